@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/drawing.h"
+
+namespace engine {
+
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
+inline const Rect kWholeTexture{{0, 0}, {1, 1}};
+
+/// What a renderer draws with. Shapes are given in local space (y up) and appear in the order given.
+///
+/// Each renderer finds the list with its object's transform set, normal blending and no clip.
+/// A texture must live until the frame has been shown; none means plain colour.
+class DrawList {
+ public:
+  struct Corner {
+    Vec3 position;
+    Color color;
+    Vec2 uv{};
+  };
+
+  /// Where later shapes are placed.
+  void SetTransform(const Mat4& localToWorld);
+  void SetBlend(Blend newBlend) { blend = newBlend; }
+
+  /// An upright rectangle. `uv.min` is shown at its top-left corner.
+  void AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv = kWholeTexture);
+  /// Any convex quad, with its corners in order around it. Repeat a corner to make a triangle.
+  void AddQuad(const Texture* texture, const std::array<Corner, 4>& corners);
+  /// A rectangle whose border keeps its thickness while the middle stretches. `border` is in local units and
+  /// `uvBorder` a fraction of the texture; both are left, bottom, right, top. Too thick a border shrinks to fit.
+  void AddSliced(const Texture* texture, const Rect& rect, const Color& color, Vec4 border, Vec4 uvBorder);
+  /// Fills a rectangle with copies of the texture, starting at the bottom left.
+  void AddTiled(const Texture* texture, const Rect& rect, const Color& color, Vec2 tileSize);
+
+  /// Until the matching `PopClip`, only what is inside the rectangle, as placed now, is drawn. Clips nest.
+  void PushClip(const Rect& rect);
+  void PopClip();
+
+  /// How many screen pixels a local unit spans, for choosing the size at which to rasterise glyphs.
+  float PixelsPerUnit() const;
+  /// Screen pixels from the top-left corner.
+  Vec2 ToScreen(Vec3 local) const { return origin + xAxis * local.x + yAxis * local.y + zAxis * local.z; }
+
+  // The rest is for the code that composes the frame.
+
+  /// Forgets all shapes but keeps the memory.
+  void Clear();
+  /// `worldToScreen` leads to pixels from the top-left corner.
+  void BeginView(const Mat4& worldToScreen, Drawing::Area viewport);
+  /// Hides everything in the viewport behind one colour.
+  void FillView(const Color& color);
+  /// Resets the blend, the clips and the masks for the next renderer.
+  void BeginRenderer(const Mat4& localToWorld);
+  /// Adds a convex outline, in local space, to the masks of this view.
+  void AddMask(std::span<const Vec2> outline, int lowestOrder, int highestOrder);
+  /// Keeps only what is inside (or outside) the masks that apply to a sorting order.
+  void UseMasks(bool inside, int order);
+
+  const Drawing& Result() const { return drawing; }
+
+ private:
+  using Quad = std::array<Drawing::Vertex, 4>;
+  using Polygon = std::vector<Drawing::Vertex>;
+
+  /// A convex outline on the screen, as a range of `outlinePoints` that turns the positive way.
+  struct Region {
+    size_t first = 0;
+    size_t count = 0;
+    int lowestOrder = 0;
+    int highestOrder = 0;
+  };
+
+  struct Masking {
+    bool inside;
+    int order;
+  };
+
+  Region AddRegion(std::span<const Vec2> outline);
+  void Add(const Texture* texture, const Quad& quad, float coverage);
+  void AddCut(const Quad& quad);
+  void AddMasked(size_t depth, size_t firstMask);
+  void AddPolygon(const Polygon& polygon);
+  void Append(const Quad& quad);
+  Drawing::Batch& BatchFor(const Texture* texture);
+  float Coverage(Vec2 size, Vec2 uvSize) const;
+  void AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv, float coverage);
+
+  Drawing drawing;
+  Mat4 view{1};
+  Drawing::Area viewport;
+  Vec2 origin{}, xAxis{}, yAxis{}, zAxis{};
+  Blend blend = Blend::normal;
+
+  std::vector<Vec2> outlinePoints;
+  std::vector<Region> clips;
+  std::vector<Region> masks;
+  std::optional<Masking> masking;
+  std::vector<Polygon> pieces;  ///< Working space for cutting: one polygon for each mask that a piece has passed.
+  Polygon spare;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Texture;
+
+enum class Blend : uint8_t { normal, additive };
+
+/// A finished frame, as a window takes it: triangles in screen pixels from the top-left corner, back to front.
+struct Drawing {
+  struct Vertex {
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;
+  };
+
+  /// Whole pixels from the top-left corner.
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const Area&) const = default;
+  };
+
+  /// A run of quads that are drawn alike.
+  struct Batch {
+    const Texture* texture = nullptr;  ///< None for plain colour.
+    Blend blend = Blend::normal;
+    Area viewport;
+    float coverage = 0;  ///< The most screen pixels that the whole texture would cover in any of the quads.
+    int firstVertex = 0;
+    int vertexCount = 0;
+
+    /// The level of detail to draw the texture at.
+    int Level() const;
+  };
+
+  Pixel background{0, 0, 0, 255};
+  /// Four to a quad, which is the triangles 0-1-2 and 0-2-3.
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace engine
