@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What an installation or a developer configures in "settings.yaml" (docs/saves.md lists the keys). The game only
+/// reads it. Nested keys are joined by dots: "cloud.endpoint".
+class Settings {
+ public:
+  /// Reads the file over the values so far. A missing file changes nothing; a faulty one is logged and ignored.
+  static void Load(const std::filesystem::path& file);
+
+  static std::string Text(const std::string& key, const std::string& fallback = {});
+  /// True when the value is "true".
+  static bool Flag(const std::string& key);
+  static float Number(const std::string& key, float fallback = 0);
+  static std::vector<std::string> List(const std::string& key);
+
+  /// Overrides a value for the rest of this run.
+  static void Set(const std::string& key, const std::string& value);
+};
+
+}  // namespace engine
