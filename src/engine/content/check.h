@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Builds every scene, template and data file of the run's content, without running any of it, and gives one line
+/// for each mistake.
+std::vector<std::string> CheckContent();
+
+}  // namespace engine

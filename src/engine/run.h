@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/content/content.h"
+
+namespace engine {
+
+/// One run of the game, from launch to quit. There is at most one at a time; the next starts clean.
+class Run {
+ public:
+  struct Options {
+    std::shared_ptr<const Content> content;
+    uint64_t seed = 1;
+    /// See LoadPace.
+    bool repeatable = true;
+  };
+
+  explicit Run(const Options& options);
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  /// Quits: the quit hooks, then every disable and destroy hook.
+  ~Run();
+
+  /// One frame that lasts `seconds` of real time.
+  void Step(float seconds);
+  /// The app goes to the background, or comes back.
+  void SetPaused(bool paused);
+
+ private:
+  bool isPaused = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/scene/lifecycle.h"
+
+#include "engine/base/per_run.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/task.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+struct TimedDestruction {
+  AnyRef target;
+  double at;
+};
+
+struct State {
+  std::vector<Ref<Component>> starting;
+  Roster<Component> fixedUpdating, updating, lateUpdating;
+  std::vector<AnyRef> doomed;
+  std::vector<TimedDestruction> timed;
+  std::vector<std::unique_ptr<Entity>> buried;
+};
+
+PerRun<State> state;
+
+}  // namespace
+
+void Lifecycle::Reconcile(Object& top) { Reconcile(std::vector<Ref<Object>>{&top}); }
+
+void Lifecycle::Reconcile(const std::vector<Ref<Object>>& tops) {
+  Components affected;
+  for (const Ref<Object>& top : tops) {
+    if (top) PropagateActive(*top, affected);
+  }
+  for (const Ref<Component>& component : affected) {
+    if (component) Reconcile(*component);
+  }
+}
+
+void Lifecycle::PropagateActive(Object& object, Components& affected) {
+  const bool groundIsActive = object.parent ? object.parent->activeInHierarchy : object.scene->IsAwake();
+  const bool active = object.active && groundIsActive;
+  if (std::exchange(object.activeInHierarchy, active) == active) return;
+  for (const auto& component : object.components) {
+    if (!active) Task::StopAllOf(*component);
+    affected.emplace_back(component.get());
+  }
+  for (Object* child : object.children) PropagateActive(*child, affected);
+}
+
+void Lifecycle::Reconcile(Component& component) {
+  const Object& object = component.Owner();
+  if (!component.wasCreated) {
+    if (!object.activeInHierarchy || IsDoomed(component)) return;
+    component.wasCreated = true;
+    RunHook(component, "the create hook", &Component::OnCreate);
+  }
+
+  const bool shouldRun = component.isEnabled && object.activeInHierarchy && !component.isDying;
+  if (shouldRun == component.isRunning || (shouldRun && IsDoomed(component))) return;
+  component.isRunning = shouldRun;
+  if (!shouldRun) return RunHook(component, "the disable hook", &Component::OnDisable);
+
+  if (!component.wasStarted) state->starting.emplace_back(&component);
+  RunHook(component, "the enable hook", &Component::OnEnable);
+}
+
+bool Lifecycle::IsDoomed(const Component& component) {
+  for (const Object* object = &component.Owner(); object; object = object->parent) {
+    if (object->doomed || object->dying) return true;
+  }
+  return component.isDoomed || component.isDying;
+}
+
+void Lifecycle::RunHook(Component& component, const char* name, void (Component::*hook)()) {
+  if (!component.isSilenced) Guarded(&component, name, [&] { (component.*hook)(); });
+}
+
+void Lifecycle::RunStartHooks() {
+  // Start hooks may enable further components, which lengthens the list.
+  for (size_t i = 0; i < state->starting.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    if (Component* component = state->starting[i].Get()) EnsureStarted(*component);
+  }
+  state->starting.clear();
+}
+
+void Lifecycle::EnsureStarted(Component& component) {
+  if (component.wasStarted || !component.isRunning || IsDoomed(component)) return;
+  component.wasStarted = true;
+  state->fixedUpdating.Add(&component);
+  state->updating.Add(&component);
+  state->lateUpdating.Add(&component);
+  RunHook(component, "the start hook", &Component::OnStart);
+}
+
+void Lifecycle::RunFixedUpdateHooks() {
+  state->fixedUpdating.KeepIf([](Component& component) {
+    if (component.isRunning) RunHook(component, "the fixed update", &Component::OnFixedUpdate);
+    return component.wantsFixedUpdate;
+  });
+}
+
+void Lifecycle::RunUpdateHooks() {
+  state->updating.KeepIf([](Component& component) {
+    if (component.isRunning) RunHook(component, "the update", &Component::OnUpdate);
+    return component.wantsUpdate;
+  });
+}
+
+void Lifecycle::RunLateUpdateHooks() {
+  state->lateUpdating.KeepIf([](Component& component) {
+    if (component.isRunning) RunHook(component, "the late update", &Component::OnLateUpdate);
+    return component.wantsLateUpdate;
+  });
+}
+
+void Lifecycle::RunPauseHooks(bool paused) {
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    if (!component || !component->wasCreated || component->isSilenced) continue;
+    Guarded(component.Get(), "the pause hook", [&] { component->OnAppPause(paused); });
+  }
+}
+
+void Lifecycle::RunQuitHooks() {
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    if (component && component->wasCreated) RunHook(*component, "the quit hook", &Component::OnQuit);
+  }
+}
+
+void Lifecycle::Doom(Entity& target) {
+  if (auto* component = dynamic_cast<Component*>(&target)) component->isDoomed = true;
+  if (auto* top = dynamic_cast<Object*>(&target)) top->doomed = true;
+  state->doomed.emplace_back(&target);
+}
+
+void Lifecycle::SayFarewell(const Components& components) {
+  Components leaving;
+  for (const Ref<Component>& component : components) {
+    if (!std::exchange(component->isDying, true)) leaving.push_back(component);
+  }
+  for (const Ref<Component>& component : leaving) {
+    if (component) Reconcile(*component);
+  }
+  for (const Ref<Component>& component : leaving) {
+    if (component && component->wasCreated) RunHook(*component, "the destroy hook", &Component::OnDestroy);
+  }
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+  if (component.isDying) return;
+  SayFarewell({&component});
+  if (!component.IsAlive()) return;  // A hook took the whole object along.
+  Task::StopAllOf(component);
+  component.Expire();
+  auto& siblings = component.Owner().components;
+  const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+  Bury(std::move(*place));
+  siblings.erase(place);
+}
+
+void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
+  std::vector<Ref<Object>> leaving;
+  Components components;
+  for (const Ref<Object>& top : tops) {
+    if (!top || top->dying) continue;
+    leaving.push_back(top);
+    top->Walk([&](Object& object) {
+      object.dying = true;
+      object.Collect(components);
+    });
+  }
+  SayFarewell(components);
+  for (const Ref<Object>& top : leaving) {
+    if (!top) continue;
+    // The hooks may have added components or children meanwhile.
+    SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
+    if (!top) continue;
+    top->Unlink();
+    Dismantle(*top);
+  }
+}
+
+void Lifecycle::Dismantle(Object& object) {
+  for (Object* child : std::exchange(object.children, {})) Dismantle(*child);
+  for (const auto& component : object.components) {
+    Task::StopAllOf(*component);
+    component->isDying = true;
+    component->Expire();
+  }
+  object.activeInHierarchy = false;
+  object.Expire();
+  Bury(std::unique_ptr<Object>(&object));
+}
+
+void Lifecycle::DestroyDoomed() {
+  std::erase_if(state->timed, [](const TimedDestruction& timed) {
+    const bool due = timed.at <= Time::Now();
+    if (due) Destroy(timed.target);
+    return due || !timed.target;
+  });
+  // Destroy hooks may doom more.
+  for (size_t i = 0; i < state->doomed.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    engine::DestroyNow(AnyRef(state->doomed[i]));
+  }
+  state->doomed.clear();
+}
+
+void Lifecycle::Bury(std::unique_ptr<Entity> entity) { state->buried.push_back(std::move(entity)); }
+
+void Lifecycle::ReleaseBuried() {
+  Task::ReleaseEnded();
+  state->buried.clear();
+}
+
+void Destroy(const AnyRef& target) {
+  if (target) Lifecycle::Doom(*target.GetEntity());
+}
+
+void DestroyNow(const AnyRef& target) {
+  if (auto* component = dynamic_cast<Component*>(target.GetEntity())) return Lifecycle::DestroyNow(*component);
+  if (auto* object = dynamic_cast<Object*>(target.GetEntity())) Lifecycle::DestroyNow({object});
+}
+
+void DestroyAfter(const AnyRef& target, float scaledSeconds) {
+  if (target) state->timed.push_back({target, Time::Now() + scaledSeconds});
+}
+
+}  // namespace engine

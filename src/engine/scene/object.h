@@ -1,0 +1,227 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/maths.h"
+#include "engine/base/rotation.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+/// Whether a search also looks at inactive objects.
+enum class Inactive { Skip, Include };
+
+/// Which pose an object keeps when it gets a new parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A node of a scene: a name, a pose, ordered children, and the components that make it something.
+class Object final : public Entity {
+ public:
+  /// An empty, active object, under `parent` or else at the root of the active scene.
+  static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
+  ~Object() override;
+
+  const std::string& Name() const { return name; }
+  void SetName(std::string newName) { name = std::move(newName); }
+  /// "Untagged" unless set.
+  const std::string& Tag() const { return tag; }
+  void SetTag(std::string newTag) { tag = std::move(newTag); }
+  int Layer() const { return layer; }
+  void SetLayer(int newLayer) { layer = newLayer; }
+  /// The names from the root down, as in "/Room/Shelf/Jar".
+  std::string Path() const;
+  std::string Whereabouts() const override;
+
+  /// The object's own flag. It takes part in the game only while its ancestors are active too.
+  bool IsActive() const { return active; }
+  bool IsActiveInHierarchy() const { return activeInHierarchy; }
+  /// The create, enable and disable hooks that follow from this run before it returns.
+  void SetActive(bool on);
+
+  // Hierarchy
+
+  Ref<Scene> GetScene() const;
+  Ref<Object> Parent() const { return parent; }
+  Ref<Object> Root() const;
+  /// Appends this as the last child; none makes it a root. Does nothing when `newParent` already is the parent.
+  void SetParent(Ref<Object> newParent, Keep keep = Keep::WorldPose);
+  /// True for `ancestor` itself too.
+  bool IsWithin(const Object& ancestor) const;
+
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  /// A fault past the end.
+  Ref<Object> Child(int index) const { return children.at(index); }
+  /// A copy, so children may be moved or destroyed while it is walked.
+  std::vector<Ref<Object>> Children() const { return {children.begin(), children.end()}; }
+  /// The child of that name, active or not; "Shelf/Jar" goes further down.
+  Ref<Object> FindChild(std::string_view path) const;
+
+  int SiblingIndex() const;
+  /// An index out of range makes it the last.
+  void SetSiblingIndex(int index);
+  /// Whether a walk through all scenes, parents before their children, meets this before `other`.
+  bool ComesBefore(const Object& other) const;
+
+  /// Visits this object and all below it, parents first. `visit` must not change the hierarchy.
+  template <class Visit>
+  void Walk(Visit&& visit, Inactive inactive = Inactive::Include) {
+    visit(*this);
+    for (Object* child : children) {
+      if (child->active || inactive == Inactive::Include) child->Walk(visit, inactive);
+    }
+  }
+
+  /// Lets the whole tree that this belongs to survive scene loads.
+  void KeepAcrossLoads();
+
+  // Pose. "Local" is relative to the parent; the others are in world space. Angles are in degrees.
+
+  Vec3 LocalPosition() const { return localPosition; }
+  Rotation LocalRotation() const { return localRotation; }
+  Vec3 LocalAngles() const { return localRotation.Angles(); }
+  Vec3 LocalScale() const { return localScale; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Rotation rotation);
+  void SetLocalAngles(Vec3 degrees) { SetLocalRotation(Rotation::Euler(degrees)); }
+  void SetLocalScale(Vec3 scale);
+
+  Vec3 Position() const { return LocalToWorld()[3]; }
+  Rotation WorldRotation() const;
+  Vec3 Angles() const { return WorldRotation().Angles(); }
+  Vec3 WorldScale() const;
+  void SetPosition(Vec3 position);
+  void SetRotation(Rotation rotation);
+  void SetAngles(Vec3 degrees) { SetRotation(Rotation::Euler(degrees)); }
+
+  void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+  /// Turns about the object's own axes.
+  void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Rotation::Euler(degrees)); }
+
+  const Mat4& LocalToWorld() const {
+    if (poseIsStale) RefreshPose();
+    return localToWorld;
+  }
+  Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld() * Vec4(localPoint, 1); }
+  /// On an axis that a scale of 0 has flattened, the answer is that of `fallback`.
+  Vec3 ToLocal(Vec3 worldPoint, Vec3 fallback = Vec3(0)) const;
+  /// Differs from its last reading when the world pose may have changed since.
+  uint32_t PoseVersion() const {
+    if (poseIsStale) RefreshPose();
+    return poseVersion;
+  }
+
+  // Components. T may also be a base class or an interface.
+
+  /// On an active object the component's create and enable hooks run before this returns.
+  template <class T>
+  Ref<T> Add() {
+    auto component = std::make_unique<T>();
+    const Ref<T> added = component.get();
+    Attach(std::move(component));
+    return added;
+  }
+  void Attach(std::unique_ptr<Component> component);
+
+  /// The first of that type, or none.
+  template <class T>
+  Ref<T> Get() const {
+    for (const auto& component : components) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  Ref<T> GetOrAdd() {
+    const Ref<T> present = Get<T>();
+    return present ? present : Add<T>();
+  }
+
+  template <class T>
+  std::vector<Ref<T>> GetAll() const {
+    std::vector<Ref<T>> found;
+    Collect(found);
+    return found;
+  }
+
+  /// Searches this object, then those below it in hierarchy order.
+  template <class T>
+  Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+    Ref<T> found = Get<T>();
+    for (auto child = children.begin(); !found && child != children.end(); ++child) {
+      if ((*child)->active || inactive == Inactive::Include) found = (*child)->GetInChildren<T>(inactive);
+    }
+    return found;
+  }
+
+  template <class T>
+  std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) {
+    std::vector<Ref<T>> found;
+    Walk([&](const Object& object) { object.Collect(found); }, inactive);
+    return found;
+  }
+
+  /// Searches this object, then its ancestors.
+  template <class T>
+  Ref<T> GetInParents(Inactive inactive = Inactive::Include) const {
+    const Ref<T> found = activeInHierarchy || inactive == Inactive::Include ? Get<T>() : nullptr;
+    return found || !parent ? found : parent->GetInParents<T>(inactive);
+  }
+
+ private:
+  friend class Lifecycle;
+  friend class Scene;
+
+  explicit Object(std::string name);
+
+  template <class T>
+  void Collect(std::vector<Ref<T>>& found) const {
+    for (const auto& component : components) {
+      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    }
+  }
+
+  std::vector<Object*>& Siblings() const;
+  void Link(Object* newParent, Scene& newScene);
+  void Unlink();
+  /// A turn as it looks through the negative scales of this object and its ancestors.
+  Rotation Mirrored(const Rotation& rotation) const;
+  Vec3 InheritedScale() const;
+  void KeepWorldScale(Vec3 scale);
+  void MarkPoseStale();
+  void RefreshPose() const;
+
+  mutable Mat4 localToWorld{1};
+  mutable uint32_t poseVersion = 0;
+  mutable bool poseIsStale = true;
+  bool active = true;
+  bool activeInHierarchy = false;
+  bool doomed = false;
+  bool dying = false;
+  int layer = 0;
+  Vec3 localPosition{0};
+  Vec3 localScale{1};
+  Rotation localRotation;
+
+  Scene* scene = nullptr;
+  Object* parent = nullptr;
+  /// Owned, as a scene owns its roots; Lifecycle takes them over when they are destroyed.
+  std::vector<Object*> children;
+  std::vector<std::unique_ptr<Component>> components;
+  std::string name;
+  std::string tag = "Untagged";
+};
+
+/// Destroy an object with all below it, or a single component. All do nothing when the target is none.
+/// Until the frame's end the target is still in its place and is still found.
+void Destroy(const AnyRef& target);
+void DestroyNow(const AnyRef& target);
+void DestroyAfter(const AnyRef& target, float scaledSeconds);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A tree of objects that is loaded and unloaded as one. Scenes says how.
+class Scene final : public Entity {
+ public:
+  /// A dormant scene: nothing in it gets a hook or is found until it is opened.
+  explicit Scene(std::string name) : name(std::move(name)) {}
+  ~Scene() override;
+
+  /// Where new objects go. There is always one, though between two loads it has no name.
+  static Scene& Active();
+  /// Holds what is kept across loads.
+  static Scene& Lasting();
+  /// The scenes that are loaded, oldest first, and last of all the lasting one.
+  static std::vector<Ref<Scene>> All();
+
+  const std::string& Name() const { return name; }
+  bool IsAwake() const { return awake; }
+  std::vector<Ref<Object>> Roots() const { return {roots.begin(), roots.end()}; }
+  Object& AddRoot(std::string objectName);
+
+ private:
+  friend class Object;
+  friend class Scenes;
+
+  static void Open(std::unique_ptr<Scene> scene, bool makeActive);
+  static void Close(Scene& scene);
+  static void MakeActive(Scene& scene);
+
+  std::string name;
+  bool awake = false;
+  /// Owned, as an object owns its children.
+  std::vector<Object*> roots;
+};
+
+/// Searches of all loaded scenes, in hierarchy order. A name with "/" in it goes on through the children.
+Ref<Object> FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
+Ref<Object> FindWithTag(std::string_view tag);
+std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
+std::vector<Ref<Object>> FindAllObjects(Inactive inactive = Inactive::Skip);
+
+template <class T>
+std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
+  std::vector<Ref<T>> found;
+  for (const Ref<Object>& object : FindAllObjects(inactive)) {
+    for (const Ref<T>& component : object->GetAll<T>()) found.push_back(component);
+  }
+  return found;
+}
+
+template <class T>
+Ref<T> FindFirst(Inactive inactive = Inactive::Skip) {
+  const std::vector<Ref<T>> found = FindAll<T>(inactive);
+  return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace engine
