@@ -16,7 +16,7 @@ namespace engine {
 /// reach outside. Paths are relative to the folder, with "/". Any thread may read.
 class Content {
  public:
-  /// Indexes `folder`; `extraFiles` (path and text) lie over it. Throws ContentError when there is no such folder.
+  /// Indexes `folder`, unless it is ""; `extraFiles` (path and text) lie over it. Throws ContentError when there is no such folder.
   explicit Content(std::filesystem::path folder, std::map<std::string, std::string> extraFiles = {});
 
   /// The content of this run. Main thread only: hand other threads the shared pointer.

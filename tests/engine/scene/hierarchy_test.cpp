@@ -1,0 +1,85 @@
+#include "probe.h"
+
+namespace engine {
+namespace {
+
+class Hierarchy : public testing::Test {
+ protected:
+  Stage stage;
+  Ref<Object> left = Object::Create("Left"), right = Object::Create("Right");
+  Ref<Object> a = Object::Create("A", left), b = Object::Create("B", left), c = Object::Create("C", right);
+};
+
+TEST_F(Hierarchy, ChildrenKeepTheirOrder) {
+  a->SetParent(left);
+  EXPECT_THAT(left->Children(), ElementsAre(a, b));
+  a->SetParent(right);
+  b->SetParent(right);
+  EXPECT_THAT(right->Children(), ElementsAre(c, a, b));
+  b->SetSiblingIndex(0);
+  c->SetSiblingIndex(99);
+  EXPECT_THAT(right->Children(), ElementsAre(b, a, c));
+  EXPECT_TRUE(left->ComesBefore(*b) && right->ComesBefore(*b) && b->ComesBefore(*a));
+  EXPECT_FALSE(c->ComesBefore(*a));
+  EXPECT_THROW(right->SetParent(a), std::logic_error);
+}
+
+TEST_F(Hierarchy, ReparentingKeepsTheWorldPose) {
+  for (const Vec3 scale : {Vec3(2), Vec3(-1, 1, 1), Vec3(0.5f, 0.5f, 1)}) {
+    a->SetParent(left);
+    a->SetLocalPosition({1, 2, 3});
+    a->SetLocalAngles({0, 0, 20});
+    right->SetLocalPosition({-4, 1, 0});
+    right->SetLocalAngles({0, 0, 70});
+    right->SetLocalScale(scale);
+    const Vec3 corner = a->ToWorld({1, 1, 0});
+    a->SetParent(right);
+    EXPECT_TRUE(Near(a->Position(), {1, 2, 3}));
+    EXPECT_TRUE(Near(a->ToWorld({1, 1, 0}), corner));
+    EXPECT_EQ(a->Angles().z, 20);
+  }
+}
+
+TEST_F(Hierarchy, AFlattenedAxisKeepsItsLocalValue) {
+  right->SetLocalScale({0, 2, 1});
+  a->SetLocalPosition({3, 4, 0});
+  a->SetParent(c);
+  EXPECT_EQ(a->LocalPosition(), Vec3(3, 2, 0));
+  EXPECT_EQ(a->LocalScale(), Vec3(1, 0.5f, 1));
+}
+
+TEST_F(Hierarchy, AnglesReadBackExactly) {
+  a->SetLocalAngles({0, 0, -90});
+  EXPECT_EQ(a->LocalAngles().z, 270);
+  for (int turn = 0; turn < 11; ++turn) a->Rotate({0, 0, 45});
+  EXPECT_EQ(a->LocalAngles().z, 45);
+  left->SetLocalAngles({0, 0, 315});
+  EXPECT_EQ(a->Angles(), Vec3(0));
+  a->SetRotation(Lerp(a->WorldRotation(), Rotation::AboutZ(120), 1));
+  EXPECT_EQ(a->Angles().z, 120);
+}
+
+TEST(Rotations, DecomposeWithYawOverTheFullCircle) {
+  for (const Vec3 angles : {Vec3(0, 200, 0), Vec3(30, 135, 10), Vec3(300, 270, 190)}) {
+    EXPECT_TRUE(Near(Rotation(Rotation::Euler(angles).Quaternion()).Angles(), angles, 1e-3f));
+  }
+  EXPECT_NEAR(Rotation::Looking({-1, 0, -1}).Angles().y, 225, 1e-3f);
+  EXPECT_NEAR(Lerp(Rotation::AboutZ(350), Rotation::AboutZ(30), 0.5f).Angles().z, 10, 1e-3f);
+}
+
+TEST_F(Hierarchy, SearchesSkipInactiveObjectsUnlessAsked) {
+  const Ref<Probe> hidden = a->Add<Probe>(), shown = b->Add<Probe>();
+  a->SetTag("Item");
+  c->SetTag("Item");
+  a->SetActive(false);
+  EXPECT_EQ(left->GetInChildren<Probe>(), shown);
+  EXPECT_THAT(left->GetAllInChildren<Probe>(Inactive::Include), ElementsAre(hidden, shown));
+  EXPECT_THAT(FindAll<Probe>(), ElementsAre(shown));
+  EXPECT_THAT(FindAllWithTag("Item"), ElementsAre(c));
+  EXPECT_EQ(FindObject("Left/B"), b);
+  EXPECT_FALSE(FindObject("Left/A") || FindObject("/B"));
+  EXPECT_EQ(Object::Create("Below", b)->GetInParents<Probe>(), shown);
+}
+
+}  // namespace
+}  // namespace engine

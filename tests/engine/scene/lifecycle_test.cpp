@@ -1,0 +1,179 @@
+#include "probe.h"
+
+namespace engine {
+namespace {
+
+class Hooks : public testing::Test {
+ protected:
+  Hooks() { Happened(); }
+
+  Stage stage{{{"scenes/room.yaml", R"(
+objects:
+  - {name: A, Probe: {}, children: [{name: B, Probe: {}}, {name: Off, active: false, Probe: {}}]}
+  - {name: C, Probe: {enabled: false}}
+)"}}};
+};
+
+TEST_F(Hooks, RunInHierarchyOrderOnceTheWholeSceneExists) {
+  (*Probe::when)["A.create"] = [](Probe&) { EXPECT_FALSE(FindObject("C")->Get<Probe>()->Enabled()); };
+  stage.Load("room");
+  EXPECT_THAT(Happened(), ElementsAre("A.create", "A.enable", "B.create", "B.enable", "C.create", "A.start", "B.start"));
+
+  FindObject("Off", Inactive::Include)->SetActive(true);
+  EXPECT_THAT(Happened(), ElementsAre("Off.create", "Off.enable"));
+}
+
+TEST_F(Hooks, OwnFlagHierarchyAndEnabledAreThreeThings) {
+  stage.Load("room");
+  const Ref<Probe> b = FindObject("B")->Get<Probe>();
+  Happened();
+  FindObject("A")->SetActive(false);
+  EXPECT_THAT(Happened(), ElementsAre("A.disable", "B.disable"));
+  EXPECT_TRUE(b->Owner().IsActive() && b->Enabled());
+  EXPECT_FALSE(b->Owner().IsActiveInHierarchy() || b->IsActiveAndEnabled() || FindObject("B"));
+
+  b->Owner().SetParent(nullptr);
+  stage.Step();
+  EXPECT_THAT(Happened(), ElementsAre("B.enable"));
+}
+
+TEST_F(Hooks, AFrameRunsItsPhasesInOrder) {
+  const Ref<Probe> probe = Probe::On("P");
+  probe->notesFrames = true;
+  probe->After(0, [] { Note("wait"); });
+  (*Probe::when)["P.late"] = [](Probe& self) {
+    Destroy(&self);
+    self.StartRoutine([]() -> Routine {
+      co_await EndOfFrame();
+      Note("end");
+    }());
+  };
+  Happened();
+  stage.run->Step(0.05f);
+  EXPECT_THAT(Happened(),
+              ElementsAre("P.start", "P.fixed", "P.fixed", "P.update", "wait", "P.late", "end", "P.disable", "P.destroy"));
+}
+
+TEST_F(Hooks, ACreateHookMayDeactivateOrDestroyItsObject) {
+  (*Probe::when)["Shy.create"] = [](Probe& self) { self.Owner().SetActive(false); };
+  (*Probe::when)["Gone.create"] = [](Probe& self) { Destroy(&self.Owner()); };
+  (*Probe::when)["Now.create"] = [](Probe& self) { DestroyNow(&self.Owner()); };
+  const Ref<Probe> shy = Probe::On("Shy");
+  Probe::On("Gone");
+  EXPECT_FALSE(Probe::On("Now"));
+  stage.Step();
+  EXPECT_THAT(Happened(), ElementsAre("Shy.create", "Gone.create", "Now.create", "Now.destroy", "Gone.destroy"));
+
+  shy->Owner().SetActive(true);
+  EXPECT_THAT(Happened(), ElementsAre("Shy.enable"));
+}
+
+TEST_F(Hooks, DestructionIsDeferredImmediateOrTimed) {
+  stage.Load("room");
+  const Ref<Object> a = FindObject("A"), b = FindObject("B"), c = FindObject("C");
+  Destroy(b);
+  EXPECT_EQ(FindObject("B"), b);
+  EXPECT_EQ(a->ChildCount(), 2);
+  DestroyAfter(c, 0.5f);
+  stage.Step(29);
+  EXPECT_FALSE(b);
+  EXPECT_TRUE(c);
+  stage.Step(2);
+  EXPECT_FALSE(c);
+
+  const Ref<Probe> first = a->Get<Probe>(), second = a->Add<Probe>();
+  DestroyNow(first);
+  EXPECT_EQ(a->Get<Probe>(), second);
+}
+
+TEST_F(Hooks, AtQuitEverythingIsDisabledThenDestroyedWhileStillReadable) {
+  stage.Load("room");
+  (*Probe::when)["C.destroy"] = [b = FindObject("B")](Probe&) { Note("sees " + b->Name()); };
+  Happened();
+  stage.run->SetPaused(true);
+  stage.run.reset();
+  EXPECT_THAT(Happened(), ElementsAre("A.pause", "B.pause", "C.pause", "A.quit", "B.quit", "C.quit", "A.disable",
+                                      "B.disable", "A.destroy", "B.destroy", "C.destroy", "sees B"));
+}
+
+TEST_F(Hooks, AFaultIsLoggedWithItsPlaceAndTheFrameGoesOn) {
+  (*Probe::when)["B.start"] = [](Probe&) { FindObject("Nobody")->SetActive(true); };
+  (*Probe::when)["A.start"] = [](Probe& self) { self.Owner().Child(7); };
+  support::ExpectFaults(2);
+  stage.Load("room");
+  EXPECT_TRUE(support::Logged("the start hook of Probe on /A/B in \"room\""));
+}
+
+TEST(Refs, StayNoneWhenTheirSlotIsReusedAndStaticsStartCleanInANewRun) {
+  static PerRun<int> visits{3};
+  Ref<Object> old;
+  {
+    Stage stage;
+    old = Object::Create("Old");
+    ++*visits;
+  }
+  Stage stage;
+  for (int i = 0; i < 50; ++i) Object::Create("New");
+  EXPECT_EQ(old, nullptr);
+  EXPECT_EQ(*visits, 3);
+}
+
+TEST(Signals, ListenersComeAndGoDuringADispatchAndAreDroppedWithTheirOwner) {
+  Stage stage;
+  Signal<int> signal;
+  const Ref<Probe> a = Probe::On("A"), b = Probe::On("B"), c = Probe::On("C");
+  auto record = std::make_shared<int>();
+  signal.Connect(a, [&](int) {
+    Note("a");
+    signal.Disconnect(a);
+    signal.Disconnect(b);
+    signal.Connect(c, [](int) { Note("c"); });
+  });
+  signal.Connect(b, [](int) { Note("b"); });
+  signal.Connect(record, [](int) { Note("record"); });
+  Happened();
+  signal.Emit(1);
+  EXPECT_THAT(Happened(), ElementsAre("a", "record"));
+
+  record.reset();
+  signal.Emit(2);
+  EXPECT_THAT(Happened(), ElementsAre("c"));
+  DestroyNow(c);
+  EXPECT_FALSE(signal.HasListeners());
+}
+
+class Manager : public Probe, public Single<Manager> {
+ public:
+  static inline SecondCopy policy;
+
+ private:
+  void OnCreate() override { ClaimInstance(policy); }
+};
+
+TEST(SingleInstance, TreatsASecondCopyByItsPolicy) {
+  struct Case {
+    SecondCopy policy;
+    bool objectStays, componentStays, takesOver;
+  };
+  for (const Case& c : {Case{SecondCopy::DestroyObject, false, false, false}, {SecondCopy::DestroyComponent, true, false, false},
+                        {SecondCopy::Stay, true, true, false}, {SecondCopy::Replace, true, true, true}}) {
+    Stage stage;
+    Manager::policy = c.policy;
+    const Ref<Manager> first = Object::Create("First")->Add<Manager>();
+    stage.Step();
+    Happened();
+    const Ref<Object> object = Object::Create("Second");
+    const Ref<Manager> second = object->Add<Manager>();
+    stage.Step();
+    EXPECT_EQ(Happened().empty(), !c.componentStays);
+    EXPECT_EQ(static_cast<bool>(object), c.objectStays);
+    EXPECT_EQ(static_cast<bool>(second), c.componentStays);
+    EXPECT_EQ(Manager::Instance(), c.takesOver ? second : first);
+
+    DestroyNow(c.takesOver ? first : second);
+    EXPECT_TRUE(Manager::Instance());
+  }
+}
+
+}  // namespace
+}  // namespace engine
