@@ -1,5 +1,7 @@
 #include "engine/base/date.h"
 
+#include "engine/base/strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -114,7 +116,5 @@ std::optional<float> ParseNumber(std::string_view text) {
   const std::optional<float> value = ParseWhole<float>(text);
   return value && std::isfinite(*value) ? value : std::nullopt;
 }
-
-std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
 }  // namespace engine

@@ -70,7 +70,5 @@ class WallClock {
 std::string NumberText(float value);
 /// None unless the whole text, blanks around it aside, is one finite number.
 std::optional<float> ParseNumber(std::string_view text);
-/// None unless the whole text, blanks around it aside, is one whole number that fits.
-std::optional<int> ParseInt(std::string_view text);
 
 }  // namespace engine
