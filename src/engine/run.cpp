@@ -1,5 +1,6 @@
 #include "engine/run.h"
 
+#include "engine/base/date.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/content/loads.h"
@@ -7,12 +8,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/task.h"
 #include "engine/scene/time.h"
+#include "engine/services/services.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
 Run::Run(const Options& options) {
   ResetPerRunState();
   Content::Use(options.content);
+  OpenStorage(options.roots, options.content.get());
   SeedRandom(options.seed);
   LoadPace::SetRepeatable(options.repeatable);
 }
@@ -21,13 +25,16 @@ Run::~Run() {
   Lifecycle::RunQuitHooks();
   Scenes::CloseEverything();
   Lifecycle::ReleaseBuried();
+  Preferences::Flush();
   ResetPerRunState();
 }
 
 // Start hooks run between the phases, so that whatever one phase makes has started before the next meets it.
 void Run::Step(float seconds) {
   Time::BeginFrame(seconds);
+  WallClock::Advance(seconds);
 
+  DeliverServiceAnswers(seconds);
   FinishLoads();
   Scenes::CarryOutRequests();
   Lifecycle::RunStartHooks();
@@ -58,6 +65,7 @@ void Run::Step(float seconds) {
 
 void Run::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) != paused) Lifecycle::RunPauseHooks(paused);
+  if (paused) Preferences::Flush();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/content.h"
+#include "engine/storage/storage.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Run {
     uint64_t seed = 1;
     /// See LoadPace.
     bool repeatable = true;
+    /// Where files are kept; usually RootsOf(host).
+    Roots roots;
   };
 
   explicit Run(const Options& options);

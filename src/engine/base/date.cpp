@@ -1,11 +1,8 @@
 #include "engine/base/date.h"
 
-#include "engine/base/strings.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -29,19 +26,6 @@ template <class Moment>
 std::string TimeOfDayText(Moment moment) {
   const chrono::hh_mm_ss time(chrono::floor<chrono::seconds>(moment - chrono::floor<chrono::days>(moment)));
   return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
-}
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-
-  Number value{};
-  const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -111,10 +95,5 @@ void WallClock::Advance(double seconds) {
 void WallClock::FollowMachine() { fixedNow.reset(); }
 
 std::string NumberText(float value) { return value == 0 ? "0" : fmt::format("{:.7G}", value); }
-
-std::optional<float> ParseNumber(std::string_view text) {
-  const std::optional<float> value = ParseWhole<float>(text);
-  return value && std::isfinite(*value) ? value : std::nullopt;
-}
 
 }  // namespace engine

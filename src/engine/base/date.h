@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/strings.h"
+
 namespace engine {
 
 /// What a calendar and a clock on the player's wall show. It carries no time zone, so every day has 24 hours.
@@ -66,9 +68,7 @@ class WallClock {
   static void FollowMachine();
 };
 
-/// At most seven significant digits, with "." as the decimal mark: "0.5", "-12", "1E-05".
+/// At most seven significant digits, with "." as the decimal mark: "0.5", "-12", "1E-05". ParseFloat reads it.
 std::string NumberText(float value);
-/// None unless the whole text, blanks around it aside, is one finite number.
-std::optional<float> ParseNumber(std::string_view text);
 
 }  // namespace engine

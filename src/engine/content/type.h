@@ -19,9 +19,17 @@ struct Node;
 struct Type;
 
 struct Field {
+  /// How saved files hold the field; see storage/describe_stored.h.
+  struct Storage {
+    std::string_view element;
+    bool leads = false;
+    bool isArray = false;
+  };
+
   std::string_view name;
   const Type* type;
   void* (*address)(void* owner);
+  Storage storage;
 };
 
 /// An operation that scenes can call, with at most one argument.
@@ -55,7 +63,22 @@ using ReferenceVisitor = std::function<void(AnyRef&)>;
 /// What the engine knows about a C++ type at run time. One description serves loading, copying, event lists,
 /// animation and stored records. Classes and enums are described with the macros of describe.h.
 struct Type {
-  enum class Kind { Undescribed, Bool, Int, Long, Float, Double, Text, Enum, Record, List, Map, Optional, Reference, Asset };
+  enum class Kind {
+    Undescribed,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    Text,
+    Enum,
+    Record,
+    List,
+    Map,
+    Optional,
+    Reference,
+    Asset
+  };
 
   struct Enumerator {
     std::string_view name;
@@ -81,6 +104,8 @@ struct Type {
 
   Kind kind = Kind::Undescribed;
   std::string name;
+  /// The name in saved files, where that is another.
+  std::string storedName;
 
   // Null for what cannot be made or assigned.
   void* (*create)() = nullptr;

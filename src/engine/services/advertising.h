@@ -13,6 +13,7 @@ class RewardedVideo {
   /// After Show they come in the order opening, earnedReward, closed. A video that breaks off earns nothing.
   struct Events {
     Reply<> loaded;
+    Reply<> failedToLoad;
     Reply<> opening;
     Reply<> earnedReward;
     Reply<> closed;
@@ -32,7 +33,7 @@ class Advertising : public Service {
   static Advertising& Get();
 
   virtual void Initialize(Reply<> done) = 0;
-  /// Starts loading a video. One that fails to load never says so: it just stays unloaded.
+  /// Starts loading a video. Its events go on to their end even if the video is let go of.
   virtual std::shared_ptr<RewardedVideo> LoadRewardedVideo(const std::string& unitId, const Request& request,
                                                            RewardedVideo::Events events) = 0;
 };

@@ -14,7 +14,7 @@ class Json {
   /// The text as a JSON string, with its quotation marks.
   static std::string Quote(std::string_view text);
 
-  const Json& operator[](std::string_view key) const;
+  const Json& operator[](std::string_view name) const;
   /// The elements of an array, or the values of an object.
   const std::vector<Json>& Items() const { return items; }
   /// A string, number or boolean as text.

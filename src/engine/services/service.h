@@ -4,45 +4,27 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/signal.h"
+
 namespace engine {
 
-class Component;
-
-/// Whoever waits for a service's answer.
-class Asker {
- public:
-  /// Someone who is always there.
-  Asker() = default;
-  explicit Asker(Component* component);
-
-  /// Runs `call` unless the component has been destroyed. A fault in it is logged and goes no further.
-  void Tell(const std::function<void()>& call) const;
-
- private:
-  std::function<Component*()> component;
-};
-
 /// Where a service's answer goes: `Social::Get().LogIn({"email"}, {this, [this] { ... }})`.
-/// It belongs to a component and is dropped with it. An empty reply ignores the answer.
+/// Like any listener it is dropped with its owner. An empty reply ignores the answer.
 template <class... Answer>
 class Reply {
  public:
-  using Handler = std::function<void(Answer...)>;
-
   Reply() = default;
-  Reply(Component* owner, Handler handler) : asker(owner ? Asker(owner) : Asker()), handler(std::move(handler)) {}
-
-  void operator()(Answer... answer) const {
-    if (handler) asker.Tell([&] { handler(answer...); });
+  Reply(ListenerOwner owner, std::function<void(Answer...)> handler) {
+    signal.Connect(std::move(owner), std::move(handler));
   }
 
+  void operator()(Answer... answer) const { signal.Emit(answer...); }
+
  private:
-  Asker asker;
-  Handler handler;
+  Signal<Answer...> signal;
 };
 
 /// How a service behaves, for trying the game against a bad day: `Store::Get().conduct.fails = true`.
-/// A request keeps the conduct under which it was made.
 struct Conduct {
   bool fails = false;
   float delay = 0;  ///< Real seconds before each answer.
@@ -57,12 +39,15 @@ class Service {
   Service& operator=(const Service&) = delete;
   virtual ~Service() = default;
 
-  /// Delivers the answers that are due, `realSeconds` after the last call.
-  virtual void Update(float realSeconds);
+  /// Lets real time pass and moves the answers that have become due to `due`.
+  void CollectAnswers(float realSeconds, std::vector<std::function<void()>>& due);
 
   Conduct conduct;
 
  protected:
+  /// The service's own work, once a frame.
+  virtual void Update(float /*realSeconds*/) {}
+
   /// Queues an answer, as late and as often as the conduct says.
   void Answer(std::function<void()> deliver);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,8 @@ namespace engine {
 /// reads it. Nested keys are joined by dots: "cloud.endpoint".
 class Settings {
  public:
-  /// Reads the file over the values so far. A missing file changes nothing; a faulty one is logged and ignored.
-  static void Load(const std::filesystem::path& file);
+  /// Lays a settings file's text over the values so far. A faulty one is logged, under `source`, and ignored.
+  static void Read(const std::string& yaml, const std::string& source);
 
   static std::string Text(const std::string& key, const std::string& fallback = {});
   /// True when the value is "true".
