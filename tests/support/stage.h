@@ -6,6 +6,7 @@
 #include "engine/run.h"
 #include "engine/scene/scenes.h"
 #include "support/log_watch.h"
+#include "support/temporary_folder.h"
 
 namespace support {
 
@@ -25,6 +26,11 @@ class Stage {
     Step();
   }
 
+  /// Quits, and starts a new run on the same content and data folder.
+  void Restart();
+
+  TemporaryFolder folder;
+  std::shared_ptr<const engine::Content> content;
   std::optional<engine::Run> run;
 };
 

@@ -39,6 +39,8 @@ class XmlLoader : public Component, public Single<XmlLoader> {
   /// Starts a new game.
   void CreateLocalSave();
 
+  /// Waits until `arrived` holds, but no longer than kCloudPatience.
+  static Routine AwaitCloud(std::function<bool()> arrived);
   /// The choice at start-up.
   void ChooseSave();
   /// The choice after a fresh log-in.
@@ -65,6 +67,8 @@ class XmlLoader : public Component, public Single<XmlLoader> {
   void OnCreate() override;
 
   Routine CheckAfterLogin();
+  void Doubt();
+  void Settle();
   void SettleLate();
   void KeepPlayedProfile();
   void OfferInGame();

@@ -18,6 +18,13 @@ class Reply {
     signal.Connect(std::move(owner), std::move(handler));
   }
 
+  /// Takes only the first answer, should the service repeat itself.
+  static Reply Once(ListenerOwner owner, std::function<void(Answer...)> handler) {
+    return {std::move(owner), [handler = std::move(handler), taken = false](Answer... answer) mutable {
+              if (!std::exchange(taken, true)) handler(answer...);
+            }};
+  }
+
   void operator()(Answer... answer) const { signal.Emit(answer...); }
 
  private:

@@ -1,0 +1,135 @@
+#include "engine/storage/files.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+ protected:
+  support::Stage stage;
+  const Path save = Path::Data() / "save";
+};
+
+TEST_F(Files, AnyTextIsOneNameWithinItsFolder) {
+  const Path profiles = Path::Data() / "Profiles";
+  std::vector<std::string> names = {"..", ".", "../../x", "/etc", "a\\b", "%2E", std::string("a\0b", 3), "Zoë", "a@b.c"};
+  for (const std::string& name : names) {
+    ASSERT_TRUE(CreateFolder(profiles / name));
+    EXPECT_EQ(fs::canonical((profiles / name).Native()).parent_path(), fs::canonical(profiles.Native())) << name;
+  }
+  std::ranges::sort(names);
+  EXPECT_EQ(ListFolders(profiles), names);
+  EXPECT_EQ(PathComponent("ann+1@example.com.xml"), "ann+1@example.com.xml");
+}
+
+TEST_F(Files, DeletingAFolderTakesOnlyThatFolder) {
+  const Path profiles = Path::Data() / "Profiles";
+  CreateFolder(profiles / "Ann");
+  CreateFolder(profiles / "Bo");
+  WriteFile(profiles / "Ann" / "map", "x");
+
+  EXPECT_FALSE(DeleteFolder(profiles / ""));
+  EXPECT_FALSE(DeleteFolder(Path::Data()));
+  EXPECT_TRUE(DeleteFolder(profiles / ".."));
+  EXPECT_TRUE(DeleteFolder(profiles / "Ann"));
+  EXPECT_THAT(ListFolders(profiles), ElementsAre("Bo"));
+}
+
+TEST_F(Files, AWriteIsPrivateAndReplacesEverything) {
+  ASSERT_TRUE(WriteFile(save, "a long first version"));
+  ASSERT_TRUE(WriteFile(save, "short"));
+  EXPECT_EQ(ReadFile(save), "short");
+  EXPECT_EQ(fs::status(save.Native()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(WriteFile(Path::Data() / "no folder" / "save", "x"));
+}
+
+TEST_F(Files, AFullDiskLeavesTheOldFileWhole) {
+  WriteFile(save, "old");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{100, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool written = WriteFile(save, std::string(1000, 'n'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(support::Logged("Could not write"));
+  EXPECT_EQ(ReadFile(save), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path::Data().Native()), {}), 1);
+}
+
+TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+  WriteFile(save, versions[0]);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    for (size_t i = 1; writer == 0; ++i) WriteFile(save, versions[i % 2]);
+
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 7919 % 9000));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const std::string found = ReadFile(save).value_or("");
+    ASSERT_TRUE(found == versions[0] || found == versions[1]) << found.size() << " bytes in round " << round;
+  }
+  EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("save"));
+}
+
+TEST_F(Files, PreferencesReachTheDiskAtPauseAndAtQuit) {
+  const Path file = Path::Data() / "preferences";
+  Preferences::SetInt("level", -3);
+  Preferences::SetText("odd = key\n", "12");
+  Preferences::SetInt("gone", 1);
+  EXPECT_FALSE(FileExists(file));
+  stage.run->SetPaused(true);
+  EXPECT_TRUE(FileExists(file));
+
+  Preferences::Delete("gone");
+  stage.Restart();
+  EXPECT_EQ(Preferences::GetInt("level"), -3);
+  EXPECT_EQ(Preferences::GetText("odd = key\n"), "12");
+  EXPECT_EQ(Preferences::GetInt("odd = key\n", 7), 7);
+  EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+TEST_F(Files, EveryDamagedFileIsKept) {
+  for (const char* damage : {"level=3\nlev", "\x01\x02\n"}) {
+    WriteFile(Path::Data() / "preferences", damage);
+    stage.Restart();
+    EXPECT_FALSE(Preferences::Has("level"));
+  }
+  EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("preferences.damaged", "preferences.damaged2"));
+}
+
+TEST(Settings, ThePlayersLieOverTheContentsUnlessTheyAreFaulty) {
+  support::Stage stage({{"settings.yaml", "social: {email: a@b.c, name: Ann, friends: [Bo, Cy]}"}});
+  WriteFile(Path::Data() / "settings.yaml", "social: {name: Di}\ndeveloper: {cheats: true}");
+  stage.Restart();
+  EXPECT_EQ(Settings::Text("social.email"), "a@b.c");
+  EXPECT_EQ(Settings::Text("social.name"), "Di");
+  EXPECT_THAT(Settings::List("social.friends"), ElementsAre("Bo", "Cy"));
+  EXPECT_TRUE(Settings::Flag("developer.cheats"));
+
+  WriteFile(Path::Data() / "settings.yaml", "social: {name: [");
+  stage.Restart();
+  EXPECT_EQ(Settings::Text("social.name"), "Ann");
+  EXPECT_TRUE(support::Logged("Ignoring"));
+}
+
+}  // namespace
+}  // namespace engine

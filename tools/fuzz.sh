@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Fuzzes the readers of saved files. What they learn, and any input that breaks one, stays in BUILD_FOLDER/fuzz.
+# usage: tools/fuzz.sh BUILD_FOLDER [SECONDS_EACH]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+seconds=${2:-15}
+
+cmake --build "$build" --target fuzz-binary fuzz-xml
+for format in binary xml; do
+  corpus=$build/fuzz/$format
+  mkdir -p "$corpus"
+  FUZZ_SEED=$corpus/seed "$build/fuzz-$format" "$corpus" -artifact_prefix="$corpus-" -max_total_time="$seconds" \
+    -max_len=16384 -timeout=20 -malloc_limit_mb=512 -verbosity=0 -print_final_stats=1 -print_funcs=0
+done
