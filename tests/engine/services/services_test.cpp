@@ -96,9 +96,9 @@ TEST_F(Services, AVideoShowsItsCardOnceAndRewardsBeforeItCloses) {
 
   video->Show();
   EXPECT_THAT(HeardAfter(120), ElementsAre("opening"));
-  EXPECT_TRUE(Find("Card"));
+  EXPECT_TRUE(FindObject("Card"));
   EXPECT_THAT(HeardAfter(120), ElementsAre("earned", "closed"));
-  EXPECT_FALSE(Find("Card"));
+  EXPECT_FALSE(FindObject("Card"));
 
   video->Show();
   EXPECT_THAT(HeardAfter(10), IsEmpty());

@@ -79,7 +79,9 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   for (int round = 0; round < 40; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (size_t i = 1; writer == 0; ++i) WriteFile(save, versions[i % 2]);
+    if (writer == 0) {
+      for (size_t i = 1;; ++i) WriteFile(save, versions[i % 2]);
+    }
 
     std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 7919 % 9000));
     kill(writer, SIGKILL);
