@@ -3,10 +3,6 @@
 #include "core/game.h"
 #include "engine/services/social.h"
 
-namespace engine {
-class Text;
-}
-
 namespace game {
 
 /// The game's link to the social network: the log-in, whose e-mail keys the cloud copy, and the rewards for visiting
@@ -17,7 +13,11 @@ class FacebookConnection : public Component, public Single<FacebookConnection> {
   std::string InstagramPageLink = "https://photos.example/larkhollow";
   int rewardAmountFb = 100;
   int rewardAmountIg = 100;
-  Ref<Text> FriendsText;
+  /// An object with any kind of label.
+  Ref<Object> FriendsText;
+
+  /// A fresh log-in has reached the profile: the menus update their log-in buttons.
+  static inline PerRun<Signal<>> loggedIn;
 
   /// Whether the reward was paid in this run. Setting true pays it, each time.
   bool FbLiked() const { return fbLiked; }

@@ -7,7 +7,12 @@ namespace game {
 /// The wallet. A setter writes through to the profile; it neither clamps nor saves.
 class GameResources : public Component, public Single<GameResources> {
  public:
-  // These three also refresh the interface's counters.
+  /// The wallet has been filled from a profile: the energy system loads its state from the same.
+  static inline PerRun<Signal<>> filled;
+  /// The interface's counters need refreshing.
+  static inline PerRun<Signal<>> countersChanged;
+
+  // Setting one of these three raises countersChanged.
   int Coins() const { return coins; }
   void SetCoins(int amount);
   int Hint() const { return hint; }
@@ -29,7 +34,7 @@ class GameResources : public Component, public Single<GameResources> {
   int CurrentDayID = 0;
   int CurrentTasKID = 0;
 
-  /// Fills the wallet and the energy system from the profile, as soon as there is one.
+  /// Fills the wallet from the profile, as soon as there is one.
   void LoadData() { StartRoutine(WaitForLoad()); }
   Routine WaitForLoad();
 

@@ -22,6 +22,10 @@ class XmlLoader : public Component, public Single<XmlLoader> {
 
   /// Another profile has become the current one. Not raised when the same one returns after the save dialogue.
   static inline PerRun<Signal<>> profileReplaced;
+  /// The player must choose between `localProfile` and `cloudProfile`: the interface opens the save dialogue.
+  static inline PerRun<Signal<>> choiceNeeded;
+  /// The player has chosen the cloud copy: the game manager reloads the game from it.
+  static inline PerRun<Signal<>> cloudCopyChosen;
 
   static void SetProfile(std::shared_ptr<Profile> next);
   /// There is a loader, it has finished, and there is a current profile.

@@ -11,6 +11,8 @@ class XmlSaver : public Component, public Single<XmlSaver> {
  public:
   /// An upload is in flight.
   static inline PerRun<bool> isSaving;
+  /// The energy, and its maximum, of a new profile. The energy system keeps this at its own maximum.
+  static inline PerRun<int> startingEnergy{100};
 
   static Path LocalFile() { return Path::Data() / "user_data"; }
   static std::shared_ptr<Profile> CreateEmptyProfile(const std::string& email);

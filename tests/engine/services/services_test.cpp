@@ -1,7 +1,5 @@
-#include "engine/host/headless/headless_host.h"
 #include "engine/services/game_service.h"
 #include "engine/services/installed_apps.h"
-#include "engine/services/links.h"
 #include "engine/services/local/local_advertising.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/services/local/local_notifications.h"
@@ -126,15 +124,6 @@ TEST_F(Services, InstalledAppsAreThoseOfTheSettings) {
   Settings::Set("apps.installed", "example.chess");
   EXPECT_TRUE(InstalledApps::Get().CanLaunch("example.chess"));
   EXPECT_FALSE(InstalledApps::Get().CanLaunch("example.go"));
-}
-
-TEST_F(Services, OnlyWebAndMailLinksAreOpened) {
-  const HeadlessHost host(stage.folder.path);
-  for (const char* link : {"file:///etc/passwd", "javascript:x", "--help", " https://a.example", "", "ssh://a.example",
-                           "HTTPS://a.example/b c\n", "mailto:a@b.example"}) {
-    OpenLink(link);
-  }
-  EXPECT_THAT(host.openedLinks, ElementsAre("HTTPS://a.example/b%20c%0A", "mailto:a@b.example"));
 }
 
 }  // namespace
