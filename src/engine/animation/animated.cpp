@@ -1,0 +1,24 @@
+#include "engine/animation/animated.h"
+
+#include "engine/animation/tween.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+PerRun<Roster<Animated>> moving;
+
+}  // namespace
+
+void Animated::OnEnable() { moving->Add(this); }
+void Animated::OnDisable() { moving->Remove(this); }
+
+void Animated::AdvanceAll() {
+  moving->ForEach([](Animated& each) { Guarded(&each, "the animation", [&] { each.Advance(Time::Delta()); }); });
+  Tween::AdvanceAll();
+}
+
+}  // namespace engine

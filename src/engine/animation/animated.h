@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A component that moves in the frame's animation phase, after the updates and the waits, while it is enabled.
+class Animated : public Component {
+ public:
+  /// Once a frame: all such components, then the tweens.
+  static void AdvanceAll();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  virtual void Advance(float scaledSeconds) = 0;
+};
+
+}  // namespace engine
