@@ -1,5 +1,6 @@
 #include "engine/run.h"
 
+#include "engine/animation/animated.h"
 #include "engine/base/date.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
@@ -51,7 +52,7 @@ void Run::Step(float seconds) {
   Lifecycle::RunUpdateHooks();
   Task::ResumeDue(Task::Phase::Update);
 
-  // Animation, tweens, walking
+  Animated::AdvanceAll();
   Lifecycle::RunStartHooks();
 
   Lifecycle::RunLateUpdateHooks();
