@@ -3,6 +3,26 @@
 
 #include "engine/essentials.h"
 
+// What the game's headers only point to. A source file includes the ones it uses.
+namespace engine {
+class AnimationClip;
+class Animator;
+class Button;
+class Camera;
+class ClipPlayer;
+class Collider;
+class Image;
+class ParticleSystem;
+class ScrollView;
+class Sound;
+class SoundSource;
+class Sprite;
+class SpriteRenderer;
+class Text;
+class VideoPlayer;
+class Walker;
+}  // namespace engine
+
 namespace game {
 using namespace engine;  // NOLINT(google-build-using-namespace): the game is written in the engine's vocabulary.
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/game.h"
+#include "engine/content/loads.h"
+
+namespace game {
+
+/// A picture that is loaded when it is needed and released afterwards. To show another: UnloadSprite, set the
+/// references, LoadSprite(true).
+class SpriteAddressable : public Component {
+ public:
+  enum class State { loaded, unloaded, loading, toUnload };
+
+  AssetAddress<Sprite> spriteReference;
+  /// A folder of pictures, and the name of one in it. It goes before `spriteReference`.
+  std::string atlasReference;
+  std::string atlasedSpriteName;
+
+  /// The camera streams it, and counts its loads.
+  bool isOnMap = true;
+  /// With either of these, as on the map, the picture is released while the object is off.
+  bool isBuilding = false;
+  bool unloadOnDisable = false;
+  /// A map sprite that was passed over for being inactive does not count as loaded.
+  bool dontChangeStateOnSkipped = false;
+
+  Ref<SpriteRenderer> renderer;
+  /// When set, the picture goes here.
+  Ref<Image> image;
+  State state = State::unloaded;
+
+  /// With `newLoad`, a picture that is loaded already is left alone.
+  void LoadSprite(bool newLoad);
+  /// With `keepLoaded`, the picture returns when the object is next switched on.
+  void UnloadSprite(bool clearSprite, bool keepLoaded);
+  void UnloadHandle();
+};
+
+}  // namespace game

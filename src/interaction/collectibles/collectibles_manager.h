@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// The desktop edition's counters of collectibles. Each child is named after a kind and reads like "Wands 2/5".
+class CollectiblesManager : public Component, public Single<CollectiblesManager> {
+ public:
+  /// As a count: one more has just been found, and the counter shows itself.
+  static constexpr int kOneMore = -1;
+
+  void SetCollectiblesCount(const std::string& name, int count);
+  /// 0 when there is no such counter.
+  int GetCollectiblesCount(const std::string& name) const;
+  void ResetCollectiblesCount(const std::string& name);
+  /// Into the desktop profile in memory, if that has a file.
+  void SaveCollectiblesCount() const;
+};
+
+}  // namespace game

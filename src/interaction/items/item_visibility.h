@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// Tells whether the player can reach an object: it is on screen, and no collider lies in front of it.
+class ItemVisibility : public Component, public Single<ItemVisibility> {
+ public:
+  /// True when the active object of that name is within reach.
+  bool CheckIfItemIsOnSceneAndHidden(const std::string& itemName);
+  bool Visible(Ref<Object> object, Ref<SpriteRenderer> renderer);
+
+  /// For a child of this object, which must be clear for `offset` all around.
+  bool CheckCoinVisibility(const std::string& coinName, float offset);
+  bool VisibleCoin(Ref<Object> coin, Ref<SpriteRenderer> renderer, float offset);
+};
+
+}  // namespace game
