@@ -62,7 +62,7 @@ class GameManagerMobile : public Component, public Single<GameManagerMobile> {
   /// The cutscene event objects to run when the map is next loaded.
   static inline PerRun<std::vector<std::string>> mapEventsToTrigger;
   static inline PerRun<HiddenObjectVisit> activeHoInfo;
-  static inline PerRun<DateTime> pauseTime;
+  static inline PerRun<std::optional<DateTime>> pauseTime;
   /// Raised when UnloadScene is done.
   static inline PerRun<Signal<>> SceneUnloaded;
 
@@ -110,6 +110,31 @@ class GameManagerMobile : public Component, public Single<GameManagerMobile> {
   static void IncreaseQualitySettings();
   static void ResetQualitySettings();
   static void OnLowMemory();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnAppPause(bool paused) override;
+  void OnQuit() override;
+
+  Routine GetSaveData();
+  void OnSceneWasSwitched(const std::string& current, const std::string& next);
+
+  bool HeedsBackKey() const;
+  void GoBack() const;
+  static void EndBackKeyPause();
+
+  Routine WaitForFadeOut(std::string sceneName, bool fadeIn, bool fadeOut);
+  Routine WaitSceneLoad(std::string sceneName, bool fadeIn);
+  Routine SetUpMap();
+  void FinishLoad(bool isMap);
+
+  static inline PerRun<bool> pausedByBackKey;
+  /// No cutscene takes over from the map's set-up.
+  bool mapNeedsInterface = false;
+  /// The profile was replaced in the middle of a load.
+  bool reloadIsDue = false;
 };
 
 }  // namespace game

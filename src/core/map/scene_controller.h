@@ -49,6 +49,9 @@ class SceneController : public Component, public Single<SceneController> {
     Ref<Object> startMarker;
   };
 
+  /// A clip that is only to be shown as having played is entered at this fraction.
+  static constexpr float kNearClipEnd = 0.9f;
+
   /// A story scene, which gathers what lies under its three holders. Otherwise it is a desktop room.
   bool isKeyholt = false;
   /// The map.

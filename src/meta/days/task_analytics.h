@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// Logs `prefix` with the played day and task, as in "select_skip_2_4", but only for the newest task of the first days.
+void LogEarlyTaskEvent(std::string_view prefix);
+
+}  // namespace game

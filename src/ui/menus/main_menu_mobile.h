@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// The title menu.
+class MainMenuMobile : public Component, public Single<MainMenuMobile> {
+ public:
+  void CloseNewGameDialogue();
+  void CloseChooseDifficultyPanel();
+};
+
+}  // namespace game
