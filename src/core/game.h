@@ -7,6 +7,8 @@
 namespace engine {
 class AnimationClip;
 class Animator;
+class AudioClip;
+class AudioSource;
 class Button;
 class Camera;
 class ClipPlayer;
@@ -14,11 +16,10 @@ class Collider;
 class Image;
 class ParticleSystem;
 class ScrollView;
-class Sound;
-class SoundSource;
 class Sprite;
 class SpriteRenderer;
 class Text;
+class VideoClip;
 class VideoPlayer;
 class Walker;
 }  // namespace engine

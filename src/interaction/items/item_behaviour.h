@@ -16,7 +16,7 @@ class ItemBehaviour : public Component {
   std::vector<DelayedEvents> pickupEvents;
   AudioSourceType audioType = AudioSourceType::SFX;
   bool playCustomSound = false;
-  std::shared_ptr<Sound> customSound;
+  std::shared_ptr<AudioClip> customSound;
   /// The last of `pickupEvents` has fired, so the object may go.
   bool finishedEvents = false;
 
