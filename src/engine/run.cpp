@@ -5,21 +5,30 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/content/loads.h"
+#include "engine/host/machine.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/frame.h"
+#include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/task.h"
 #include "engine/scene/time.h"
 #include "engine/services/services.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/layout.h"
 
 namespace engine {
 
-Run::Run(const Options& options) {
+Run::Run(const Options& options) : host(options.host) {
   ResetPerRunState();
   Content::Use(options.content);
   OpenStorage(options.roots, options.content.get());
   SeedRandom(options.seed);
   LoadPace::SetRepeatable(options.repeatable);
+  Machine::SetHandheld(options.handheld);
+  if (host) Screen::Follow(host->GetWindow());
 }
 
 Run::~Run() {
@@ -32,8 +41,11 @@ Run::~Run() {
 
 // Start hooks run between the phases, so that whatever one phase makes has started before the next meets it.
 void Run::Step(float seconds) {
-  Time::BeginFrame(seconds);
   WallClock::Advance(seconds);
+  TakeEvents();
+  if (isPaused) return;
+  Time::BeginFrame(seconds);
+  Input::BeginFrame();
 
   DeliverServiceAnswers(seconds);
   FinishLoads();
@@ -42,11 +54,12 @@ void Run::Step(float seconds) {
 
   while (Time::NextFixedStep()) {
     Lifecycle::RunFixedUpdateHooks();
+    RigidBody::StepAll();
     Task::ResumeDue(Task::Phase::FixedStep);
   }
   Lifecycle::RunStartHooks();
 
-  // Pointer events
+  Pointer::Dispatch();
   Lifecycle::RunStartHooks();
 
   Lifecycle::RunUpdateHooks();
@@ -57,12 +70,26 @@ void Run::Step(float seconds) {
 
   Lifecycle::RunLateUpdateHooks();
 
-  // Layout and drawing
+  LayOutWidgets();
+  if (host && host->GetWindow().IsWatched()) host->GetWindow().Present(ComposeFrame());
 
   Task::ResumeDue(Task::Phase::EndOfFrame);
   Lifecycle::DestroyDoomed();
   Lifecycle::ReleaseBuried();
 }
+
+void Run::TakeEvents() {
+  if (!host) return;
+  for (const HostEvent& event : host->PollEvents()) {
+    if (std::holds_alternative<events::QuitRequested>(event)) Machine::Quit();
+    const auto* change = std::get_if<events::MinimisedChanged>(&event);
+    if (change && Machine::IsHandheld()) SetPaused(change->minimised);
+    Input::Take(event);
+  }
+  Screen::Follow(host->GetWindow());
+}
+
+bool Run::WantsToQuit() const { return Machine::IsQuitting(); }
 
 void Run::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) != paused) Lifecycle::RunPauseHooks(paused);

@@ -18,6 +18,10 @@ class Run {
     bool repeatable = true;
     /// Where files are kept; usually RootsOf(host).
     Roots roots;
+    /// Gives the input and shows the frames; without one the run has neither.
+    Host* host = nullptr;
+    /// The machine stands in for a phone: the wheel pinches, minimising pauses, and the cursor cannot be hidden.
+    bool handheld = false;
   };
 
   explicit Run(const Options& options);
@@ -30,8 +34,13 @@ class Run {
   void Step(float seconds);
   /// The app goes to the background, or comes back.
   void SetPaused(bool paused);
+  /// The player has closed the window, or the game has asked to quit.
+  bool WantsToQuit() const;
 
  private:
+  void TakeEvents();
+
+  Host* host;
   bool isPaused = false;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 /// A component that moves in the frame's animation phase, after the updates and the waits, while it is enabled.
 class Animated : public Component {
  public:
-  /// Once a frame: all such components, then the tweens.
+  /// Once a frame: all such components, then the tweens, then the particles.
   static void AdvanceAll();
 
  protected:

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kEdgeWidth = 1e-3f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 }  // namespace
 
 DESCRIBE(WalkableArea, Component, FIELDS(outline, holes));
@@ -28,7 +26,7 @@ void WalkableArea::ForEachEdge(Visit visit) const {
 bool WalkableArea::Contains(Vec2 point) const {
   bool inside = false;
   ForEachEdge([&](Vec2 a, Vec2 b) {
-    if ((a.y > point.y) != (b.y > point.y) && (Cross(b - a, point - a) > 0) == (b.y > a.y)) inside = !inside;
+    inside ^= PassesRightOf(point, a, b);
   });
   return inside || Near(point, NearestOnEdge(point), kEdgeWidth);
 }
@@ -38,7 +36,7 @@ Vec2 WalkableArea::NearestTo(Vec2 point) const { return Contains(point) ? point 
 Vec2 WalkableArea::NearestOnEdge(Vec2 point) const {
   Vec2 nearest = outline.empty() ? point : outline.front();
   ForEachEdge([&](Vec2 a, Vec2 b) {
-    const Vec2 foot = Lerp(a, b, Fraction(glm::dot(point - a, b - a), glm::dot(b - a, b - a)));
+    const Vec2 foot = NearestOnSegment(point, a, b);
     if (glm::distance(point, foot) < glm::distance(point, nearest)) nearest = foot;
   });
   return nearest;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -16,6 +18,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / kPi); }
 
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline Vec3 WithZ(Vec2 point, float z) { return {point.x, point.y, z}; }
 
 /// Channels run from 0 to 1; alpha is not premultiplied.
@@ -50,6 +54,9 @@ struct Rect {
   bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
   }
+  /// Anticlockwise from the bottom left.
+  std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+  Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
   bool operator==(const Rect&) const = default;
 };
 
@@ -59,6 +66,22 @@ struct Ray {
 
   Vec3 PointAt(float distance) const { return origin + direction * distance; }
 };
+
+/// Where a ray's line meets the x-y plane of some local space.
+struct PlaneCrossing {
+  Vec2 local;
+  /// Negative behind the ray's origin.
+  float distance;
+};
+
+/// None when the plane is seen edge on or is scaled to nothing.
+inline std::optional<PlaneCrossing> CrossPlane(const Ray& ray, const Mat4& localToWorld) {
+  const Vec3 x = localToWorld[0], y = localToWorld[1], offset = Vec3(localToWorld[3]) - ray.origin;
+  const Vec3 normal = glm::cross(x, y), sweep = glm::cross(ray.direction, offset);
+  const float facing = glm::dot(normal, ray.direction);
+  if (std::abs(facing) <= 1e-6f * glm::length(normal)) return std::nullopt;
+  return PlaneCrossing{Vec2(-glm::dot(sweep, y), glm::dot(sweep, x)) / facing, glm::dot(normal, offset) / facing};
+}
 
 /// Unlike std::clamp, this is defined when the bounds cross: the lower one is tested first.
 template <class T>
@@ -110,6 +133,15 @@ V Normalized(V vector) {
 template <class V>
 bool Near(V a, std::type_identity_t<V> b, float tolerance = 1e-5f) {
   return glm::distance(a, b) < tolerance;
+}
+
+/// Whether the edge from `a` to `b` crosses the level of `point` on its right. Inside a polygon, an odd number do.
+inline bool PassesRightOf(Vec2 point, Vec2 a, Vec2 b) {
+  return (a.y > point.y) != (b.y > point.y) && (Cross(b - a, point - a) > 0) == (b.y > a.y);
+}
+
+inline Vec2 NearestOnSegment(Vec2 point, Vec2 a, Vec2 b) {
+  return Lerp(a, b, Fraction(glm::dot(point - a, b - a), glm::dot(b - a, b - a)));
 }
 
 /// `value` wrapped into [0, length).

@@ -35,6 +35,14 @@ Content::Content(fs::path folder, std::map<std::string, std::string> extraFiles)
   }
 }
 
+fs::path Content::FindFolder() {
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  for (fs::path folder = program.parent_path(); folder != folder.parent_path(); folder = folder.parent_path()) {
+    if (fs::exists(folder / "content" / "editions.yaml")) return folder / "content";
+  }
+  throw ContentError("cannot find the content folder; name it with --content");
+}
+
 std::shared_ptr<const Content> Content::Shared() {
   if (!*current) throw std::logic_error("there is no content outside a run");
   return *current;

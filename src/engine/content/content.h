@@ -19,6 +19,9 @@ class Content {
   /// Indexes `folder`, unless it is ""; `extraFiles` (path and text) lie over it. Throws ContentError when there is no such folder.
   explicit Content(std::filesystem::path folder, std::map<std::string, std::string> extraFiles = {});
 
+  /// Beside the program when it is installed, and above it when it runs where it was built.
+  static std::filesystem::path FindFolder();
+
   /// The content of this run. Main thread only: hand other threads the shared pointer.
   static const Content& Current() { return *Shared(); }
   static std::shared_ptr<const Content> Shared();

@@ -28,6 +28,7 @@ class EventList {
     listeners.Connect(std::move(owner), std::move(callback));
   }
   void RemoveListeners(const ListenerOwner& owner) { listeners.Disconnect(owner); }
+  bool HasListeners() const { return listeners.HasListeners(); }
   /// The wired calls stay.
   void RemoveAllListeners() { listeners = {}; }
 

@@ -43,8 +43,8 @@ class Texture {
   int LevelFor(float density) const;
   /// Starts decoding a level in the background. Returns whether `Pixels` would now answer promptly.
   bool Prepare(int level) const;
-  /// Frees the decoded pixels; they are made again on demand.
-  void Forget() const;
+  /// Frees a decoded level; it is made again on demand.
+  void Forget(int level) const;
 
   /// Never the same for two textures.
   uint64_t Id() const { return id; }

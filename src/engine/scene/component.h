@@ -50,6 +50,8 @@ class Component : public Entity {
   virtual void OnDestroy() {}
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnQuit() {}
+  /// Also while inactive. Must not add or destroy components.
+  virtual void OnReparented(Keep) {}
 
   // The pointer on a collider of this object.
   friend class PointerHooks;

@@ -55,6 +55,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     SetRotation(rotation);
     KeepWorldScale(scale);
   }
+  for (const auto& component : components) component->OnReparented(keep);
   Lifecycle::Reconcile(*this);
 }
 
@@ -81,17 +82,15 @@ void Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = Siblings();
   if (!RemoveFirst(siblings, this)) return;
   siblings.insert(HasIndex(siblings, index) ? siblings.begin() + index : siblings.end(), this);
+  ranksAreStale = true;
 }
 
-bool Object::ComesBefore(const Object& other) const {
-  if (scene != other.scene) return AnyRef(scene).Id() < AnyRef(other.scene).Id();
-  if (IsWithin(other)) return false;
-  if (other.IsWithin(*this)) return true;
-  const Object* mine = this;
-  while (mine->parent && !other.IsWithin(*mine->parent)) mine = mine->parent;
-  const Object* theirs = &other;
-  while (theirs->parent != mine->parent) theirs = theirs->parent;
-  return mine->SiblingIndex() < theirs->SiblingIndex();
+void Object::RankAll() {
+  int next = 0;
+  for (const Ref<Scene>& scene : Scene::All()) {
+    for (Object* root : scene->roots) root->Walk([&](Object& object) { object.rank = next++; });
+  }
+  ranksAreStale = false;
 }
 
 std::vector<Object*>& Object::Siblings() const { return parent ? parent->children : scene->roots; }
@@ -100,6 +99,7 @@ void Object::Link(Object* newParent, Scene& newScene) {
   parent = newParent;
   if (scene != &newScene) Walk([&](Object& object) { object.scene = &newScene; });
   Siblings().push_back(this);
+  ranksAreStale = true;
   MarkPoseStale();
 }
 

@@ -65,8 +65,11 @@ class Object final : public Entity {
   int SiblingIndex() const;
   /// An index out of range makes it the last.
   void SetSiblingIndex(int index);
-  /// Whether a walk through all scenes, parents before their children, meets this before `other`.
-  bool ComesBefore(const Object& other) const;
+  /// Its place in a walk through all loaded scenes that meets parents before their children.
+  int Rank() const {
+    if (ranksAreStale) RankAll();
+    return rank;
+  }
 
   /// Visits this object and all below it, parents first. `visit` must not change the hierarchy.
   template <class Visit>
@@ -127,6 +130,8 @@ class Object final : public Entity {
     return added;
   }
   void Attach(std::unique_ptr<Component> component);
+  int ComponentCount() const { return static_cast<int>(components.size()); }
+  Component& ComponentAt(int index) const { return *components.at(index); }
 
   /// The first of that type, or none.
   template <class T>
@@ -190,6 +195,7 @@ class Object final : public Entity {
   std::vector<Object*>& Siblings() const;
   void Link(Object* newParent, Scene& newScene);
   void Unlink();
+  static void RankAll();
   /// A turn as it looks through the negative scales of this object and its ancestors.
   Rotation Mirrored(const Rotation& rotation) const;
   Vec3 InheritedScale() const;
@@ -197,6 +203,9 @@ class Object final : public Entity {
   void MarkPoseStale();
   void RefreshPose() const;
 
+  static inline bool ranksAreStale = true;
+
+  int rank = 0;
   mutable Mat4 localToWorld{1};
   mutable uint32_t poseVersion = 0;
   mutable bool poseIsStale = true;

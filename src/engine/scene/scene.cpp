@@ -57,6 +57,7 @@ void Scene::Open(std::unique_ptr<Scene> scene, bool makeActive) {
   Scene& opened = *world->loaded.emplace_back(std::move(scene));
   if (makeActive) MakeActive(opened);
   opened.awake = true;
+  Object::ranksAreStale = true;
   Lifecycle::Reconcile(opened.Roots());
 }
 

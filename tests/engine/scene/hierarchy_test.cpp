@@ -19,8 +19,7 @@ TEST_F(Hierarchy, ChildrenKeepTheirOrder) {
   b->SetSiblingIndex(0);
   c->SetSiblingIndex(99);
   EXPECT_THAT(right->Children(), ElementsAre(b, a, c));
-  EXPECT_TRUE(left->ComesBefore(*b) && right->ComesBefore(*b) && b->ComesBefore(*a));
-  EXPECT_FALSE(c->ComesBefore(*a));
+  EXPECT_THAT((std::array{left->Rank(), right->Rank(), b->Rank(), a->Rank(), c->Rank()}), ElementsAre(0, 1, 2, 3, 4));
   EXPECT_THROW(right->SetParent(a), std::logic_error);
 }
 

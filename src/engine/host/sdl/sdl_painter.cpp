@@ -1,0 +1,144 @@
+#include "engine/host/sdl/sdl_painter.h"
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kFramesBetweenSweeps = 120;
+/// Pictures are slow to decode again, so unused ones stay until they fill this much.
+constexpr size_t kKeptBytes = size_t{384} << 20;
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Window* window, bool wantSynchronised)
+    : renderer(SDL_CreateRenderer(window, -1, wantSynchronised ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer) {
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) {
+    throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+  }
+  synchronised = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+Resolution SdlPainter::OutputSize() const {
+  Resolution size;
+  SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+  return size;
+}
+
+void SdlPainter::Present(const Drawing& drawing) {
+  Paint(drawing, true);
+  SDL_RenderPresent(renderer.get());
+  if (++frame % kFramesBetweenSweeps == 0) DropUnusedCopies();
+}
+
+Bitmap SdlPainter::Capture(const Drawing& drawing) {
+  Paint(drawing, false);
+  const Resolution size = OutputSize();
+  Bitmap picture(size.width, size.height);
+  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                           size.width * static_cast<int>(sizeof(Pixel))) != 0) {
+    throw std::runtime_error(fmt::format("Cannot read the window's picture: {}", SDL_GetError()));
+  }
+  return picture;
+}
+
+void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
+  // New pictures are decoded side by side while the first of them is waited for.
+  for (const Drawing::Batch& batch : drawing.batches) {
+    if (batch.texture && !OtherLevelOf(*batch.texture)) batch.texture->Prepare(batch.Level());
+  }
+  SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
+  SDL_RenderClear(renderer.get());
+  for (const Drawing::Batch& batch : drawing.batches) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+      Copy& copy = CopyOf(*batch.texture, batch.Level(), allowStandIns);
+      copy.lastUsed = frame;
+      texture = copy.texture.get();
+      if (!texture) continue;
+    }
+    if (batch.vertexCount > 0) PaintBatch(drawing, batch, texture);
+  }
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+void SdlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, SDL_Texture* texture) {
+  const int indexCount = batch.vertexCount / 4 * 6;
+  while (std::ssize(quadIndices) < indexCount) {
+    const int first = static_cast<int>(quadIndices.size()) / 6 * 4;
+    quadIndices.insert(quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
+  const SDL_BlendMode mode = batch.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+  }
+  const SDL_Rect viewport{batch.viewport.x, batch.viewport.y, batch.viewport.width, batch.viewport.height};
+  SDL_RenderSetClipRect(renderer.get(), &viewport);
+
+  const Drawing::Vertex& first = drawing.vertices[batch.firstVertex];
+  constexpr int kStride = sizeof(Drawing::Vertex);
+  SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                        batch.vertexCount, quadIndices.data(), indexCount, sizeof(int));
+}
+
+SdlPainter::Copy& SdlPainter::CopyOf(const Texture& texture, int level, bool allowStandIn) {
+  const CopyKey key{texture.Id(), level};
+  const auto found = copies.find(key);
+  if (found != copies.end() && found->second.version == texture.Version()) return found->second;
+
+  // While the camera zooms, a level that is at hand is better than a stall.
+  Copy* standIn = allowStandIn ? OtherLevelOf(texture) : nullptr;
+  if (standIn && !texture.Prepare(level)) return *standIn;
+  Copy& copy = copies[key];
+  Upload(texture, level, copy);
+  return copy;
+}
+
+SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture) {
+  auto sharpest = copies.lower_bound({texture.Id() + 1, std::numeric_limits<int>::min()});
+  if (sharpest == copies.begin() || (--sharpest)->first.first != texture.Id()) return nullptr;
+  return &sharpest->second;
+}
+
+void SdlPainter::Upload(const Texture& texture, int level, Copy& copy) {
+  const std::shared_ptr<const Bitmap> bitmap = texture.Pixels(level);
+  texture.Forget(level);
+  copy.editable = texture.IsEditable();
+  copy.version = texture.Version();
+  const Resolution size{bitmap->width, bitmap->height};
+  if (size != copy.size && !bitmap->pixels.empty()) {
+    copy.size = size;
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+    if (!made) LogError("Cannot show the picture \"{}\": {}", texture.Name(), SDL_GetError());
+    copy.texture.reset(made, SDL_DestroyTexture);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  }
+  if (copy.texture && size == copy.size) {
+    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap->pixels.data(), size.width * static_cast<int>(sizeof(Pixel)));
+  }
+}
+
+void SdlPainter::DropUnusedCopies() {
+  const auto unused = [this](const Copy& copy) { return frame - copy.lastUsed > kFramesBetweenSweeps; };
+  std::erase_if(copies, [&](const auto& entry) { return entry.second.editable && unused(entry.second); });
+
+  size_t bytes = 0;
+  for (const auto& [key, copy] : copies) bytes += copy.Bytes();
+  while (bytes > kKeptBytes) {
+    const auto oldest = std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (!unused(oldest->second)) break;
+    bytes -= oldest->second.Bytes();
+    copies.erase(oldest);
+  }
+}
+
+}  // namespace engine

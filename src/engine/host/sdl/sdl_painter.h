@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/host/host.h"
+#include "engine/render/drawing.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// Puts drawings on the screen, and keeps the graphics card's copies of the textures.
+class SdlPainter {
+ public:
+  SdlPainter(SDL_Window* window, bool synchronised);
+
+  Resolution OutputSize() const;
+  bool IsSynchronised() const { return synchronised; }
+  void Present(const Drawing& drawing);
+  Bitmap Capture(const Drawing& drawing);
+
+ private:
+  /// One level of one texture on the graphics card.
+  struct Copy {
+    std::shared_ptr<SDL_Texture> texture;
+    Resolution size;
+    bool editable = false;
+    uint64_t version = 0;
+    uint64_t lastUsed = 0;
+
+    size_t Bytes() const { return sizeof(Pixel) * size.width * size.height; }
+  };
+
+  using CopyKey = std::pair<uint64_t, int>;  ///< The texture's id and the level.
+
+  void Paint(const Drawing& drawing, bool allowStandIns);
+  void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, SDL_Texture* texture);
+  Copy& CopyOf(const Texture& texture, int level, bool allowStandIn);
+  Copy* OtherLevelOf(const Texture& texture);
+  void Upload(const Texture& texture, int level, Copy& copy);
+  void DropUnusedCopies();
+
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  bool synchronised = false;
+  std::map<CopyKey, Copy> copies;
+  std::vector<int> quadIndices;
+  uint64_t frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+using Vertex = Drawing::Vertex;
+
+/// More tiles than this along one side would be smaller than pixels.
+constexpr float kMostTiles = 1024;
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+  const auto channel = [t](int from, int to) { return static_cast<uint8_t>(std::lround(from + (to - from) * t)); };
+  return {a.position + (b.position - a.position) * t,
+          {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+           channel(a.color.a, b.color.a)},
+          a.uv + (b.uv - a.uv) * t};
+}
+
+/// The part of a convex polygon that lies on the positive side of the line through two points.
+void Cut(const std::vector<Vertex>& polygon, Vec2 from, Vec2 to, std::vector<Vertex>& kept) {
+  kept.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& a = polygon[i];
+    const Vertex& b = polygon[(i + 1) % polygon.size()];
+    const float sideA = Cross(to - from, a.position - from);
+    const float sideB = Cross(to - from, b.position - from);
+    if (sideA >= 0) kept.push_back(a);
+    if (sideA * sideB < 0) kept.push_back(Between(a, b, sideA / (sideA - sideB)));
+  }
+  if (kept.size() < 3) kept.clear();
+}
+
+/// The four stops along one axis of a sliced rectangle.
+std::array<float, 4> Stops(float min, float max, float nearBorder, float farBorder) {
+  const float borders = nearBorder + farBorder;
+  const float fit = borders > 0 ? std::clamp((max - min) / borders, -1.0f, 1.0f) : 0;
+  return {min, min + nearBorder * fit, max - farBorder * fit, max};
+}
+
+}  // namespace
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+  const auto project = [this](const Vec4& v) { return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z; };
+  xAxis = project(localToWorld[0]);
+  yAxis = project(localToWorld[1]);
+  zAxis = project(localToWorld[2]);
+  origin = project(localToWorld[3]) + Vec2(view[3]);
+}
+
+void DrawList::AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv) {
+  AddPiece(texture, rect, ToPixel(color), uv, Coverage(rect.max - rect.min, uv.max - uv.min));
+}
+
+void DrawList::AddQuad(const Texture* texture, const std::array<Corner, 4>& corners) {
+  Quad quad;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    quad[i] = {ToScreen(corners[i].position), ToPixel(corners[i].color), corners[i].uv};
+  }
+  const float area = Cross(quad[2].position - quad[0].position, quad[3].position - quad[1].position);
+  const float uvArea = Cross(quad[2].uv - quad[0].uv, quad[3].uv - quad[1].uv);
+  Add(texture, quad, uvArea != 0 ? std::abs(area / uvArea) : 0);
+}
+
+void DrawList::AddSliced(const Texture* texture, const Rect& rect, const Color& color, Vec4 border, Vec4 uvBorder) {
+  const auto xs = Stops(rect.min.x, rect.max.x, border[0], border[2]);
+  const auto ys = Stops(rect.min.y, rect.max.y, border[1], border[3]);
+  const std::array<float, 4> us{0, uvBorder[0], 1 - uvBorder[2], 1};
+  const std::array<float, 4> vs{1, 1 - uvBorder[1], uvBorder[3], 0};
+
+  // The border decides the detail: the middle is meant to be stretched.
+  const Vec2 uvBorders(uvBorder[0] + uvBorder[2], uvBorder[1] + uvBorder[3]);
+  const Vec2 unstretched(uvBorders.x > 0 ? (border[0] + border[2]) / uvBorders.x : xs[3] - xs[0],
+                         uvBorders.y > 0 ? (border[1] + border[3]) / uvBorders.y : ys[3] - ys[0]);
+  const float coverage = Coverage(unstretched, {1, 1});
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      if (xs[column] == xs[column + 1] || ys[row] == ys[row + 1]) continue;
+      AddPiece(texture, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, ToPixel(color),
+               {{us[column], vs[row + 1]}, {us[column + 1], vs[row]}}, coverage);
+    }
+  }
+}
+
+void DrawList::AddTiled(const Texture* texture, const Rect& rect, const Color& color, Vec2 tileSize) {
+  if (!(tileSize.x > 0 && tileSize.y > 0)) return;
+  const Vec2 size = rect.max - rect.min;
+  const Vec2 tiles = glm::min(glm::abs(size) / tileSize, kMostTiles);
+  const Vec2 step = size / tiles;
+  for (int row = 0; static_cast<float>(row) < tiles.y; ++row) {
+    for (int column = 0; static_cast<float>(column) < tiles.x; ++column) {
+      const Vec2 cell(column, row);
+      const Vec2 shown = glm::min(tiles - cell, 1.0f);
+      AddRect(texture, {rect.min + cell * step, rect.min + (cell + shown) * step}, color,
+              {{0, 1 - shown.y}, {shown.x, 1}});
+    }
+  }
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  const std::array<Vec2, 4> corners{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+  clips.push_back(AddRegion(corners));
+}
+
+void DrawList::PopClip() {
+  if (!clips.empty()) clips.pop_back();
+}
+
+float DrawList::PixelsPerUnit() const { return std::max(glm::length(xAxis), glm::length(yAxis)); }
+
+void DrawList::Clear() {
+  drawing.vertices.clear();
+  drawing.batches.clear();
+}
+
+void DrawList::BeginView(const Mat4& worldToScreen, Drawing::Area newViewport) {
+  view = worldToScreen;
+  viewport = newViewport;
+  outlinePoints.clear();
+  masks.clear();
+  BeginRenderer(Mat4(1));
+}
+
+void DrawList::FillView(const Color& color) {
+  const Vec2 min(viewport.x, viewport.y);
+  const Vec2 max = min + Vec2(viewport.width, viewport.height);
+  Pixel fill = ToPixel(color);
+  fill.a = 255;
+  Add(nullptr, {{{min, fill, {}}, {{max.x, min.y}, fill, {}}, {max, fill, {}}, {{min.x, max.y}, fill, {}}}}, 0);
+}
+
+void DrawList::BeginRenderer(const Mat4& localToWorld) {
+  SetTransform(localToWorld);
+  blend = Blend::normal;
+  clips.clear();
+  masking.reset();
+}
+
+void DrawList::AddMask(std::span<const Vec2> outline, int lowestOrder, int highestOrder) {
+  Region mask = AddRegion(outline);
+  mask.lowestOrder = lowestOrder;
+  mask.highestOrder = highestOrder;
+  if (mask.count > 0) masks.push_back(mask);
+}
+
+void DrawList::UseMasks(bool inside, int order) { masking = {inside, order}; }
+
+DrawList::Region DrawList::AddRegion(std::span<const Vec2> outline) {
+  const size_t first = outlinePoints.size();
+  for (const Vec2 point : outline) outlinePoints.push_back(ToScreen(Vec3(point, 0)));
+  const std::span<Vec2> points = std::span(outlinePoints).subspan(first);
+  float turn = 0;
+  for (size_t i = 2; i < points.size(); ++i) turn += Cross(points[i - 1] - points[0], points[i] - points[0]);
+  if (turn < 0) std::ranges::reverse(points);
+  return {first, turn == 0 ? 0 : points.size()};
+}
+
+float DrawList::Coverage(Vec2 size, Vec2 uvSize) const {
+  const float uvArea = uvSize.x * uvSize.y;
+  return uvArea != 0 ? std::abs(Cross(xAxis, yAxis) * size.x * size.y / uvArea) : 0;
+}
+
+void DrawList::AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv, float coverage) {
+  if (color.a == 0) return;
+  const Vec2 left = origin + xAxis * rect.min.x, right = origin + xAxis * rect.max.x;
+  const Vec2 bottom = yAxis * rect.min.y, top = yAxis * rect.max.y;
+  Add(texture,
+      {{{left + top, color, uv.min},
+        {right + top, color, {uv.max.x, uv.min.y}},
+        {right + bottom, color, uv.max},
+        {left + bottom, color, {uv.min.x, uv.max.y}}}},
+      coverage);
+}
+
+void DrawList::Add(const Texture* texture, const Quad& quad, float coverage) {
+  const Vec2 min = glm::min(glm::min(quad[0].position, quad[1].position), glm::min(quad[2].position, quad[3].position));
+  const Vec2 max = glm::max(glm::max(quad[0].position, quad[1].position), glm::max(quad[2].position, quad[3].position));
+  const Vec2 viewMin(viewport.x, viewport.y);
+  const Vec2 viewMax = viewMin + Vec2(viewport.width, viewport.height);
+  if (!(max.x > viewMin.x && max.y > viewMin.y && min.x < viewMax.x && min.y < viewMax.y)) return;
+
+  Drawing::Batch& batch = BatchFor(texture);
+  batch.coverage = std::max(batch.coverage, coverage);
+  if (clips.empty() && !masking) {
+    Append(quad);
+  } else {
+    AddCut(quad);
+  }
+}
+
+void DrawList::AddCut(const Quad& quad) {
+  pieces.resize(std::max(pieces.size(), masks.size() + 1));
+  Polygon& piece = pieces[0];
+  piece.assign(quad.begin(), quad.end());
+  for (const Region& clip : clips) {
+    if (clip.count == 0) return;
+    for (size_t i = 0; i < clip.count; ++i) {
+      Cut(piece, outlinePoints[clip.first + i], outlinePoints[clip.first + (i + 1) % clip.count], spare);
+      piece.swap(spare);
+    }
+  }
+  if (masking) {
+    AddMasked(0, 0);
+  } else {
+    AddPolygon(piece);
+  }
+}
+
+// Each edge of a mask slices off a piece that is outside it, and those pieces go on to the next mask. What is left
+// at the end is inside, so overlapping masks draw nothing twice.
+void DrawList::AddMasked(size_t depth, size_t firstMask) {
+  Polygon& piece = pieces[depth];
+  const auto applies = [order = masking->order](const Region& mask) {
+    return mask.lowestOrder <= order && order <= mask.highestOrder;
+  };
+  const auto mask = std::find_if(masks.begin() + static_cast<ptrdiff_t>(firstMask), masks.end(), applies);
+  if (mask == masks.end()) {
+    if (!masking->inside) AddPolygon(piece);
+    return;
+  }
+  for (size_t i = 0; i < mask->count && !piece.empty(); ++i) {
+    const Vec2 from = outlinePoints[mask->first + i];
+    const Vec2 to = outlinePoints[mask->first + (i + 1) % mask->count];
+    Cut(piece, to, from, pieces[depth + 1]);
+    AddMasked(depth + 1, static_cast<size_t>(mask - masks.begin()) + 1);
+    Cut(piece, from, to, spare);
+    piece.swap(spare);
+  }
+  if (masking->inside) AddPolygon(piece);
+}
+
+void DrawList::AddPolygon(const Polygon& polygon) {
+  for (size_t i = 1; i + 1 < polygon.size(); i += 2) {
+    Append({polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, polygon.size() - 1)]});
+  }
+}
+
+void DrawList::Append(const Quad& quad) {
+  for (const Vertex& vertex : quad) drawing.vertices.push_back(vertex);
+  drawing.batches.back().vertexCount += static_cast<int>(quad.size());
+}
+
+Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
+  if (!drawing.batches.empty()) {
+    Drawing::Batch& last = drawing.batches.back();
+    if (last.texture == texture && last.blend == blend && last.viewport == viewport) return last;
+  }
+  return drawing.batches.emplace_back(Drawing::Batch{
+      .texture = texture, .blend = blend, .viewport = viewport, .firstVertex = static_cast<int>(drawing.vertices.size())});
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/picture_files.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/text/font_files.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLargestSide = 16384;
+constexpr const char* kGlyphFont = "Noto Color Emoji";
+// The font holds its pictures in this one size.
+constexpr int kGlyphWidth = 136;
+constexpr int kGlyphHeight = 128;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+Bitmap ToBitmap(const Surface& decoded) {
+  const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * static_cast<int>(sizeof(Pixel)));
+  return bitmap;
+}
+
+/// The decoders must be set up before two threads use them.
+void StartDecoders() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+int ReadBigEndian(std::istream& in, int bytes) {
+  uint32_t value = 0;
+  while (bytes-- > 0) value = value << 8 | static_cast<uint8_t>(in.get());
+  return in ? static_cast<int>(value) : 0;
+}
+
+Size PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string start(16, '\0');
+  in.read(start.data(), std::ssize(start));
+  if (!start.starts_with("\x89PNG") || !start.ends_with("IHDR")) return {};
+  return {ReadBigEndian(in, 4), ReadBigEndian(in, 4)};
+}
+
+Size JpegSize(const fs::path& file) {
+  constexpr int kStartOfImage = 0xFFD8;
+  const auto startsFrame = [](int marker) {
+    return (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (ReadBigEndian(in, 2) != kStartOfImage) return {};
+  while (in) {
+    const int marker = ReadBigEndian(in, 2);
+    const int length = ReadBigEndian(in, 2);
+    if (length < 2) break;
+    if (startsFrame(marker)) {
+      in.ignore(1);  // Bits per sample.
+      const int height = ReadBigEndian(in, 2);
+      return {ReadBigEndian(in, 2), height};
+    }
+    in.ignore(length - 2);
+  }
+  return {};
+}
+
+Size SvgSize(const fs::path& file) {
+  pugi::xml_document document;
+  if (const auto parsed = document.load_file(file.c_str()); !parsed) {
+    throw std::runtime_error(fmt::format("{}: {} at byte {}", file.string(), parsed.description(), parsed.offset));
+  }
+  const pugi::xml_node svg = document.child("svg");
+  std::string viewBox = svg.attribute("viewBox").value();
+  std::ranges::replace(viewBox, ',', ' ');
+  float left = 0, top = 0, width = 0, height = 0;
+  std::istringstream(viewBox) >> left >> top >> width >> height;
+  const auto length = [&](const char* name, float fallback) {
+    const pugi::xml_attribute attribute = svg.attribute(name);
+    const bool relative = std::string_view(attribute.value()).ends_with('%');
+    return static_cast<int>(std::lround(attribute && !relative ? attribute.as_float() : fallback));
+  };
+  return {length("width", width), length("height", height)};
+}
+
+Bitmap DecodeSvg(const fs::path& file, Size size, float scale) {
+  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+  if (!in) throw std::runtime_error(SDL_GetError());
+  const auto scaled = [&](int side) { return std::max(1, static_cast<int>(std::ceil(side * scale))); };
+  const Surface surface(IMG_LoadSizedSVG_RW(in, scaled(size.width), scaled(size.height)));
+  SDL_RWclose(in);
+  return ToBitmap(surface);
+}
+
+Bitmap DecodeRaster(const fs::path& file) {
+  Bitmap bitmap = ToBitmap(Surface(IMG_Load(file.c_str())));
+  BleedEdges(bitmap);
+  return bitmap;
+}
+
+/// Opened on first use and kept for the life of the process.
+TTF_Font* GlyphFont() {
+  static TTF_Font* const font = [] {
+    const std::string file = FindFontFile(kGlyphFont);
+    TTF_Font* opened = TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), kGlyphHeight) : nullptr;
+    if (!opened) throw std::runtime_error(fmt::format("{}: {}", file, TTF_GetError()));
+    return opened;
+  }();
+  return font;
+}
+
+Bitmap DecodeGlyph(const std::string& glyph) {
+  const Bitmap drawn = ToBitmap(Surface(TTF_RenderUTF8_Blended(GlyphFont(), glyph.c_str(), {255, 255, 255, 255})));
+  Bitmap bitmap(kGlyphWidth, kGlyphHeight);
+  for (int y = 0; y < std::min(drawn.height, kGlyphHeight); ++y) {
+    std::copy_n(&drawn.At(0, y), std::min(drawn.width, kGlyphWidth), &bitmap.At(0, y));
+  }
+  BleedEdges(bitmap);
+  return bitmap;
+}
+
+}  // namespace
+
+PictureSource OpenPicture(const fs::path& file) {
+  StartDecoders();
+  const bool svg = file.extension() == ".svg";
+  const Size size = svg ? SvgSize(file) : file.extension() == ".png" ? PngSize(file) : JpegSize(file);
+  if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kLargestSide) {
+    throw std::runtime_error(fmt::format("{}: not a picture of 1 to {} pixels a side", file.string(), kLargestSide));
+  }
+  return {.width = size.width,
+          .height = size.height,
+          .scalable = svg,
+          .anyThread = true,
+          .decode = [=](float scale) { return svg ? DecodeSvg(file, size, scale) : DecodeRaster(file); }};
+}
+
+bool HasGlyph(const std::string& glyph) {
+  return !glyph.empty() && TTF_GlyphIsProvided32(GlyphFont(), DecodeUtf8(glyph).front());
+}
+
+PictureSource OpenGlyph(const std::string& glyph) {
+  if (!HasGlyph(glyph)) {
+    throw std::runtime_error(fmt::format("The font \"{}\" has no glyph \"{}\"", kGlyphFont, glyph));
+  }
+  return {.width = kGlyphWidth, .height = kGlyphHeight, .decode = [glyph](float) { return DecodeGlyph(glyph); }};
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  StartDecoders();
+  std::string bytes;
+  SDL_RWops out{};
+  out.hidden.unknown.data1 = &bytes;
+  out.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  out.seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+    return std::ssize(*static_cast<std::string*>(self->hidden.unknown.data1));
+  };
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                                           bitmap.height, 32, bitmap.width * static_cast<int>(sizeof(Pixel)),
+                                                           SDL_PIXELFORMAT_RGBA32));
+  if (bitmap.pixels.empty() || !surface || IMG_SavePNG_RW(surface.get(), &out, 0) != 0) {
+    throw std::runtime_error(fmt::format("Cannot encode a picture as PNG: {}", SDL_GetError()));
+  }
+  return bytes;
+}
+
+}  // namespace engine

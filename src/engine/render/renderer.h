@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+
+/// A component that takes up room in its object's x-y plane.
+class Shaped {
+ public:
+  virtual Rect LocalBounds() const = 0;
+
+ protected:
+  ~Shaped() = default;
+};
+
+/// Something that cameras draw: by `order`, then from far to near, then in hierarchy order.
+class Renderer : public Component, public Shaped {
+ public:
+  static Roster<Renderer>& All();
+
+  int order = 0;
+
+  int Order() const { return order; }
+  void SetOrder(int newOrder) { order = newOrder; }
+
+  /// The upright box around it, in the world's x and y.
+  Rect WorldBounds() const;
+  /// Whether its bounds reach into the view of a camera that draws it.
+  bool IsSeen() const;
+
+  /// Null stands for the pass over the whole window that follows all cameras.
+  virtual bool IsShownBy(const Camera* camera) const;
+  /// Only called when somebody is looking, so it must not change what the game does.
+  virtual void Draw(DrawList& list) const = 0;
+
+ protected:
+  void OnEnable() override { All().Add(this); }
+  void OnDisable() override { All().Remove(this); }
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Additive only brightens what is behind; a glow also spreads a little past the picture's edge.
+enum class Material { Normal, Additive, Glow };
+enum class MaskInteraction { None, VisibleInside, VisibleOutside };
+
+class SpriteRenderer : public Renderer {
+ public:
+  std::shared_ptr<Sprite> sprite;
+  Color color;
+  bool flipX = false, flipY = false;
+  Material material = Material::Normal;
+  MaskInteraction maskInteraction = MaskInteraction::None;
+  /// In units; without one, the sprite's own.
+  std::optional<Vec2> size;
+  /// How the sprite fills `size`. Slicing a sprite without a border stretches it.
+  DrawMode drawMode = DrawMode::Sliced;
+
+  void SetSprite(const std::shared_ptr<Sprite>& newSprite) { sprite = newSprite; }
+  void SetColor(Color newColor) { color = newColor; }
+  float Alpha() const { return color.a; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+
+  /// The closed paths around what it shows, in local space.
+  std::vector<std::vector<Vec2>> Outline() const;
+  Rect LocalBounds() const override;
+  void Draw(DrawList& list) const override;
+
+ private:
+  /// Flipping swaps its sides.
+  Rect DrawnRect() const;
+};
+
+/// Lets sprites show only inside or outside its picture's outline, which counts as convex.
+class SpriteMask : public Component {
+ public:
+  static Roster<SpriteMask>& All();
+
+  std::shared_ptr<Sprite> sprite;
+  /// The sorting orders that it applies to.
+  int lowestOrder = -32768, highestOrder = 32767;
+
+  void AddTo(DrawList& list);
+
+ private:
+  void OnEnable() override { All().Add(this); }
+  void OnDisable() override { All().Remove(this); }
+
+  std::shared_ptr<Sprite> traced;
+  std::vector<Vec2> hull;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/render/texture.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLowestLevel = -5;
+constexpr int kLargestSide = 4096;
+/// A picture may be stretched by this many octaves before the next level is worth four times the memory.
+constexpr float kStretchAllowed = 0.1f;
+constexpr Pixel kDamaged{255, 0, 255, 255};
+
+uint64_t lastId = 0;
+
+/// A few threads that decode pictures in the order asked.
+class Decoders {
+ public:
+  static void Add(std::function<void()> job) {
+    static Decoders decoders;
+    const std::lock_guard lock(decoders.mutex);
+    decoders.jobs.push_back(std::move(job));
+    decoders.changed.notify_one();
+  }
+
+ private:
+  Decoders() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    while (threads.size() < count) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+
+  void Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [&] { return !jobs.empty(); }) && !stop.stop_requested()) {
+      const std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable_any changed;
+  std::deque<std::function<void()>> jobs;
+  std::vector<std::jthread> threads;
+};
+
+}  // namespace
+
+/// Shared with the thread that decodes it, which may outlive the texture.
+struct Texture::Level {
+  PictureSource source;
+  int level = 0;
+  bool requested = false;
+  std::once_flag once;
+  std::atomic<bool> ready = false;
+  Bitmap bitmap;
+  std::string error;
+
+  /// Whichever thread comes first does the work; the other waits for it.
+  void Decode() {
+    std::call_once(once, [this] {
+      try {
+        bitmap = source.decode(source.scalable ? std::ldexp(1.0f, level) : 1.0f);
+        for (int reached = 0; !source.scalable && reached > level; --reached) bitmap = Halved(bitmap);
+      } catch (const std::exception& failure) {
+        error = failure.what();
+        bitmap = Bitmap(1, 1, kDamaged);
+      }
+      ready = true;
+    });
+  }
+};
+
+Texture::Texture(Bitmap bitmap, std::string name)
+    : name(std::move(name)), editable(std::make_shared<Bitmap>(std::move(bitmap))), id(++lastId) {}
+
+Texture::Texture(PictureSource source, std::string name)
+    : name(std::move(name)), source(std::move(source)), id(++lastId) {}
+
+Bitmap& Texture::Edit() {
+  if (!editable) throw std::logic_error(fmt::format("The picture \"{}\" cannot be edited", name));
+  ++version;
+  return *editable;
+}
+
+std::shared_ptr<const Bitmap> Texture::Pixels(int level) const {
+  if (editable) return editable;
+  const std::shared_ptr<Level>& found = LevelAt(level);
+  found->Decode();
+  if (!found->error.empty()) LogError("Cannot decode the picture \"{}\": {}", name, std::exchange(found->error, {}));
+  return {found, &found->bitmap};
+}
+
+int Texture::LevelFor(float density) const {
+  if (editable) return 0;
+  const float room = std::log2(static_cast<float>(kLargestSide) / static_cast<float>(std::max(Width(), Height())));
+  const float highest = source.scalable ? std::floor(room) : 0;
+  const float wanted = density > 0 ? std::ceil(std::log2(density) - kStretchAllowed) : kLowestLevel;
+  return static_cast<int>(std::clamp<float>(wanted, kLowestLevel, highest));
+}
+
+bool Texture::Prepare(int level) const {
+  if (!source.anyThread) return true;
+  const std::shared_ptr<Level>& found = LevelAt(level);
+  if (!std::exchange(found->requested, true)) {
+    Decoders::Add([weak = std::weak_ptr(found)] {
+      if (const auto stillWanted = weak.lock()) stillWanted->Decode();
+    });
+  }
+  return found->ready;
+}
+
+void Texture::Forget(int level) const { levels.erase(level); }
+
+const std::shared_ptr<Texture::Level>& Texture::LevelAt(int level) const {
+  std::shared_ptr<Level>& found = levels[level];
+  if (!found) {
+    found = std::make_shared<Level>();
+    found->source = source;
+    found->level = level;
+  }
+  return found;
+}
+
+}  // namespace engine
