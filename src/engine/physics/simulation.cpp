@@ -31,11 +31,13 @@ float Winding(const std::vector<Vec2>& path) {
 /// The library takes only small convex polygons, so any other is cut into triangles, ear by ear.
 std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> path) {
   if (Winding(path) < 0) std::ranges::reverse(path);
-  const auto cornerAt = [&](size_t i) { return std::vector{path[i], path[(i + 1) % path.size()], path[(i + 2) % path.size()]}; };
+  const auto cornerAt = [&](size_t i) {
+    return std::vector{path[i], path[(i + 1) % path.size()], path[(i + 2) % path.size()]};
+  };
   const auto isEar = [&](const std::vector<Vec2>& corner) {
     return Winding(corner) >= 0 && std::ranges::none_of(path, [&](Vec2 p) {
-             return Cross(corner[1] - corner[0], p - corner[0]) > 0 && Cross(corner[2] - corner[1], p - corner[1]) > 0 &&
-                    Cross(corner[0] - corner[2], p - corner[2]) > 0;
+             return Cross(corner[1] - corner[0], p - corner[0]) > 0 &&
+                    Cross(corner[2] - corner[1], p - corner[1]) > 0 && Cross(corner[0] - corner[2], p - corner[2]) > 0;
            });
   };
   bool convex = path.size() <= b2_maxPolygonVertices;
@@ -60,6 +62,48 @@ bool IsSolid(const std::vector<Vec2>& piece) {
   return Winding(piece) > kTolerance;
 }
 
+b2Body* NewWall(b2World& world) {
+  const b2BodyDef wall;
+  return world.CreateBody(&wall);
+}
+
+/// The library pairs fixtures only when one is on a dynamic body, but a kinematic thing that is dragged over a zone
+/// overlaps it too.
+template <class Visit>
+class OverlapFinder : public b2QueryCallback {
+ public:
+  OverlapFinder(b2Fixture& mover, Visit visit) : mover(mover), visit(visit) {}
+
+  bool ReportFixture(b2Fixture* other) override {
+    if (other->GetBody() != mover.GetBody() && (other->IsSensor() || mover.IsSensor()) &&
+        b2TestOverlap(mover.GetShape(), 0, other->GetShape(), 0, mover.GetBody()->GetTransform(),
+                      other->GetBody()->GetTransform())) {
+      visit(mover, *other);
+    }
+    return true;
+  }
+
+ private:
+  b2Fixture& mover;
+  Visit visit;
+};
+
+/// A pair of fixtures may be visited twice.
+template <class Visit>
+void ForEachTouch(b2World& world, Visit visit) {
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+    b2Fixture &a = *contact->GetFixtureA(), &b = *contact->GetFixtureB();
+    if (contact->IsTouching() && !a.IsSensor() && !b.IsSensor()) visit(a, b);
+  }
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_staticBody) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      OverlapFinder finder(*fixture, visit);
+      world.QueryAABB(&finder, fixture->GetAABB(0));
+    }
+  }
+}
+
 void Tell(const Contact& contact) {
   if (!contact.own) return;
   Object& object = contact.own->Owner();
@@ -76,7 +120,9 @@ void Tell(const Contact& contact) {
 
 }  // namespace
 
-Simulation::Simulation() : world(std::make_unique<b2World>(b2Vec2(0, -RigidBody::kGravity))) { world->SetAllowSleeping(false); }
+Simulation::Simulation() : world(std::make_unique<b2World>(b2Vec2(0, -RigidBody::kGravity))), ground(NewWall(*world)) {
+  world->SetAllowSleeping(false);
+}
 
 Simulation::~Simulation() = default;
 
@@ -100,10 +146,7 @@ void Simulation::Step(Roster<RigidBody>& rigidBodies) {
 
 Simulation::Body& Simulation::MirrorPose(Component& source) {
   Body& mirror = bodies[AnyRef(&source).Id()];
-  if (!mirror.body) {
-    const b2BodyDef wall;
-    mirror = {&source, world->CreateBody(&wall)};
-  }
+  if (!mirror.body) mirror = {&source, NewWall(*world)};
   const Vec3 pose = PoseOf(source.Owner());
   if (std::exchange(mirror.pose, pose) != pose) mirror.body->SetTransform(ToLibrary(pose), Radians(pose.z));
   mirror.seen = true;
@@ -112,17 +155,40 @@ Simulation::Body& Simulation::MirrorPose(Component& source) {
 
 void Simulation::MirrorBody(RigidBody& rigidBody) {
   constexpr std::array kTypes{b2_dynamicBody, b2_kinematicBody, b2_staticBody};
-  const Body& mirror = MirrorPose(rigidBody);
+  Body& mirror = MirrorPose(rigidBody);
   b2Body& body = *mirror.body;
   body.SetType(kTypes.at(static_cast<size_t>(rigidBody.bodyType)));
   body.SetFixedRotation(rigidBody.freezeRotation);
+  HoldFrozenAxes(rigidBody, mirror);
   const bool isLed = rigidBody.destination.has_value();
-  body.SetGravityScale(isLed || rigidBody.freezeY ? 0 : rigidBody.gravityScale);
+  body.SetGravityScale(isLed || rigidBody.freezeY || !std::isfinite(rigidBody.gravityScale) ? 0
+                                                                                            : rigidBody.gravityScale);
   body.SetLinearDamping(isLed ? 0 : rigidBody.linearDrag);
   body.SetAngularDamping(rigidBody.angularDrag);
   const Vec2 velocity = isLed ? (*rigidBody.destination - Vec2(mirror.pose)) / Time::kFixedStep : rigidBody.velocity;
   body.SetLinearVelocity(ToLibrary(velocity * Vec2(!rigidBody.freezeX, !rigidBody.freezeY)));
   body.SetAngularVelocity(rigidBody.freezeRotation ? 0 : Radians(rigidBody.angularVelocity));
+}
+
+// The library freezes only rotation. A joint holds the rest against a load: a pin, or a rail on which the body can
+// turn.
+void Simulation::HoldFrozenAxes(const RigidBody& rigidBody, Body& mirror) {
+  const bool isDynamic = rigidBody.bodyType == RigidBody::BodyType::Dynamic;
+  const glm::bvec2 frozen(isDynamic && rigidBody.freezeX, isDynamic && rigidBody.freezeY);
+  const Vec2 place = Vec2(frozen) * Vec2(mirror.pose);
+  if (frozen == mirror.heldAxes && Near(place, mirror.heldAt, kTolerance)) return;
+  mirror.heldAxes = frozen;
+  mirror.heldAt = place;
+  if (mirror.holder) world->DestroyJoint(std::exchange(mirror.holder, nullptr));
+  if (glm::all(frozen)) {
+    b2RevoluteJointDef pin;
+    pin.Initialize(ground, mirror.body, mirror.body->GetPosition());
+    mirror.holder = world->CreateJoint(&pin);
+  } else if (glm::any(frozen)) {
+    b2WheelJointDef rail;
+    rail.Initialize(ground, mirror.body, mirror.body->GetPosition(), ToLibrary(Vec2(glm::not_(frozen))));
+    mirror.holder = world->CreateJoint(&rail);
+  }
 }
 
 void Simulation::MirrorCollider(Collider& collider) {
@@ -139,7 +205,8 @@ void Simulation::MirrorCollider(Collider& collider) {
   shape.seen = true;
   if (shape.body != &body || !AreAlike(shape.outline, outline)) Rebuild(shape, body, std::move(outline));
 
-  const std::shared_ptr<PhysicsMaterial> material = collider.material || !carrier ? collider.material : carrier->material;
+  const std::shared_ptr<PhysicsMaterial> material =
+      collider.material || !carrier ? collider.material : carrier->material;
   static const PhysicsMaterial plain;
   for (b2Fixture* fixture : shape.fixtures) {
     fixture->SetSensor(collider.isTrigger);
@@ -215,9 +282,15 @@ void Simulation::ReadBack(RigidBody& rigidBody, Body& mirror) {
   const Vec2 position = glm::mix(FromLibrary(body.GetPosition()), Vec2(mirror.pose), frozen);
   if (glm::any(frozen)) body.SetTransform(ToLibrary(position), body.GetAngle());
   Object& object = rigidBody.Owner();
-  if (position != Vec2(mirror.pose)) object.SetPosition(WithZ(position, object.Position().z));
-  if (body.GetAngle() != Radians(mirror.pose.z)) object.SetAngles(WithZ(object.Angles(), Degrees(body.GetAngle())));
-  mirror.pose = PoseOf(object);
+  // What did not move by itself is left alone, so that a parent which has moved carries it along.
+  if (position != Vec2(mirror.pose)) {
+    object.SetPosition(WithZ(position, object.Position().z));
+    mirror.pose = WithZ(object.Position(), mirror.pose.z);
+  }
+  if (body.GetAngle() != Radians(mirror.pose.z)) {
+    object.SetAngles(WithZ(object.Angles(), Degrees(body.GetAngle())));
+    mirror.pose.z = object.Angles().z;
+  }
 }
 
 void Simulation::ReportContacts() {
@@ -225,11 +298,12 @@ void Simulation::ReportContacts() {
   for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
     contact->ResetFriction();
     contact->ResetRestitution();
-    if (!contact->IsTouching()) continue;
-    const Pair pair = std::minmax(contact->GetFixtureA()->GetUserData().pointer, contact->GetFixtureB()->GetUserData().pointer);
-    const Ref<Collider> first = shapes.at(pair.first).collider, second = shapes.at(pair.second).collider;
-    now[pair] = {touching.contains(pair) ? Contact::Phase::Stay : Contact::Phase::Begin, first->isTrigger || second->isTrigger, first, second};
   }
+  ForEachTouch(*world, [&](b2Fixture& a, b2Fixture& b) {
+    const Pair pair = std::minmax(a.GetUserData().pointer, b.GetUserData().pointer);
+    const Contact::Phase phase = touching.contains(pair) ? Contact::Phase::Stay : Contact::Phase::Begin;
+    now[pair] = {phase, a.IsSensor() || b.IsSensor(), shapes.at(pair.first).collider, shapes.at(pair.second).collider};
+  });
 
   std::vector<Contact> news;
   for (const auto& [pair, contact] : touching) {

@@ -6,6 +6,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Joint;
 class b2World;
 
 namespace engine {
@@ -26,6 +27,10 @@ class Simulation {
     b2Body* body = nullptr;
     /// The object's pose as it was last read or written; another means a teleport.
     Vec3 pose{NAN};
+    /// Holds the frozen axes, and where it was made.
+    b2Joint* holder = nullptr;
+    glm::bvec2 heldAxes{false};
+    Vec2 heldAt{0};
     bool seen = false;
   };
 
@@ -42,6 +47,7 @@ class Simulation {
 
   Body& MirrorPose(Component& source);
   void MirrorBody(RigidBody& rigidBody);
+  void HoldFrozenAxes(const RigidBody& rigidBody, Body& mirror);
   void MirrorCollider(Collider& collider);
   void Rebuild(Shape& shape, b2Body& body, Collider::Paths outline) const;
   static void Weigh(const RigidBody& rigidBody, b2Body& body);
@@ -50,6 +56,8 @@ class Simulation {
   void ReportContacts();
 
   std::unique_ptr<b2World> world;
+  /// What the holders are fixed to.
+  b2Body* ground;
   std::map<uint64_t, Body> bodies;
   std::map<uint64_t, Shape> shapes;
   std::map<Pair, Contact> touching;
