@@ -1,6 +1,6 @@
 #include "engine/animation/animated.h"
 
-#include "engine/animation/particles.h"
+#include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/fault.h"
@@ -20,7 +20,7 @@ void Animated::OnDisable() { moving->Remove(this); }
 void Animated::AdvanceAll() {
   moving->ForEach([](Animated& each) { Guarded(&each, "the animation", [&] { each.Advance(Time::Delta()); }); });
   Tween::AdvanceAll();
-  Particles::AdvanceAll();
+  ParticleSystem::AdvanceAll();
 }
 
 }  // namespace engine

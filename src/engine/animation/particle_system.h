@@ -8,7 +8,7 @@ namespace engine {
 
 /// Small pictures that fly out of the object and fade. Pairs are the least and the most, drawn at random from a source
 /// of their own, so that an effect never changes a puzzle's luck.
-class Particles : public Renderer {
+class ParticleSystem : public Renderer {
  public:
   /// Once a frame.
   static void AdvanceAll();

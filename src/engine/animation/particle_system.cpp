@@ -1,4 +1,4 @@
-#include "engine/animation/particles.h"
+#include "engine/animation/particle_system.h"
 
 #include "engine/base/per_run.h"
 #include "engine/content/describe.h"
@@ -10,48 +10,48 @@ namespace {
 
 constexpr size_t kMostParticles = 1000;
 
-PerRun<Roster<Particles>> emitters;
+PerRun<Roster<ParticleSystem>> emitters;
 
 }  // namespace
 
-DESCRIBE(Particles, Renderer,
+DESCRIBE(ParticleSystem, Renderer,
          FIELDS(sprite, colors, material, playOnEnable, loop, duration, burst, rate, lifetime, speed, size, direction, spin,
                 area, gravity, inWorldSpace),
          ACTIONS(Play, Stop));
 
-void Particles::AdvanceAll() {
-  emitters->ForEach([](Particles& particles) { particles.Advance(Time::Delta()); });
+void ParticleSystem::AdvanceAll() {
+  emitters->ForEach([](ParticleSystem& particles) { particles.Advance(Time::Delta()); });
 }
 
-void Particles::Play() {
-  for (const Ref<Particles>& each : Owner().GetAllInChildren<Particles>()) each->Begin();
+void ParticleSystem::Play() {
+  for (const Ref<ParticleSystem>& each : Owner().GetAllInChildren<ParticleSystem>()) each->Begin();
 }
 
-void Particles::Stop() {
-  for (const Ref<Particles>& each : Owner().GetAllInChildren<Particles>()) each->emitting = false;
+void ParticleSystem::Stop() {
+  for (const Ref<ParticleSystem>& each : Owner().GetAllInChildren<ParticleSystem>()) each->emitting = false;
 }
 
-void Particles::OnEnable() {
+void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
   emitters->Add(this);
   if (playOnEnable) Begin();
 }
 
-void Particles::OnDisable() {
+void ParticleSystem::OnDisable() {
   Renderer::OnDisable();
   emitters->Remove(this);
   emitting = false;
   live.clear();
 }
 
-void Particles::Begin() {
+void ParticleSystem::Begin() {
   if (emitting || !IsActiveAndEnabled()) return;
   emitting = true;
   elapsed = 0;
   owed = static_cast<float>(burst);
 }
 
-void Particles::Advance(float seconds) {
+void ParticleSystem::Advance(float seconds) {
   for (Particle& particle : live) {
     particle.age += seconds;
     particle.velocity.y -= gravity * seconds;
@@ -70,7 +70,7 @@ void Particles::Advance(float seconds) {
   if (loop) Begin();
 }
 
-void Particles::Emit(int count) {
+void ParticleSystem::Emit(int count) {
   for (; count > 0 && live.size() < kMostParticles && !colors.empty(); --count) {
     const float heading = Radians(Between(direction));
     live.push_back({Owner().Position(), Vec2{Between({-0.5f, 0.5f}), Between({-0.5f, 0.5f})} * area,
@@ -79,9 +79,9 @@ void Particles::Emit(int count) {
   }
 }
 
-float Particles::Between(Vec2 range) { return Lerp(range.x, range.y, static_cast<float>(luck() % 1024) / 1023); }
+float ParticleSystem::Between(Vec2 range) { return Lerp(range.x, range.y, static_cast<float>(luck() % 1024) / 1023); }
 
-void Particles::Draw(DrawList& list) const {
+void ParticleSystem::Draw(DrawList& list) const {
   if (material != Material::Normal) list.SetBlend(Blend::additive);
   const Rotation facing = inWorldSpace ? Owner().WorldRotation() : Rotation();
   if (inWorldSpace) list.SetTransform(Mat4(1));

@@ -1,0 +1,168 @@
+#include <fstream>
+
+#include "engine/animation/particle_system.h"
+#include "engine/content/assets.h"
+#include "engine/host/machine.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/outline.h"
+#include "engine/render/sprite_renderer.h"
+#include "allocations.h"
+#include "support/player.h"
+
+namespace engine {
+namespace {
+
+using support::Find;
+using support::Player;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+Player Showing(const std::string& objects) {
+  return Player::InYaml("  - {use: kit/camera, Camera: {background: '#000000'}}\n" + objects, {.window = {320, 180}, .bare = true});
+}
+
+Pixel Seen(Player& player, Vec3 world) {
+  const Bitmap picture = player.Picture();
+  const glm::ivec2 point = Camera::Main()->WorldToScreen(world);
+  return picture.At(point.x, picture.height - 1 - point.y);
+}
+
+TEST(Drawing, GoesByOrderThenDepthThenHierarchy) {
+  Player player = Showing(R"(
+  - {name: Red, SpriteRenderer: {sprite: shapes/square, color: "#ff0000"}}
+  - {name: Green, SpriteRenderer: {sprite: shapes/square, color: "#00ff00"}}
+  - {name: Blue, position: [0, 0, 5], SpriteRenderer: {sprite: shapes/square, color: "#0000ff"}}
+)");
+  EXPECT_EQ(Seen(player, {}), kGreen);
+  FindObject("Green")->SetSiblingIndex(0);
+  EXPECT_EQ(Seen(player, {}), kRed);
+  Find<SpriteRenderer>("Blue")->order = 1;
+  EXPECT_EQ(Seen(player, {}), kBlue);
+  Find<SpriteRenderer>("Blue")->material = Material::Additive;
+  EXPECT_EQ(Seen(player, {}), (Pixel{255, 0, 255, 255}));
+  EXPECT_EQ(ComposeFrame().batches.size(), 3) << "the background, the two plain squares, the additive one";
+}
+
+TEST(Drawing, MasksLinesAndOutlinesShowWhereTheyShould) {
+  Player player = Showing(R"(
+  - {name: Mask, SpriteMask: {sprite: shapes/square}}
+  - {name: In, scale: 3, SpriteRenderer: {sprite: shapes/square, color: "#ff0000", maskInteraction: VisibleInside}}
+  - {name: Out, scale: 2, SpriteRenderer: {sprite: shapes/square, color: "#00ff00", maskInteraction: VisibleOutside}}
+  - {name: Line, position: [3, 0], LineRenderer: {points: [[0, -1], [0, 1]], width: 0.3, color: "#0000ff"}}
+  - {name: Disc, position: [-4, 0], scale: 2, SpriteRenderer: {sprite: shapes/circle}}
+)");
+  AddOutline(*FindObject("Disc"), {0, 0, 1, 1}, 0.1f);
+  const std::vector<std::pair<Vec3, Pixel>> expected{{{0, 0, 0}, kRed}, {{0.8f, 0, 0}, kGreen}, {{1.3f, 0, 0}, kBlack},
+                                                     {{3, 0.8f, 0}, kBlue}, {{-3, 0, 0}, kBlue}};
+  for (const auto& [point, colour] : expected) EXPECT_EQ(Seen(player, point), colour) << point.x;
+}
+
+TEST(Cameras, StackByDepthWithinTheirViewportsAndLayers) {
+  Player player = Showing(R"(
+  - {name: Inset, Camera: {depth: 1, viewport: [0.5, 0, 1, 1], cullingMask: [UI], background: "#0000ff"}}
+  - {name: World, scale: 20, SpriteRenderer: {sprite: shapes/square, color: "#ff0000"}}
+  - {name: Badge, layer: UI, SpriteRenderer: {sprite: shapes/square, color: "#00ff00"}}
+)");
+  Camera::Main()->cullingMask = ~LayerMask::Only(LayerNamed("UI"));
+  EXPECT_EQ(Seen(player, {-0.2f, 0, 0}), kRed);
+  EXPECT_EQ(Seen(player, {1, 0, 0}), kBlue);
+  EXPECT_EQ(Seen(player, {3.2f, 0, 0}), kGreen);
+
+  EXPECT_TRUE(Find<SpriteRenderer>("Badge")->IsSeen());
+  FindObject("Badge")->SetPosition({4, 0, 0});
+  EXPECT_FALSE(Find<SpriteRenderer>("Badge")->IsSeen());
+}
+
+TEST(Cameras, APitchedOneSeesTheGroundWhereItsRaysMeetIt) {
+  Player player = Showing(R"(
+  - {name: Ground, position: [2, 0, 3], rotation: [90, 0, 0], SpriteRenderer: {sprite: shapes/square, color: "#ff0000"}}
+)");
+  const Ref<Camera> camera = Camera::Main();
+  camera->Owner().SetAngles({30, 0, 0});
+  camera->Owner().SetPosition(camera->Forward() * -20.f);
+  EXPECT_TRUE(Near(camera->WorldToScreen({2, 0, 3}), {160 + 50, 90 + 37.5f}, 1e-3f));
+  const Ray ray = camera->ScreenPointToRay({210, 127.5f});
+  EXPECT_TRUE(Near(ray.PointAt(-ray.origin.y / ray.direction.y), {2, 0, 3}, 1e-3f));
+  EXPECT_EQ(Seen(player, {2, 0, 3}), kRed);
+}
+
+TEST(Pictures, ADamagedOneIsReportedByName) {
+  const support::TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path / "pictures");
+  const std::string png = EncodePng(Bitmap(8, 8, kRed));
+  const std::map<std::string, std::string> files{{"whole.png", png}, {"cut.png", png.substr(0, 40)},
+                                                 {"noise.jpg", "noise"}, {"open.svg", "<svg width='3'"}};
+  for (const auto& [name, bytes] : files) std::ofstream(folder.path / "pictures" / name, std::ios::binary) << bytes;
+  const engine::Run run({.content = std::make_shared<Content>(folder.path)});
+
+  EXPECT_EQ(FindAsset<Sprite>("whole")->GetTexture()->Pixels()->At(3, 3), kRed);
+  EXPECT_FALSE(FindAsset<Sprite>("noise") || FindAsset<Sprite>("open"));
+  FindAsset<Sprite>("cut")->GetTexture()->Pixels();
+  for (const char* name : {"cut.png", "noise.jpg", "open.svg"}) EXPECT_TRUE(support::Logged(name)) << name;
+}
+
+TEST(Pictures, AnAtlasHoldsItsFolderAndTheIndexNamesGlyphs) {
+  Player player = Player::InYaml("  []", {.files = {{"pictures/pets/index.yaml", "cat: {glyph: 🐈, pivot: [0.5, 0], pixelsPerUnit: 64}"}}, .bare = true});
+  EXPECT_EQ(FindAsset<Atlas>("pets")->Find("cat")->Bounds(), (Rect{{-1.0625f, 0}, {1.0625f, 2}}));
+  EXPECT_FALSE(FindAsset<Atlas>("nowhere") || FindAsset<Sprite>("emoji/x") || FindAsset<Sprite>("../pictures/ui/panel"));
+}
+
+TEST(ParticleSystems, PlayOutAndLeaveTheGamesLuckAlone) {
+  Player player = Showing("  - {name: Puff, ParticleSystem: {playOnEnable: false, burst: 5, duration: 0.1, lifetime: 0.5}}");
+  const Ref<ParticleSystem> puff = Find<ParticleSystem>("Puff");
+  SeedRandom(7);
+  const int draw = RandomInt(0, 1'000'000);
+  SeedRandom(7);
+  puff->Play();
+  player.Wait(0.3f);
+  EXPECT_EQ(ComposeFrame().vertices.size(), 4 + 5 * 4);
+  EXPECT_TRUE(puff->IsPlaying());
+  player.Wait(0.3f);
+  EXPECT_FALSE(puff->IsPlaying());
+  EXPECT_EQ(RandomInt(0, 1'000'000), draw);
+}
+
+TEST(TheMachine, AHandheldRunKeepsItsCursorAndPausesWhenMinimised) {
+  for (const bool handheld : {true, false}) {
+    Player player = Player::In("lanterns", {.edition = handheld ? "mobile" : "desktop", .bare = true});
+    Machine::ShowCursor(false);
+    EXPECT_EQ(player.host.window.cursorShown, handheld);
+    player.Minimise(true);
+    const int64_t frame = Time::Frame();
+    player.Step();
+    EXPECT_EQ(Time::Frame() == frame, handheld);
+    player.host.Post(events::QuitRequested{});
+    player.Step();
+    EXPECT_TRUE(player.WantsToQuit());
+  }
+}
+
+TEST(Lanterns, LightUpAtATap) {
+  Player player = Player::In("lanterns", {.window = {320, 180}, .bare = true});
+  const Vec3 beside = FindObject("Lantern1")->Position() + Vec3(0.8f, 0, 0);
+  const Pixel dark = Seen(player, beside);
+  player.Tap("Lantern1");
+  EXPECT_GT(Seen(player, beside).r, dark.r + 40);
+  EXPECT_FALSE(support::IsShown("Lantern0/Glow"));
+}
+
+TEST(AFrame, InWhichNothingHappensAllocatesNothing) {
+  for (const char* scene : {"lanterns", "widgets"}) {
+    Player player = Player::In(scene, {.bare = true});
+    player.Hover(support::Target::AtPixel({640, 360}));
+    FindFirst<Camera>()->After(100, [] {});
+    const auto frames = [&] {
+      for (int i = 0; i < 5; ++i) {
+        player.Step();
+        ComposeFrame();
+      }
+    };
+    frames();
+    EXPECT_EQ(support::AllocationsDuring(frames), 0) << scene;
+  }
+  EXPECT_GT(support::AllocationsDuring([] { ParseColor(std::string(99, 'x')); }), 0);
+}
+
+}  // namespace
+}  // namespace engine
