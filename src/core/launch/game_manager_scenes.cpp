@@ -5,6 +5,7 @@
 #include "core/profile/xml_loader.h"
 #include "core/profile/xml_saver.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/scroll_view.h"
 #include "interaction/hand/hand_control.h"
 #include "interaction/inventory/toolbar_control.h"
 #include "meta/days/days_controller.h"
@@ -119,7 +120,7 @@ bool PlayDueCutscene() {
 void EmptyBarAndHand() {
   if (const auto toolbar = ToolbarControl::Instance()) {
     toolbar->ClearInventory();
-    SetActiveIfSet(dynamic_cast<Component*>(toolbar->itemBar.GetEntity()), true);
+    SetActiveIfSet(toolbar->itemBar, true);
   }
   if (const auto hand = HandControl::Instance()) {
     hand->ClearHand();
