@@ -62,7 +62,8 @@ TEST_F(Widgets, OutsideACanvasOrAtScaleZeroAreNeitherDrawnNorHit) {
   FindObject("Play")->SetLocalScale({0, 0, 1});
   FindObject("Pause")->SetParent(nullptr);
   EXPECT_FALSE(player.CanTap("Play") || player.CanTap("Pause"));
-  EXPECT_EQ(ComposeFrame().vertices.size(), vertices - 2 * 4 - 9 * 4 - 4 * 9 * 4) << "two pictures, a sliced one, four outlined letters";
+  EXPECT_EQ(ComposeFrame().vertices.size(), vertices - 2 * 4 - 9 * 4 - 4 * 9 * 4)
+      << "two pictures, a sliced one, four outlined letters";
 }
 
 TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
@@ -142,7 +143,7 @@ TEST_F(Widgets, LayoutsFollowSiblingOrder) {
   LayOutWidgets();
   EXPECT_EQ(placeOf("Cell4"), Vec2(-176, 0));
 
-  const Ref<AspectFitter> fitter = FindObject("Story")->Add<AspectFitter>();
+  FindObject("Story")->Add<AspectFitter>();
   LayOutWidgets();
   EXPECT_EQ(Find<Widget>("Story")->Size(), Vec2(620));
 }
@@ -155,7 +156,8 @@ TEST_F(Widgets, ATextInputEditsByCharactersWithinItsLimitAndValidators) {
   player.Tap("Name");
   player.Type("Zoë Ångström");
   EXPECT_EQ(input->text, "ZoëÅngst");
-  for (const Key key : {Key::home, Key::right, Key::right, Key::right, Key::backspace, Key::del, Key::enter}) player.PressKey(key);
+  for (const Key key : {Key::home, Key::right, Key::right, Key::right, Key::backspace, Key::del, Key::enter})
+    player.PressKey(key);
   EXPECT_EQ(input->label->text, "Zongst");
   EXPECT_FALSE(input->IsFocused() || player.host.window.textEntry);
   EXPECT_EQ(ends, 1);
@@ -182,8 +184,8 @@ TEST_F(Widgets, TextWrapsAtSpacesAndShrinksToFit) {
 
 TEST(Markup, ShowsOnlyTheTextEvenWhileATagIsHalfTyped) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"a<b>ö</b><br>c", "aö\nc"}, {"go <color=#ff", "go "}, {"<i>on</", "on"}, {"1 < 2 <tag> </b>", "1 < 2 <tag> "},
-      {"cut \xC3", "cut \uFFFD"}, {"🐦<", "🐦"}};
+      {"a<b>ö</b><br>c", "aö\nc"},          {"go <color=#ff", "go "},   {"<i>on</", "on"},
+      {"1 < 2 <tag> </b>", "1 < 2 <tag> "}, {"cut \xC3", "cut \uFFFD"}, {"🐦<", "🐦"}};
   for (const auto& [marked, shown] : cases) {
     std::u32string characters;
     for (const StyledCharacter& styled : ReadMarkup(marked)) characters += styled.character;
@@ -194,9 +196,10 @@ TEST(Markup, ShowsOnlyTheTextEvenWhileATagIsHalfTyped) {
 }
 
 TEST(Typefaces, CoverTheLettersOfNamesAndSurviveADamagedFont) {
-  for (const char32_t letter : DecodeUtf8("1234567890-ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆĀĂĄÇĆĈĊČÐĎĐÈÉÊËĒĖĘĚƏĜĞĠĢĤĦÌÍÎÏĪĮİIĲĴ"
-"ĶĻŁÑŃŅŇÒÓÔÕÖØŐŒƠŔŘŚŜŞȘŠÞŢŤÙÚÛÜŪŬŮŰŲƯŴÝŶŸŹŻŽabcdefghijklmnopqrstuvwxyzàáâãäåæāăąç"
-"ćĉċčðďđèéêëēėęěəĝğġģĥħìíîïīįiıĳĵķļłñńņňòóôõöøőœơŕřßśŝşșšþţťùúûüūŭůűųưŵýŷÿźżž")) {
+  for (const char32_t letter :
+       DecodeUtf8("1234567890-ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆĀĂĄÇĆĈĊČÐĎĐÈÉÊËĒĖĘĚƏĜĞĠĢĤĦÌÍÎÏĪĮİIĲĴ"
+                  "ĶĻŁÑŃŅŇÒÓÔÕÖØŐŒƠŔŘŚŜŞȘŠÞŢŤÙÚÛÜŪŬŮŰŲƯŴÝŶŸŹŻŽabcdefghijklmnopqrstuvwxyzàáâãäåæāăąç"
+                  "ćĉċčðďđèéêëēėęěəĝğġģĥħìíîïīįiıĳĵķļłñńņňòóôõöøőœơŕřßśŝşșšþţťùúûüūŭůűųưŵýŷÿźżž")) {
     EXPECT_TRUE(Typeface::Standard().Has(letter)) << static_cast<int>(letter);
   }
   const std::string notAFont = Content::FindFolder() / "layers.yaml";
