@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "story/cutscenes/cutscene_step.h"
 
 namespace game {
 
@@ -33,6 +34,22 @@ class CharacterMovementController : public Component {
 
   /// Into the profile in memory.
   void SaveCharacter();
+
+ private:
+  void OnStart() override;
+
+  Routine Walk(CutsceneStep step);
+  Routine Face(Ref<Object> marker, CutsceneStep step, bool dontResetMovement);
+  Routine TurnTo(Ref<Object> marker);
+  void PlaceOn(const Object& marker, bool takeRotation);
+  void StopMoves() const;
+  void StandStill() const;
+  void ResetAnimator(bool triggerMovement, std::function<void()> then = {});
+  bool IsMoving() const;
+  bool IsShortOfGoal() const;
+
+  RoutineHandle walking;
+  RoutineHandle facing;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/profile/profile.h"
 
 namespace game {
 
@@ -23,6 +24,13 @@ class TqMapObject : public Component {
 
   void Teleport(Ref<Object> marker);
   void ToggleActive(bool state);
+
+ private:
+  /// Of several, the last one counts. Null when there is none.
+  records::MapObject* FindRecord() const;
+  records::MapObject& AddRecord() const;
+  void Apply(const records::MapObject& record) const;
+  void Store(records::MapObject& record) const;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/profile/xml_saver.h"
 #include "engine/services/analytics.h"
 #include "engine/services/links.h"
+#include "engine/widgets/text.h"
 
 namespace game {
 
@@ -30,13 +31,6 @@ void PayPageReward(bool Profile::* paid, int coins) {
   (*XmlLoader::profile).*paid = true;
   GameResources::Instance()->AddCoins(coins);
   XmlSaver::Save();
-}
-
-void WriteOn(const Object& label, const std::string& words) {
-  for (const Ref<Component>& component : label.GetAll<Component>()) {
-    const auto text = TypeOf(*component).FindProperty("Text", RecordOf(*component));
-    if (text && text->type == &TypeOf<std::string>()) text->set(text.owner, &words);
-  }
 }
 
 void ActivateOnceInitialized() {
@@ -142,7 +136,7 @@ void FacebookConnection::GetFriendsPlayingThisGame() {
     const Json result = answer.Result();
     std::string names;
     for (const Json& person : result["data"].Items()) names += person["name"].Text();
-    if (FriendsText) WriteOn(*FriendsText, names);
+    if (FriendsText) SetTextOf(FriendsText, names);
   };
   Social::Get().Graph("/me/friends", {this, showNames});
 }

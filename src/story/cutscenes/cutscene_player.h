@@ -11,6 +11,10 @@ class CutscenePlayer : public Component, public Single<CutscenePlayer> {
 
   /// False too when there is no player.
   static bool IsRunning() { return Instance() && Instance()->running; }
+
+  /// Whether a cutscene is being played and still carries that skip token.
+  bool HasSkipToken(int skipToken) const;
+  void NextSequence(bool afterSkip);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "core/profile/profile_stage.h"
 #include "core/profile/profile_texts.h"
 #include "engine/services/local/local_analytics.h"
+#include "engine/text/world_text.h"
 
 namespace game {
 namespace {
@@ -175,28 +176,18 @@ TEST(LogIn, ChangesNothingWhenCancelledOrWithoutAnAddress) {
   EXPECT_THAT(ListFiles(ProfileStage::Bucket()), IsEmpty());
 }
 
-class NameBoard : public Component {
- public:
-  const std::string& Text() const { return words; }
-  void SetText(const std::string& next) { words = next; }
-
- private:
-  std::string words = "nobody yet";
-};
-DESCRIBE(NameBoard, Component, PROPERTIES(Text));
-
 TEST(LogIn, FriendsAreListedAndSharesArePosted) {
   ProfileStage stage;
   Settings::Read(R"(social: {friends: [Bo, 'C"y']})", "the test");
   ProfileStage::RememberLogIn();
   stage.Launch();
   const Ref<FacebookConnection> social = FacebookConnection::Instance();
-  const Ref<NameBoard> board = social->Owner().Add<NameBoard>();
+  const Ref<WorldText> board = social->Owner().Add<WorldText>();
   social->FriendsText = &board->Owner();
   social->GetFriendsPlayingThisGame();
   FacebookConnection::FacebookShare();
   stage.Step();
-  EXPECT_EQ(board->Text(), "BoC\"y");
+  EXPECT_EQ(board->text, "BoC\"y");
   EXPECT_THAT(ReadFile(LocalSocial::Journal()).value_or(""), testing::StartsWith("share\t"));
 }
 
