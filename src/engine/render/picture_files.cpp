@@ -4,9 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
-#include <pugixml.hpp>
-#include <sstream>
 
+#include "engine/render/svg.h"
 #include "engine/text/font_files.h"
 #include "engine/text/utf8.h"
 
@@ -75,31 +74,18 @@ Size JpegSize(const fs::path& file) {
   return {};
 }
 
-Size SvgSize(const fs::path& file) {
-  pugi::xml_document document;
-  if (const auto parsed = document.load_file(file.c_str()); !parsed) {
-    throw std::runtime_error(fmt::format("{}: {} at byte {}", file.string(), parsed.description(), parsed.offset));
+Size Checked(Size size, const fs::path& file) {
+  if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kLargestSide) {
+    throw std::runtime_error(fmt::format("{}: not a picture of 1 to {} pixels a side", file.string(), kLargestSide));
   }
-  const pugi::xml_node svg = document.child("svg");
-  std::string viewBox = svg.attribute("viewBox").value();
-  std::ranges::replace(viewBox, ',', ' ');
-  float left = 0, top = 0, width = 0, height = 0;
-  std::istringstream(viewBox) >> left >> top >> width >> height;
-  const auto length = [&](const char* name, float fallback) {
-    const pugi::xml_attribute attribute = svg.attribute(name);
-    const bool relative = std::string_view(attribute.value()).ends_with('%');
-    return static_cast<int>(std::lround(attribute && !relative ? attribute.as_float() : fallback));
-  };
-  return {length("width", width), length("height", height)};
+  return size;
 }
 
-Bitmap DecodeSvg(const fs::path& file, Size size, float scale) {
-  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-  if (!in) throw std::runtime_error(SDL_GetError());
-  const auto scaled = [&](int side) { return std::max(1, static_cast<int>(std::ceil(side * scale))); };
-  const Surface surface(IMG_LoadSizedSVG_RW(in, scaled(size.width), scaled(size.height)));
-  SDL_RWclose(in);
-  return ToBitmap(surface);
+Bitmap DecodeSvg(const std::string& text, Size size, float scale) {
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> in(
+      SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
+  const auto scaled = [&](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); };
+  return ToBitmap(Surface(IMG_LoadSizedSVG_RW(in.get(), scaled(size.width), scaled(size.height))));
 }
 
 Bitmap DecodeRaster(const fs::path& file) {
@@ -125,6 +111,12 @@ Bitmap DecodeGlyph(const std::string& glyph) {
   for (int y = 0; y < std::min(drawn.height, kGlyphHeight); ++y) {
     std::copy_n(&drawn.At(0, y), std::min(drawn.width, kGlyphWidth), &bitmap.At(0, y));
   }
+  // The font's pictures come with their alpha multiplied in.
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 0) continue;
+    const auto restore = [&](int channel) { return static_cast<uint8_t>(std::min(255, channel * 255 / pixel.a)); };
+    pixel = {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+  }
   BleedEdges(bitmap);
   return bitmap;
 }
@@ -133,16 +125,19 @@ Bitmap DecodeGlyph(const std::string& glyph) {
 
 PictureSource OpenPicture(const fs::path& file) {
   StartDecoders();
-  const bool svg = file.extension() == ".svg";
-  const Size size = svg ? SvgSize(file) : file.extension() == ".png" ? PngSize(file) : JpegSize(file);
-  if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kLargestSide) {
-    throw std::runtime_error(fmt::format("{}: not a picture of 1 to {} pixels a side", file.string(), kLargestSide));
+  if (file.extension() == ".svg") {
+    Svg svg = ReadSvg(file);
+    const Size size = Checked({svg.width, svg.height}, file);
+    return {.width = size.width,
+            .height = size.height,
+            .scalable = true,
+            .anyThread = true,
+            .decode = [text = std::move(svg.text), size](float scale) { return DecodeSvg(text, size, scale); }};
   }
-  return {.width = size.width,
-          .height = size.height,
-          .scalable = svg,
-          .anyThread = true,
-          .decode = [=](float scale) { return svg ? DecodeSvg(file, size, scale) : DecodeRaster(file); }};
+  const Size size = Checked(file.extension() == ".png" ? PngSize(file) : JpegSize(file), file);
+  return {.width = size.width, .height = size.height, .anyThread = true, .decode = [file](float) {
+            return DecodeRaster(file);
+          }};
 }
 
 bool HasGlyph(const std::string& glyph) {
@@ -168,9 +163,9 @@ std::string EncodePng(const Bitmap& bitmap) {
   out.seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
     return std::ssize(*static_cast<std::string*>(self->hidden.unknown.data1));
   };
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                           bitmap.height, 32, bitmap.width * static_cast<int>(sizeof(Pixel)),
-                                                           SDL_PIXELFORMAT_RGBA32));
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                         bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
   if (bitmap.pixels.empty() || !surface || IMG_SavePNG_RW(surface.get(), &out, 0) != 0) {
     throw std::runtime_error(fmt::format("Cannot encode a picture as PNG: {}", SDL_GetError()));
   }
