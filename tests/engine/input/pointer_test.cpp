@@ -111,7 +111,7 @@ TEST(EventTriggers, SceneEntriesRunBeforeThoseFromCodeAndEveryTriggerFires) {
   EXPECT_THAT(Heard(), ElementsAre("Ear first", "Bell code", "Ear second"));
 }
 
-TEST(Widgets, ComeBeforeTheWorldOnlyWhenTheyStopThePointer) {
+TEST(PointerOnWidgets, ComeBeforeTheWorldOnlyWhenTheyStopThePointer) {
   Player player = Among(kTwoJars + R"(
   - name: Screen
     Canvas: {camera: /Eye}
@@ -130,7 +130,7 @@ TEST(Widgets, ComeBeforeTheWorldOnlyWhenTheyStopThePointer) {
   EXPECT_THAT((std::array{all[0].object->Name(), all[1].object->Name()}), ElementsAre("Veil", "Jar0"));
 }
 
-TEST(Widgets, PassEventsUpwardsAndLoseTheClickToADragAbove) {
+TEST(PointerOnWidgets, PassEventsUpwardsAndLoseTheClickToADragAbove) {
   Player player = Among(R"(
   - name: Screen
     Canvas: {camera: /Eye}

@@ -1,0 +1,50 @@
+#include "core/edition/either_edition.h"
+#include "core/edition/zone_trigger_file.h"
+#include "core/launch/game_manager_mobile.h"
+#include "support/player.h"
+#include "support/stage.h"
+
+namespace game {
+namespace {
+
+class DesktopDouble : public Component, public DesktopGame {
+ public:
+  std::string asked;
+
+ private:
+  void OnCreate() override { TakeRole(); }
+  void LoadScene(const std::string& sceneName, const std::string&) override { asked += "load " + sceneName; }
+  void LoadSceneAdditive(const std::string&) override {}
+  void UnloadScene(const std::string&) override {}
+  void Destroy(Ref<Object>) override {}
+  void AddTriggerToActivate(const std::string&, const std::string&) override {}
+  void AddTriggerToDestroy(const std::string&, const std::string&) override {}
+  void AddObjectToDestroy(const std::string&, const std::string&) override {}
+};
+
+TEST(EitherEdition, TheDesktopManagerGoesFirstWhileItLives) {
+  support::Player player = support::Player::InYaml("  - {name: Desktop}");
+  const auto desktop = FindObject("Desktop")->Add<DesktopDouble>();
+  edition::LoadScene("test");
+  EXPECT_EQ(desktop->asked, "load test");
+  EXPECT_FALSE(GameManagerMobile::IsLoadingScene());
+  EXPECT_EQ(edition::ActiveHoInfo(), &*DesktopGame::activeHoInfo);
+
+  DestroyNow(desktop);
+  edition::LoadScene("test");
+  EXPECT_TRUE(GameManagerMobile::IsLoadingScene());
+  EXPECT_EQ(edition::ActiveHoInfo(), &*GameManagerMobile::activeHoInfo);
+}
+
+TEST(ZoneDestinations, AZoneKeepsItsLatestDestinationAcrossRuns) {
+  support::Stage stage;
+  for (const char* record : {"DoorHall*Cellar", "DoorHallway*Attic", "DoorHall*Garden"}) {
+    ZoneTriggerFile::SaveZoneTriggers(record);
+  }
+  stage.Restart();
+  ZoneTriggerFile::LoadZoneTrigger();
+  EXPECT_THAT(*ZoneTriggerFile::savedZoneTriggers, testing::ElementsAre("DoorHall*Garden", "DoorHallway*Attic"));
+}
+
+}  // namespace
+}  // namespace game
