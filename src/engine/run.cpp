@@ -8,6 +8,7 @@
 #include "engine/host/machine.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/media/media.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
@@ -28,7 +29,9 @@ Run::Run(const Options& options) : host(options.host) {
   SeedRandom(options.seed);
   LoadPace::SetRepeatable(options.repeatable);
   Machine::SetHandheld(options.handheld);
-  if (host) Screen::Follow(host->GetWindow());
+  if (!host) return;
+  Screen::Follow(host->GetWindow());
+  Media::UseSoundDevice(host->GetSoundDevice());
 }
 
 Run::~Run() {
@@ -46,6 +49,7 @@ void Run::Step(float seconds) {
   if (isPaused) return;
   Time::BeginFrame(seconds);
   Input::BeginFrame();
+  Media::BeginFrame(seconds);
 
   DeliverServiceAnswers(seconds);
   FinishLoads();
@@ -76,6 +80,7 @@ void Run::Step(float seconds) {
   Task::ResumeDue(Task::Phase::EndOfFrame);
   Lifecycle::DestroyDoomed();
   Lifecycle::ReleaseBuried();
+  Media::EndFrame();
 }
 
 void Run::TakeEvents() {
@@ -93,6 +98,7 @@ bool Run::WantsToQuit() const { return Machine::IsQuitting(); }
 
 void Run::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) != paused) Lifecycle::RunPauseHooks(paused);
+  Media::SetSuspended(paused);
   if (paused) Preferences::Flush();
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 struct Bitmap;
 struct Drawing;
+class SoundDevice;
 
 /// A size in pixels.
 struct Resolution {
@@ -57,6 +58,8 @@ class Host {
   virtual ~Host();
 
   virtual Window& GetWindow() = 0;
+  /// Null on a machine without one.
+  virtual SoundDevice* GetSoundDevice() { return nullptr; }
 
   /// A headless host has no display or sound device, and its time is not the wall clock's.
   virtual bool IsHeadless() const = 0;

@@ -29,8 +29,8 @@ class VideoPlayer : public Component {
 
   /// Stops the clip that was playing.
   void SetClip(const std::shared_ptr<VideoClip>& newClip);
-  /// Opens the clip and shows its first picture. It is prepared on return, even when there turns out to be nothing to
-  /// show, so that nobody waits in vain.
+  /// Opens the clip, if there is one, and shows its first picture. It is prepared on return, even when it is damaged,
+  /// so that nobody waits in vain.
   void Prepare();
   /// Prepares if need be. A clip that is playing already plays on.
   void Play();

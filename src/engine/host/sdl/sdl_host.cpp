@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/host/sdl/sdl_events.h"
+#include "engine/host/sdl/sdl_sound.h"
 #include "engine/host/sdl/sdl_window.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ class SdlHost : public Host {
       : settings(settings), window(settings.title, settings.size, settings.paced) {}
 
   Window& GetWindow() override { return window; }
+  SoundDevice* GetSoundDevice() override { return sound.get(); }
   bool IsHeadless() const override { return false; }
 
   // Some puzzles move by a step per frame, so a faster display must not make more frames.
@@ -94,7 +96,9 @@ class SdlHost : public Host {
   }
 
   fs::path DataFolder() const override { return settings.dataFolder; }
-  fs::path DocumentsFolder() const override { return FindDocumentsFolder(FromEnvironment("HOME", settings.dataFolder)); }
+  fs::path DocumentsFolder() const override {
+    return FindDocumentsFolder(FromEnvironment("HOME", settings.dataFolder));
+  }
   int MemoryMegabytes() const override { return SDL_GetSystemRAM(); }
 
  private:
@@ -107,6 +111,7 @@ class SdlHost : public Host {
   SdlHostSettings settings;
   Video video;
   SdlWindow window;
+  std::unique_ptr<SoundDevice> sound = OpenSdlSoundDevice();
   std::vector<HostEvent> polled;
   bool minimised = false;
   Clock::time_point frameStart = Clock::now();

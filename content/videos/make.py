@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Makes the sample videos from the backdrops and the music. Needs ffmpeg and the Comfortaa font."""
+
+import subprocess
+from pathlib import Path
+
+FOLDER = Path(__file__).resolve().parent
+CONTENT = FOLDER.parent
+RATE = 24
+BLEND = 0.7
+FONT = subprocess.check_output(["fc-match", "--format=%{file}", "Comfortaa:bold"], text=True)
+
+
+def shot(index, seconds, aim, caption, size):
+    """A slow move in on `aim`, a point given in fractions of the picture, under a caption that fades in."""
+    x, y = aim
+    words = (f",drawtext=fontfile='{FONT}':text='{caption}':fontsize={size}:fontcolor=0xfff3d9:borderw={size // 20}"
+             f":bordercolor=0x4a2f22:x=(w-tw)/2:y=h*0.24-th/2:alpha='clip((t-{BLEND})*2,0,1)'")
+    # The move goes in whole pixels, so it is made on a large picture.
+    return (f"[{index}]scale=3840:-1,crop=3840:2160,format=yuv444p,zoompan=z='1+0.0011*on':x='(iw-iw/zoom)*{x}'"
+            f":y='(ih-ih/zoom)*{y}':d={round(seconds * RATE)}:s=1280x720:fps={RATE}{words if caption else ''}[shot{index}]")
+
+
+def film(name, music, shots):
+    """Each shot is a backdrop, its seconds, its aim, a caption and the caption's size."""
+    inputs, filters, length = [], [], 0
+    for i, (place, seconds, *rest) in enumerate(shots):
+        inputs += ["-i", CONTENT / f"pictures/places/{place}.svg"]
+        filters.append(shot(i, seconds, *rest))
+        start = max(0, length - BLEND)
+        filters.append(f"[film{i - 1}][shot{i}]xfade=duration={BLEND}:offset={start}[film{i}]" if i else "[shot0]null[film0]")
+        length = start + seconds
+    filters.append(f"[film{len(shots) - 1}]fade=in:d=0.5,fade=out:st={length - 0.6}:d=0.5,scale=1024:576,format=yuv420p[pictures]")
+    filters.append(f"[{len(shots)}]atrim=0:{length},afade=in:d=0.05,afade=out:st={length - 1.5}:d=1.5[sound]")
+    subprocess.run(["ffmpeg", "-v", "error", "-y", *inputs, "-i", CONTENT / f"sounds/music/{music}.ogg",
+                    "-filter_complex", ";".join(filters), "-map", "[pictures]", "-map", "[sound]", "-t", f"{length:.3f}",
+                    "-c:v", "libtheora", "-q:v", "6", "-g", "64", "-c:a", "libvorbis", "-q:a", "2",
+                    "-fflags", "+bitexact", FOLDER / f"{name}.ogv"], check=True)
+
+
+if __name__ == "__main__":
+    # The intro's words are subtitles, which the game translates.
+    film("intro", "title", [
+        ("night", 2.9, (0.8, 0.4), "", 0),
+        ("pond", 2.7, (0.4, 0.8), "", 0),
+        ("village", 3.8, (0.5, 0.55), "Larkhollow", 128),
+    ])
+    film("trailer", "map", [
+        ("library", 3, (0.5, 0.3), "Find what was lost", 72),
+        ("workshop", 3, (0.3, 0.5), "Mend what is broken", 72),
+        ("garden", 3, (0.7, 0.6), "Make yourself at home", 72),
+        ("village", 3.1, (0.5, 0.55), "Larkhollow", 128),
+    ])
