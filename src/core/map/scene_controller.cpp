@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/content/enum_names.h"
+#include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
 #include "story/cutscenes/cutscene_event_object.h"
 #include "ui/tutorials/tutorial_controller.h"
@@ -22,9 +23,9 @@ DESCRIBE_RECORD(SceneController::SceneCharacter,
                 FIELDS(character, characterObject, characterAnimator, rightHandBone, leftHandBone, backBone,
                        characterName, nameLocalizationKey, movementAnimationTrigger, movementState, startMarker));
 DESCRIBE(SceneController, Component,
-         FIELDS(isKeyholt, isMainScene, characters, markersHolder, itemsHolder, eventsHolder, isDoubleWindowScene,
-                windowAnimation, animationClipUp, animationClipDown, buttonExitDown, buttonExitUp, buttonFrameDown,
-                buttonFrameUp, exitDetector),
+         FIELDS(isKeyholt, isMainScene, characters, markersHolder, itemsHolder, eventsHolder, videos,
+                isDoubleWindowScene, windowAnimation, animationClipUp, animationClipDown, buttonExitDown, buttonExitUp,
+                buttonFrameDown, buttonFrameUp, exitDetector),
          ACTIONS(StartTutorial, TriggerNextTutorialSequence, OnExit, OnButtonDown, OnButtonUp));
 
 namespace {
@@ -98,6 +99,9 @@ void SceneController::GatherFromHolders() {
 }
 
 void SceneController::SetUpRoom() {
+  for (const Ref<VideoPlayer>& video : videos) {
+    if (video) video->Prepare();
+  }
   const auto player = DesktopProfile::Current();
   if (!isDoubleWindowScene || !player || !player->WantsTutorial()) return;
   if (Contains(kLowerViewSteps, player->tutorialStep)) {
