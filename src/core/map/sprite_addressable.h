@@ -3,6 +3,10 @@
 #include "core/game.h"
 #include "engine/content/loads.h"
 
+namespace engine {
+class Atlas;
+}
+
 namespace game {
 
 /// A picture that is loaded when it is needed and released afterwards. To show another: UnloadSprite, set the
@@ -33,7 +37,31 @@ class SpriteAddressable : public Component {
   void LoadSprite(bool newLoad);
   /// With `keepLoaded`, the picture returns when the object is next switched on.
   void UnloadSprite(bool clearSprite, bool keepLoaded);
-  void UnloadHandle();
+  void UnloadHandle() { handle.reset(); }
+
+  /// The room that the picture takes on the renderer, loaded or not.
+  Rect LocalBounds();
+
+ private:
+  void OnStart() override { FindDisplay(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Whether there is anything to show the picture on.
+  bool FindDisplay();
+  bool FollowsItsObject() const;
+  template <class T>
+  void Request(const std::string& address);
+  void Show(const std::shared_ptr<Atlas>& atlas) const;
+  void Show(const std::shared_ptr<Sprite>& sprite) const;
+  void ShowOnImage(const std::shared_ptr<Sprite>& sprite) const;
+  void LeaveTaskImages();
+
+  /// The sprite or the atlas.
+  std::shared_ptr<Asset> handle;
+  /// Only the latest load counts.
+  int loadsBegun = 0;
+  std::optional<Rect> measured;
 };
 
 }  // namespace game

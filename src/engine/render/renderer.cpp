@@ -27,10 +27,12 @@ Roster<Renderer>& Renderer::All() { return *renderers; }
 Rect Renderer::WorldBounds() const { return BoundsOf(*this, std::identity()); }
 
 bool Renderer::IsSeen() const {
-  return IsActiveAndEnabled() && std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
-           const Rect seen = BoundsOf(*this, [&](Vec3 point) { return camera->WorldToViewport(point); });
-           return IsShownBy(camera) && seen.Overlaps({{0, 0}, {1, 1}});
-         });
+  return IsActiveAndEnabled() &&
+         std::ranges::any_of(Camera::All(), [&](const Camera* camera) { return IsShownBy(camera) && IsInViewOf(*camera); });
+}
+
+bool Renderer::IsInViewOf(const Camera& camera) const {
+  return BoundsOf(*this, [&](Vec3 point) { return camera.WorldToViewport(point); }).Overlaps({{0, 0}, {1, 1}});
 }
 
 bool Renderer::IsShownBy(const Camera* camera) const { return camera && camera->cullingMask.Has(Owner().Layer()); }

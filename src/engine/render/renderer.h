@@ -31,6 +31,8 @@ class Renderer : public Component, public Shaped {
   Rect WorldBounds() const;
   /// Whether its bounds reach into the view of a camera that draws it.
   bool IsSeen() const;
+  /// The same for one camera, whether or not it is drawn.
+  bool IsInViewOf(const Camera& camera) const;
 
   /// Null stands for the pass over the whole window that follows all cameras.
   virtual bool IsShownBy(const Camera* camera) const;

@@ -17,6 +17,7 @@ class Minigame : public Component {
 
   /// Once the scene is set up and the interface is there.
   void StartGame();
+  bool Finished() const;
   void SetFinished(bool done);
   void InitLevelWon();
 
