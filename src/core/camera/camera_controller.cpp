@@ -125,9 +125,9 @@ Vec3 CameraController::GetPosInBounds(Vec3 pos) const {
     boundsToCheck.extents.z += zOffset * (1 - Fraction(orthoCamera->size - zoomConstraintDif, zoomConstraint.x));
   }
   pos[FixedAxis()] = Position()[FixedAxis()];
-  const Vec3 shift = pos - Position();
+  // Where the view is larger than the box, the bottom left corner has the last word.
   for (const Vec3 viewportCorner : {Vec3(1, 1, 0), Vec3(0)}) {
-    const Vec3 corner = orthoCamera->ViewportToWorld(viewportCorner) + shift;
+    const Vec3 corner = orthoCamera->ViewportToWorld(viewportCorner) + (pos - Position());
     pos -= corner - boundsToCheck.ClosestPoint(corner);
   }
   return pos;
