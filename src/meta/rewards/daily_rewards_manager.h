@@ -1,13 +1,37 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/base/date.h"
 
 namespace game {
 
+class DailyRewards;
+
+/// Once a calendar day, at a quiet moment on the map, shows the daily reward and then offers the sale.
 class DailyRewardsManager : public Component, public Single<DailyRewardsManager> {
  public:
+  Ref<DailyRewards> dailyRewards;
   /// A minigame has been opened in this run.
   bool playedLevel = false;
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::Stay); }
+  void OnStart() override { dailyFlow = StartRoutine(RunDailyFlow()); }
+
+  Routine RunDailyFlow();
+  Routine OfferReward();
+  Routine WaitNextDayCo();
+  Routine ShowShopActionCor();
+  /// Also takes the last claim and the streak from the profile.
+  bool IsRewardDue();
+  void ShowDailyRewards();
+  void ShowShopAction();
+
+  DateTime lastDateRewardColleccted;
+  int dayStreak = 0;
+  /// The sale is offered only once in a run.
+  bool shopActionShown = false;
+  RoutineHandle dailyFlow, saleOffer;
 };
 
 }  // namespace game
