@@ -107,10 +107,19 @@ void CharacterMovementController::Teleport(Ref<Object> marker, bool faceMarker, 
 void CharacterMovementController::PlaceOn(const Object& marker, bool takeRotation) {
   StopMoves();
   Owner().SetPosition(marker.Position());
+  if (takeRotation) Owner().SetRotation(marker.WorldRotation());
+  StopWalking();
+}
+
+void CharacterMovementController::StopWalking() const {
   navAgent->Stop();
   navAgent->ClearPath();
-  if (takeRotation) Owner().SetRotation(marker.WorldRotation());
   StandStill();
+}
+
+void CharacterMovementController::Halt() const {
+  StopAllRoutines();
+  StopWalking();
 }
 
 void CharacterMovementController::PlayAnimation(const std::string& trigger) { animator->SetTrigger(trigger); }

@@ -26,6 +26,11 @@ class CharacterMovementController : public Component {
   void Teleport(Ref<Object> marker);
   void Teleport(Ref<Object> marker, bool faceMarker, bool notifyCutscene, int skipToken);
 
+  /// Drops its path and stands still.
+  void StopWalking() const;
+  /// Also ends every move that is under way; none of them reports.
+  void Halt() const;
+
   void PlayAnimation(const std::string& trigger);
   void StopAnimation(const std::string& trigger);
   /// `target` need not be this character's animator.

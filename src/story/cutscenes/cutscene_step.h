@@ -1,6 +1,14 @@
 #pragma once
 
+#include "engine/scene/routine.h"
+
 namespace game {
+
+/// Cutscenes and dialogues count their time at the end of each frame, until it has been exceeded.
+inline constexpr engine::Pace kCutscenePace{.endOfFrame = true, .inclusive = true};
+inline engine::Routine CutsceneWait(float seconds) {
+  return engine::Over(seconds, [](float) {}, kCutscenePace);
+}
 
 /// What a move of a character or of the camera remembers of the cutscene that started it.
 struct CutsceneStep {
