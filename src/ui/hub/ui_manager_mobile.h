@@ -17,6 +17,8 @@ class UIManagerMobile : public Component, public Single<UIManagerMobile> {
   Ref<LimitedTimeEventManager> limitedTimeEventManager;
   Ref<PauseMenuMobile> pauseMenu;
   Ref<Object> saveDialogueObject;
+  Ref<Object> cutsceneFocus, dialogueHolder, cutsceneSkipButton, toBeContinuedPanel;
+  Ref<Text> cutsceneNameText;
   bool playingVideo = false;
 
   static inline PerRun<Ref<Object>> minigameUIObject;
