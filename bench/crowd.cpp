@@ -84,7 +84,7 @@ void Logic(benchmark::State& state) {
   AddCrowd();
   for ([[maybe_unused]] auto frame : state) {
     run.Step(kFrame);
-    benchmark::DoNotOptimize(ComposeFrame().vertices.data());
+    benchmark::DoNotOptimize(ComposeFrame().quads.data());
   }
 }
 

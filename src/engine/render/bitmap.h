@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,10 +17,8 @@ struct Pixel {
 };
 
 inline Pixel ToPixel(const Color& color) {
-  const auto toByte = [](float value) {
-    return static_cast<uint8_t>(std::min(std::max(0.0f, value * 255 + 0.5f), 255.0f));
-  };
-  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  const Vec4 scaled = Vec4(color.r, color.g, color.b, color.a) * 255.f + 0.5f;
+  return std::bit_cast<Pixel>(glm::u8vec4(glm::min(glm::max(Vec4(0), scaled), Vec4(255))));
 }
 
 /// Pixels in memory, row by row from the top, without padding.

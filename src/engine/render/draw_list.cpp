@@ -8,6 +8,12 @@ using Vertex = Drawing::Vertex;
 /// More tiles than this along one side would be smaller than pixels.
 constexpr float kMostTiles = 1024;
 
+bool Reaches(const Drawing::Quad& quad, const Rect& area) {
+  Rect box{quad[0].position, quad[0].position};
+  for (const Vertex& vertex : quad) box = box.Including(vertex.position);
+  return box.Overlaps(area);
+}
+
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
   const auto channel = [t](int from, int to) { return static_cast<uint8_t>(std::lround(from + (to - from) * t)); };
   return {a.position + (b.position - a.position) * t,
@@ -45,6 +51,10 @@ void DrawList::SetTransform(const Mat4& localToWorld) {
   yAxis = project(localToWorld[1]);
   zAxis = project(localToWorld[2]);
   origin = project(localToWorld[3]) + Vec2(view[3]);
+}
+
+void DrawList::AddRect(const Texture* texture, Rect rect, Color color) {
+  AddPiece(texture, rect, ToPixel(color), {{0, 0}, {1, 1}}, Coverage(rect.max - rect.min, {1, 1}));
 }
 
 void DrawList::AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv) {
@@ -108,21 +118,21 @@ void DrawList::PopClip() {
 float DrawList::PixelsPerUnit() const { return std::max(glm::length(xAxis), glm::length(yAxis)); }
 
 void DrawList::Clear() {
-  drawing.vertices.clear();
+  drawing.quads.clear();
   drawing.batches.clear();
 }
 
 void DrawList::BeginView(const Mat4& worldToScreen, Drawing::Area newViewport) {
   view = worldToScreen;
   viewport = newViewport;
+  shown = {Vec2(viewport.x, viewport.y), Vec2(viewport.x + viewport.width, viewport.y + viewport.height)};
   outlinePoints.clear();
   masks.clear();
   BeginRenderer(Mat4(1));
 }
 
 void DrawList::FillView(const Color& color) {
-  const Vec2 min(viewport.x, viewport.y);
-  const Vec2 max = min + Vec2(viewport.width, viewport.height);
+  const auto [min, max] = shown;
   Pixel fill = ToPixel(color);
   fill.a = 255;
   Add(nullptr, {{{min, fill, {}}, {{max.x, min.y}, fill, {}}, {max, fill, {}}, {{min.x, max.y}, fill, {}}}}, 0);
@@ -159,7 +169,8 @@ float DrawList::Coverage(Vec2 size, Vec2 uvSize) const {
   return uvArea != 0 ? std::abs(Cross(xAxis, yAxis) * size.x * size.y / uvArea) : 0;
 }
 
-void DrawList::AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv, float coverage) {
+// Every sprite comes this way. Inlined, its corners go straight from registers into the drawing.
+[[gnu::always_inline]] void DrawList::AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv, float coverage) {
   if (color.a == 0) return;
   const Vec2 left = origin + xAxis * rect.min.x, right = origin + xAxis * rect.max.x;
   const Vec2 bottom = yAxis * rect.min.y, top = yAxis * rect.max.y;
@@ -171,12 +182,11 @@ void DrawList::AddPiece(const Texture* texture, const Rect& rect, Pixel color, c
       coverage);
 }
 
-void DrawList::Add(const Texture* texture, const Quad& quad, float coverage) {
-  const Vec2 min = glm::min(glm::min(quad[0].position, quad[1].position), glm::min(quad[2].position, quad[3].position));
-  const Vec2 max = glm::max(glm::max(quad[0].position, quad[1].position), glm::max(quad[2].position, quad[3].position));
-  const Vec2 viewMin(viewport.x, viewport.y);
-  const Vec2 viewMax = viewMin + Vec2(viewport.width, viewport.height);
-  if (!(max.x > viewMin.x && max.y > viewMin.y && min.x < viewMax.x && min.y < viewMax.y)) return;
+[[gnu::always_inline]] void DrawList::Add(const Texture* texture, const Quad& quad, float coverage) {
+  // Most quads have their first corner in view, which is quicker to tell.
+  const Vec2 corner = quad[0].position;
+  const bool cornerShows = corner.x > shown.min.x && corner.x < shown.max.x && corner.y > shown.min.y && corner.y < shown.max.y;
+  if (!cornerShows && !Reaches(quad, shown)) return;
 
   Drawing::Batch& batch = BatchFor(texture);
   batch.coverage = std::max(batch.coverage, coverage);
@@ -187,7 +197,7 @@ void DrawList::Add(const Texture* texture, const Quad& quad, float coverage) {
   }
 }
 
-void DrawList::AddCut(const Quad& quad) {
+void DrawList::AddCut(Quad quad) {
   pieces.resize(std::max(pieces.size(), masks.size() + 1));
   Polygon& piece = pieces[0];
   piece.assign(quad.begin(), quad.end());
@@ -234,9 +244,9 @@ void DrawList::AddPolygon(const Polygon& polygon) {
   }
 }
 
-void DrawList::Append(const Quad& quad) {
-  for (const Vertex& vertex : quad) drawing.vertices.push_back(vertex);
-  drawing.batches.back().vertexCount += static_cast<int>(quad.size());
+[[gnu::always_inline]] void DrawList::Append(const Quad& quad) {
+  drawing.quads.push_back(quad);
+  ++drawing.batches.back().quadCount;
 }
 
 Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
@@ -245,7 +255,7 @@ Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
     if (last.texture == texture && last.blend == blend && last.viewport == viewport) return last;
   }
   return drawing.batches.emplace_back(Drawing::Batch{
-      .texture = texture, .blend = blend, .viewport = viewport, .firstVertex = static_cast<int>(drawing.vertices.size())});
+      .texture = texture, .blend = blend, .viewport = viewport, .firstQuad = static_cast<int>(drawing.quads.size())});
 }
 
 }  // namespace engine

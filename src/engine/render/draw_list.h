@@ -27,8 +27,10 @@ class DrawList {
   void SetTransform(const Mat4& localToWorld);
   void SetBlend(Blend newBlend) { blend = newBlend; }
 
-  /// An upright rectangle. `uv.min` is shown at its top-left corner.
-  void AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv = kWholeTexture);
+  /// An upright rectangle that shows the whole texture.
+  void AddRect(const Texture* texture, Rect rect, Color color);
+  /// The same with a part of it. `uv.min` is shown at the top-left corner.
+  void AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv);
   /// Any convex quad, with its corners in order around it. Repeat a corner to make a triangle.
   void AddQuad(const Texture* texture, const std::array<Corner, 4>& corners);
   /// A rectangle whose border keeps its thickness while the middle stretches. `border` is in local units and
@@ -64,7 +66,7 @@ class DrawList {
   const Drawing& Result() const { return drawing; }
 
  private:
-  using Quad = std::array<Drawing::Vertex, 4>;
+  using Quad = Drawing::Quad;
   using Polygon = std::vector<Drawing::Vertex>;
 
   /// A convex outline on the screen, as a range of `outlinePoints` that turns the positive way.
@@ -82,7 +84,7 @@ class DrawList {
 
   Region AddRegion(std::span<const Vec2> outline);
   void Add(const Texture* texture, const Quad& quad, float coverage);
-  void AddCut(const Quad& quad);
+  void AddCut(Quad quad);
   void AddMasked(size_t depth, size_t firstMask);
   void AddPolygon(const Polygon& polygon);
   void Append(const Quad& quad);
@@ -93,6 +95,7 @@ class DrawList {
   Drawing drawing;
   Mat4 view{1};
   Drawing::Area viewport;
+  Rect shown;  ///< The viewport again, for culling.
   Vec2 origin{}, xAxis{}, yAxis{}, zAxis{};
   Blend blend = Blend::normal;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -18,6 +19,9 @@ struct Drawing {
     Vec2 uv;
   };
 
+  /// The triangles 0-1-2 and 0-2-3.
+  using Quad = std::array<Vertex, 4>;
+
   /// Whole pixels from the top-left corner.
   struct Area {
     int x = 0, y = 0, width = 0, height = 0;
@@ -31,16 +35,15 @@ struct Drawing {
     Blend blend = Blend::normal;
     Area viewport;
     float coverage = 0;  ///< The most screen pixels that the whole texture would cover in any of the quads.
-    int firstVertex = 0;
-    int vertexCount = 0;
+    int firstQuad = 0;
+    int quadCount = 0;
 
     /// The level of detail to draw the texture at.
     int Level() const;
   };
 
   Pixel background{0, 0, 0, 255};
-  /// Four to a quad, which is the triangles 0-1-2 and 0-2-3.
-  std::vector<Vertex> vertices;
+  std::vector<Quad> quads;
   std::vector<Batch> batches;
 };
 

@@ -15,14 +15,22 @@ struct Queued {
   float nearness;
   int rank;
   const Renderer* renderer;
+  const Mat4* pose;
 
   bool operator<(const Queued& other) const {
     return std::tie(order, nearness, rank) < std::tie(other.order, other.nearness, other.rank);
   }
 };
 
+struct Candidate {
+  const Renderer* renderer;
+  /// A camera has drawn it, so the pass over the whole window need not ask.
+  bool isShown = false;
+};
+
 /// Kept from frame to frame for the sake of their memory.
 PerRun<DrawList> drawList;
+PerRun<std::vector<Candidate>> candidates;
 PerRun<std::vector<Queued>> drawQueue;
 
 /// A window counts its pixels from the top.
@@ -51,14 +59,19 @@ void DrawView(DrawList& list, const Camera* camera) {
   std::vector<Queued>& queue = *drawQueue;
   queue.clear();
   const Vec3 forward = camera ? camera->Forward() : Vec3(0);
-  Renderer::All().ForEach([&](const Renderer& renderer) {
-    if (!renderer.IsShownBy(camera)) return;
-    queue.push_back({renderer.order, -glm::dot(renderer.Owner().Position(), forward), renderer.Owner().Rank(), &renderer});
-  });
+  for (Candidate& candidate : *candidates) {
+    const Renderer& renderer = *candidate.renderer;
+    if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;
+    candidate.isShown = true;
+    const Object& object = renderer.Owner();
+    const int rank = object.Rank();
+    const Mat4& pose = object.LocalToWorld();
+    queue.push_back({renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose});
+  }
   if (!std::is_sorted(queue.begin(), queue.end())) std::sort(queue.begin(), queue.end());
 
   for (const Queued& queued : queue) {
-    list.BeginRenderer(queued.renderer->Owner().LocalToWorld());
+    list.BeginRenderer(*queued.pose);
     Guarded(queued.renderer, "the drawing", [&] { queued.renderer->Draw(list); });
   }
 }
@@ -67,6 +80,9 @@ void DrawView(DrawList& list, const Camera* camera) {
 
 const Drawing& ComposeFrame() {
   drawList->Clear();
+  std::vector<Candidate>& all = *candidates;
+  all.clear();
+  Renderer::All().ForEach([&](const Renderer& renderer) { all.push_back({&renderer}); });
   for (const Camera* camera : Camera::All()) DrawView(*drawList, camera);
   DrawView(*drawList, nullptr);
   return drawList->Result();

@@ -116,7 +116,7 @@ TEST(ParticleSystems, PlayOutAndLeaveTheGamesLuckAlone) {
   SeedRandom(7);
   puff->Play();
   player.Wait(0.3f);
-  EXPECT_EQ(ComposeFrame().vertices.size(), 4 + 5 * 4);
+  EXPECT_EQ(ComposeFrame().quads.size(), 1 + 5);
   EXPECT_TRUE(puff->IsPlaying());
   player.Wait(0.3f);
   EXPECT_FALSE(puff->IsPlaying());

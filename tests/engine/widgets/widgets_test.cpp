@@ -58,11 +58,11 @@ TEST_F(Widgets, KeepTheirPlaceOrTheirOffsetsWhenMovedOrCopied) {
 }
 
 TEST_F(Widgets, OutsideACanvasOrAtScaleZeroAreNeitherDrawnNorHit) {
-  const size_t vertices = ComposeFrame().vertices.size();
+  const size_t quads = ComposeFrame().quads.size();
   FindObject("Play")->SetLocalScale({0, 0, 1});
   FindObject("Pause")->SetParent(nullptr);
   EXPECT_FALSE(player.CanTap("Play") || player.CanTap("Pause"));
-  EXPECT_EQ(ComposeFrame().vertices.size(), vertices - 2 * 4 - 9 * 4 - 4 * 9 * 4)
+  EXPECT_EQ(ComposeFrame().quads.size(), quads - 2 - 9 - 4 * 9)
       << "two pictures, a sliced one, four outlined letters";
 }
 

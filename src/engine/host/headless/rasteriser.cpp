@@ -116,8 +116,7 @@ Bitmap Rasterise(const Drawing& drawing, int width, int height) {
   Bitmap picture(width, height, drawing.background);
   for (const Drawing::Batch& batch : drawing.batches) {
     Painter painter(picture, batch);
-    for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; i += 4) {
-      const Vertex* quad = &drawing.vertices[i];
+    for (const Drawing::Quad& quad : std::span(drawing.quads).subspan(batch.firstQuad, batch.quadCount)) {
       painter.FillTriangle(quad[0], quad[1], quad[2]);
       painter.FillTriangle(quad[0], quad[2], quad[3]);
     }

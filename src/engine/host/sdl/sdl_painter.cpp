@@ -61,13 +61,13 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
       texture = copy.texture.get();
       if (!texture) continue;
     }
-    if (batch.vertexCount > 0) PaintBatch(drawing, batch, texture);
+    if (batch.quadCount > 0) PaintBatch(drawing, batch, texture);
   }
   SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void SdlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, SDL_Texture* texture) {
-  const int indexCount = batch.vertexCount / 4 * 6;
+  const int indexCount = batch.quadCount * 6;
   while (std::ssize(quadIndices) < indexCount) {
     const int first = static_cast<int>(quadIndices.size()) / 6 * 4;
     quadIndices.insert(quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -82,11 +82,11 @@ void SdlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch,
   const SDL_Rect viewport{batch.viewport.x, batch.viewport.y, batch.viewport.width, batch.viewport.height};
   SDL_RenderSetClipRect(renderer.get(), &viewport);
 
-  const Drawing::Vertex& first = drawing.vertices[batch.firstVertex];
+  const Drawing::Vertex& first = drawing.quads[batch.firstQuad].front();
   constexpr int kStride = sizeof(Drawing::Vertex);
   SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
                         reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                        batch.vertexCount, quadIndices.data(), indexCount, sizeof(int));
+                        batch.quadCount * 4, quadIndices.data(), indexCount, sizeof(int));
 }
 
 SdlPainter::Copy& SdlPainter::CopyOf(const Texture& texture, int level, bool allowStandIn) {
