@@ -67,6 +67,7 @@ void Canvas::Draw(DrawList& list) const { DrawTree(list, Owner(), Color()); }
 
 void Canvas::DrawTree(DrawList& list, const Object& object, Color shade) const {
   if (!object.IsActive() || (&object != &Owner() && object.Get<Canvas>())) return;
+  if (object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
   const Ref<Widget> widget = object.Get<Widget>();
   if (const Ref<Control> control = object.Get<Control>()) shade = shade * control->Shade();
   if (widget) shade.a *= widget->alpha;
