@@ -111,11 +111,7 @@ TEST(EventTriggers, SceneEntriesRunBeforeThoseFromCodeAndEveryTriggerFires) {
   EXPECT_THAT(Heard(), ElementsAre("Ear first", "Bell code", "Ear second"));
 }
 
-<<<<<<< Updated upstream
 TEST(PointerOnWidgets, ComeBeforeTheWorldOnlyWhenTheyStopThePointer) {
-=======
-TEST(WidgetHits, ComeBeforeTheWorldOnlyWhenTheyStopThePointer) {
->>>>>>> Stashed changes
   Player player = Among(kTwoJars + R"(
   - name: Screen
     Canvas: {camera: /Eye}
@@ -134,11 +130,7 @@ TEST(WidgetHits, ComeBeforeTheWorldOnlyWhenTheyStopThePointer) {
   EXPECT_THAT((std::array{all[0].object->Name(), all[1].object->Name()}), ElementsAre("Veil", "Jar0"));
 }
 
-<<<<<<< Updated upstream
 TEST(PointerOnWidgets, PassEventsUpwardsAndLoseTheClickToADragAbove) {
-=======
-TEST(WidgetHits, PassEventsUpwardsAndLoseTheClickToADragAbove) {
->>>>>>> Stashed changes
   Player player = Among(R"(
   - name: Screen
     Canvas: {camera: /Eye}
