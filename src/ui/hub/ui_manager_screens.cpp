@@ -7,7 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "story/audio/audio_manager_mobile.h"
-#include "story/audio/video_subtitles.h"
+#include "story/video/video_subtitles.h"
 #include "ui/hub/ui_manager_mobile.h"
 #include "ui/menus/main_menu_mobile.h"
 

@@ -8,7 +8,7 @@
 #include "meta/days/days_controller.h"
 #include "meta/energy/energy_system.h"
 #include "story/audio/audio_manager_mobile.h"
-#include "story/audio/video_subtitles.h"
+#include "story/video/video_subtitles.h"
 #include "ui/achievements/achievement_manager_mobile.h"
 #include "ui/hub/ui_manager_mobile.h"
 #include "ui/menus/options_controller_mobile.h"

@@ -6,7 +6,6 @@
 #include "core/profile/xml_loader.h"
 #include "core/profile/xml_saver.h"
 #include "engine/base/percent_encoding.h"
-#include "engine/media/audio_source.h"
 #include "engine/services/game_service.h"
 #include "engine/services/links.h"
 #include "engine/widgets/control.h"
@@ -43,17 +42,13 @@ void OptionsControllerMobile::LoadOptionsSettings() const {
 void OptionsControllerMobile::ApplyMusic(bool on) const {
   musicOffButton->SetActive(on);
   musicOnButton->SetActive(!on);
-  if (AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->musicAudioSource->volume = on ? 1 : 0;
+  if (AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->SetMusicVolume(on ? 1 : 0);
 }
 
 void OptionsControllerMobile::ApplyEffects(bool on) const {
   sfxOffButton->SetActive(on);
   sfxOnButton->SetActive(!on);
-  const Ref<AudioManagerMobile> audio = AudioManagerMobile::Instance();
-  if (!audio) return;
-  for (const auto& sources : {{audio->uiAudioSource}, audio->SFXAudioSources, audio->ambientAudioSources}) {
-    for (const Ref<AudioSource>& source : sources) source->volume = on ? 1 : 0;
-  }
+  if (AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->SetEffectsVolume(on ? 1 : 0);
 }
 
 void OptionsControllerMobile::ChooseMusic(bool on) const {
