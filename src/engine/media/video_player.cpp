@@ -6,10 +6,11 @@
 #include "engine/media/media.h"
 #include "engine/media/video_decoder.h"
 #include "engine/render/texture.h"
+#include "engine/widgets/image.h"
 
 namespace engine {
 
-DESCRIBE(VideoPlayer, Component, FIELDS(clip, audioSource, playOnEnable, onEnd), ACTIONS(SetClip, Prepare, Play, Stop));
+DESCRIBE(VideoPlayer, Component, FIELDS(clip, screen, audioSource, playOnEnable, onEnd), ACTIONS(SetClip, Prepare, Play, Stop));
 
 VideoPlayer::VideoPlayer() : texture(std::make_shared<Texture>(Bitmap(16, 9, {0, 0, 0, 255}), "video")) {}
 
@@ -53,6 +54,7 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::OnEnable() {
   Media::Join(this);
+  if (screen) screen->texture = texture;
   if (playOnEnable) Play();
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class AudioClip;
 class AudioSource;
+class RawImage;
 class Texture;
 class VideoDecoder;
 class Voice;
@@ -20,6 +21,8 @@ class VideoPlayer : public Component {
 
   /// Code changes it with SetClip.
   std::shared_ptr<VideoClip> clip;
+  /// Shows the picture from when the player is enabled.
+  Ref<RawImage> screen;
   /// The clip's sound plays at this source's volume; at full volume without one.
   Ref<AudioSource> audioSource;
   bool playOnEnable = false;

@@ -76,7 +76,7 @@ void Minigame::OnAppPause(bool paused) {
 
 void Minigame::StartGame() {
   ZoneTriggerControl::openedZZs->clear();
-  ZoneTriggerControl::openningCoroutine = {};
+  ZoneTriggerControl::openningCoroutine = RoutineHandle();
   if (MinigameUI::Instance()) MinigameUI::Instance()->ShowWallet();
   if (UIManagerMobile::Instance()) UIManagerMobile::Instance()->ShowMinigameUI();
   if (MinigameUI::Instance()) {

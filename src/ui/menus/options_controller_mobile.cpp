@@ -48,7 +48,10 @@ void OptionsControllerMobile::ApplyMusic(bool on) const {
 void OptionsControllerMobile::ApplyEffects(bool on) const {
   sfxOffButton->SetActive(on);
   sfxOnButton->SetActive(!on);
-  if (AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->SetEffectsVolume(on ? 1 : 0);
+  if (!AudioManagerMobile::Instance()) return;
+  for (const AudioSourceType channel : {AudioSourceType::UI, AudioSourceType::SFX, AudioSourceType::AMBIENT}) {
+    AudioManagerMobile::Instance()->SetVolumeToSource(channel, on ? 1 : 0);
+  }
 }
 
 void OptionsControllerMobile::ChooseMusic(bool on) const {

@@ -12,6 +12,10 @@ class TutorialManager : public Component, public Single<TutorialManager> {
 
   Ref<Object> defaultTutorialHandObject;
 
+  std::string timeChallengeTutorialName, cutsceneButtonTutorialName, pauseMenuTutorialName;
+
+  /// True when it is not to be shown.
+  bool CheckFinished(const std::string& tutorialName) const;
   /// Unless it has been finished before.
   void SpawnTutorial(const std::string& tutorialName);
   void DestroyCurrentTutorial();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// The taps that lead a board back to its solution, next tap first. A tap that cycles n places is undone by n - 1 more.
+class HintStack {
+ public:
+  /// A move of the scramble or of the player. The one that was due is done; any other must be undone first.
+  void Record(const Ref<Object>& tapped, int cycleLength);
+  /// The same, and the scene's hint list follows.
+  void Play(const Ref<Object>& tapped, int cycleLength);
+
+  /// Puts the next tap at the front of the scene's hint list, if there is one, or takes it off.
+  void Offer() const;
+  void Withdraw() const;
+  /// None when the board is back where it began.
+  Ref<Object> Front() const { return taps.empty() ? nullptr : taps.front(); }
+
+ private:
+  std::deque<Ref<Object>> taps;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// What nearly every puzzle does. All of it is safe in a scene without a camera controller or a minigame.
+#pragma once
+
+#include "core/camera/camera_controller.h"
+#include "engine/input/event_trigger.h"
+#include "minigames/framework/delayed_events.h"
+#include "story/audio/tq_sound.h"
+
+namespace game {
+
+/// Calls `react` with an element's index when `event` happens on its object. `objectOf` finds that in the element.
+template <class List, class Project = std::identity>
+void OnPointerEach(Component& puzzle, const List& list, PointerEvent event, const std::function<void(int)>& react,
+                   Project objectOf = {}) {
+  for (int i = 0; i < Count(list); ++i) {
+    const Ref<Object> object = std::invoke(objectOf, list[i]);
+    if (object) AddPointerEntry(object, event, &puzzle, [react, i] { react(i); });
+    if (!object) LogError("TQ: {} has no object for entry {}", puzzle.Whereabouts(), i);
+  }
+}
+
+/// The puzzle's own way to the effects channel.
+inline Ref<TqSound> AddEffectsSound(const Component& puzzle) { return puzzle.Owner().Add<TqSound>(); }
+
+/// A switch, not a counter: the first to lower it drops it, so a puzzle keeps a flag of its own too.
+inline void BlockInput(bool on) { CameraController::BlockInput(on); }
+
+/// The player has used the reset.
+void MarkReset();
+void FinishMinigame();
+void FinishMinigameAfter(float seconds);
+
+/// Events for becoming, and for ceasing to be, correct. Each list runs once for each change.
+struct Correctness {
+  /// Answers `correct`. The events go to the current minigame, or else to `puzzle`.
+  bool Update(bool correct, Component& puzzle, const std::vector<DelayedEvents>& onCorrect,
+              const std::vector<DelayedEvents>& onWrong);
+
+  bool isCorrect = false;
+};
+
+}  // namespace game
