@@ -1,7 +1,7 @@
 #include "core/localization/text_object.h"
 
 #include "core/localization/localization_manager.h"
-#include "engine/text/lettering.h"
+#include "engine/widgets/text.h"
 
 namespace game {
 
@@ -20,6 +20,14 @@ void TextObject::OnDisable() { LocalizationManager::onLangChange->Disconnect(thi
 
 void TextObject::UpdateText() {
   if (const auto label = Get<Lettering>()) label->text = Localized(localizationKey, label->text);
+}
+
+void SetLocalizedText(Text& label, const std::string& key, const std::string& text) {
+  label.text = text;
+  const Ref<TextObject> binding = label.Get<TextObject>();
+  if (!binding) return;
+  binding->SetLocalizationKey(key);
+  binding->UpdateText();
 }
 
 }  // namespace game

@@ -20,4 +20,7 @@ class TextObject : public Component {
   void OnDisable() override;
 };
 
+/// Writes `text` on a label, and has its TextObject, if it has one, translate that by `key`.
+void SetLocalizedText(Text& label, const std::string& key, const std::string& text);
+
 }  // namespace game

@@ -95,6 +95,14 @@ void SpriteAddressable::ShowOnImage(const std::shared_ptr<Sprite>& sprite) const
   image->SetEnabled(true);
 }
 
+void SpriteAddressable::ShowFromAtlas(const std::string& atlas, const std::string& spriteName, Ref<Image> on) {
+  UnloadSprite(true, false);
+  atlasReference = atlas;
+  atlasedSpriteName = spriteName;
+  image = on;
+  LoadSprite(true);
+}
+
 void SpriteAddressable::UnloadSprite(bool clearSprite, bool keepLoaded) {
   if (!FindDisplay()) return;
   if (state == State::loading) state = State::toUnload;

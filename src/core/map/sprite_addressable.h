@@ -37,6 +37,8 @@ class SpriteAddressable : public Component {
   void LoadSprite(bool newLoad);
   /// With `keepLoaded`, the picture returns when the object is next switched on.
   void UnloadSprite(bool clearSprite, bool keepLoaded);
+  /// Changes to another picture, on that image.
+  void ShowFromAtlas(const std::string& atlas, const std::string& spriteName, Ref<Image> on);
   void UnloadHandle() { handle.reset(); }
 
   /// The room that the picture takes on the renderer, loaded or not.

@@ -156,8 +156,7 @@ void Minigame::SetWinScreen() const {
   const Ref<MinigameUI> display = MinigameUI::Instance();
   if (!display) return;
   display->rewardItemImage->sprite = rewardItem ? rewardItem : display->defaultRewardItemSprite;
-  display->rewardItemNameText->text = rewardItemDescription;
-  if (const Ref<TextObject> binding = display->rewardItemNameText->Get<TextObject>()) binding->SetLocalizationKey(rewardItemDescriptionKey);
+  SetLocalizedText(*display->rewardItemNameText, rewardItemDescriptionKey, rewardItemDescription);
 }
 
 Routine Minigame::TapToContinue() {

@@ -81,8 +81,7 @@ void OptionsControllerMobile::CheckFacebookLogin() const {
   if (!fbConnectText) return;
   const bool loggedIn = Social::Get().IsLoggedIn();
   const std::string& key = loggedIn ? fbConnectedLocalizationString : fbConnectLocalizationString;
-  fbConnectText->text = Localized(key, loggedIn ? fbConnectedString : fbConnectString);
-  if (const Ref<TextObject> binding = fbConnectText->Get<TextObject>()) binding->SetLocalizationKey(key);
+  SetLocalizedText(*fbConnectText, key, Localized(key, loggedIn ? fbConnectedString : fbConnectString));
   fbLog->SetEnabled(!loggedIn);
 }
 

@@ -24,7 +24,7 @@ void InstallOtherGameAndRun::InstallOtherGame() const {
 bool InstallOtherGameAndRun::IsAppInstalled(const std::string& bundleID) {
   LogInfo(" ********LaunchOtherApp ");
   try {
-    return InstalledApps::Get().IsInstalled(bundleID);
+    return InstalledApps::Get().CanLaunch(bundleID);
   } catch (const std::runtime_error& error) {
     LogError("exception{}", error.what());
     return false;
