@@ -1,0 +1,137 @@
+#include "core/camera/camera_controller.h"
+#include "core/profile/game_resources.h"
+#include "engine/physics/collider.h"
+#include "minigames/framework/minigame_ui.h"
+#include "support/menus.h"
+#include "support/minigames.h"
+#include "ui/tutorials/tutorial_controller.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// A lamp to switch, a help picture, and a goal that finishes the game at a tap.
+Player InMinigame(const std::string& fields) {
+  return Player::InYaml(R"(
+  - use: kit/minigame
+    Minigame: {helpObjects: [{helpObject: Picture, helpObjectName: picture}], )" + fields + R"(}
+  - {name: Lamp, repeat: 2, active: false}
+  - {name: Picture, active: false}
+  - {name: Goal, BoxCollider: {}, EventTrigger: {pointerDown: {on: Minigame, call: Minigame.SetFinished, with: true}}}
+)");
+}
+
+constexpr auto kTwoLamps = R"(showDescription: false, onFinishEvents: [
+  {eventDelay: 2, eventTotrigger: {on: Lamp0, call: SetActive, with: true}},
+  {eventDelay: 1, eventTotrigger: {on: Lamp1, call: SetActive, with: true}}])";
+
+TEST(Minigames, TheDescriptionStaysUntilATapThatIsNotMeantForThePauseMenu) {
+  Player player = InMinigame("");
+  EXPECT_FALSE(player.CanTap("Goal"));
+  player.PressKey(Key::escape);
+  TapSoon(player, "Menu/Continue");
+  EXPECT_TRUE(TheMinigame()->pause);
+  Begin(player);
+  player.Tap("Goal");
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(Minigames, FinishEventsRunSideBySideOrInOrder) {
+  for (const bool parallel : {true, false}) {
+    Player player = InMinigame(fmt::format("{}, runInParallel: {}", kTwoLamps, parallel));
+    player.Tap("Goal");
+    player.Wait(1.1f);
+    EXPECT_EQ(IsShown("Lamp1"), parallel);
+    player.Wait(1);
+    EXPECT_TRUE(IsShown("Lamp0"));
+    EXPECT_EQ(IsShown("Lamp1"), parallel);
+    player.Wait(1);
+    EXPECT_TRUE(IsShown("Lamp1"));
+
+    FindObject("Lamp0")->SetActive(false);
+    TheMinigame()->DelayedFinish(0);
+    player.Wait(3);
+    EXPECT_FALSE(IsShown("Lamp0")) << "finished twice";
+  }
+}
+
+TEST(Minigames, ASkipCostsOneAndItsPanelWaitsForFinishEventsInOrder) {
+  Player player = InMinigame(fmt::format("{}, runInParallel: false", kTwoLamps));
+  GameResources::Instance()->SetSkip(2);
+  TapSoon(player, "SkipButton");
+  EXPECT_FALSE(player.CanTap("Goal"));
+  TapSoon(player, "ConfirmSkip/Sheet/Yes");
+  EXPECT_EQ(GameResources::Instance()->Skip(), 1);
+  EXPECT_TRUE(MinigameWon() && TheMinigame()->isSkipped);
+  EXPECT_FALSE(IsShown("Won") || IsShown("SkipButton"));
+  player.WaitFor("Claim");
+  EXPECT_TRUE(IsShown("Lamp1"));
+}
+
+TEST(Minigames, AHelpCostsAHintOnlyOnceAndNeverOneThatIsNotThere) {
+  Player player = InMinigame("showDescription: false, showHelpButton: true, startHelpObjectName: picture");
+  const Ref<GameResources> wallet = GameResources::Instance();
+  wallet->SetHint(2);
+  for (int showing = 0; showing < 2; ++showing) {
+    player.Tap("HelpButton");
+    EXPECT_TRUE(IsShown("Picture"));
+    EXPECT_EQ(wallet->Hint(), 1);
+    TheMinigame()->HideHelp();
+  }
+
+  wallet->SetHint(0);
+  TheMinigame()->helpObjects[0].helpUsed = false;
+  player.Tap("HelpButton");
+  EXPECT_FALSE(IsShown("Picture"));
+  TapSoon(player, "NoHints/Sheet/Close");
+  Object::Create("Tutorial")->Add<TutorialController>()->isPlaying = true;
+  player.Tap("HelpButton");
+  EXPECT_TRUE(IsShown("Picture"));
+  EXPECT_EQ(wallet->Hint(), 0);
+
+  TheMinigame()->ActivateHelp("unknown");
+  EXPECT_FALSE(IsShown("Picture") || IsShown("HelpButton"));
+}
+
+TEST(Minigames, PauseWhenTheAppDoesUnlessWon) {
+  Player player = InMinigame("showDescription: false");
+  player.Minimise(true);
+  player.Minimise(false);
+  EXPECT_TRUE(TheMinigame()->uiPause);
+  TapSoon(player, "Menu/Continue");
+  player.Tap("Goal");
+  player.WaitUntil(MinigameWon);
+  player.Minimise(true);
+  EXPECT_FALSE(IsShown("Pause"));
+}
+
+TEST(Minigames, ACountdownShowsMinutesAndSeconds) {
+  Player player = InMinigame("showDescription: false");
+  GameManagerMobile::Instance()->standaloneDifficulties[0].hintRechargeTime = 75;
+  TheMinigame()->StartHintRecharge();
+  EXPECT_EQ(MinigameUI::Instance()->hintAmount->text, "01:14");
+  EXPECT_FALSE(*Minigame::hintReady);
+  GameManagerMobile::Instance()->standaloneDifficulties[0].hintRechargeTime = 1;
+  TheMinigame()->StartHintRecharge();
+  player.Wait(1.1f);
+  EXPECT_TRUE(*Minigame::hintReady);
+  EXPECT_FALSE(IsShown("Hint/Badge"));
+}
+
+TEST(DelayedEventEntries, OutliveTheirOwnerOnlyOnTheMinigame) {
+  Player player = InMinigame(kTwoLamps);
+  const std::vector<DelayedEvents> entries = TheMinigame()->onFinishEvents;
+  const Ref<DelayedEvent> owner = Object::Create("Owner")->Add<DelayedEvent>();
+  RunEventsOn(*owner, std::vector{entries[0]});
+  RunEventsOr(*owner, {entries[1]});
+  DestroyNow(&owner->Owner());
+  Minigame::SetCurrentMinigame(nullptr);
+  entries[0].Invoke();
+  player.Wait(3);
+  EXPECT_FALSE(IsShown("Lamp0"));
+  EXPECT_TRUE(IsShown("Lamp1"));
+}
+
+}  // namespace
+}  // namespace game
