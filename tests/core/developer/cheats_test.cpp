@@ -1,0 +1,85 @@
+#include "engine/storage/settings.h"
+#include "engine/widgets/text_input.h"
+#include "support/town.h"
+
+namespace game {
+namespace {
+
+using support::Find;
+
+class Cheats : public support::Town {
+ protected:
+  Cheats() {
+    EXPECT_FALSE(support::IsShown("Cheats"));
+    Instantiate(FindTemplate("dev/cheats"))->KeepAcrossLoads();
+    player.Step();
+    Open();
+  }
+
+  void Open() {
+    player.Tap("CheatsTab");
+    player.Tap("CheatsTab");
+    player.Wait(0.6f);
+    EXPECT_EQ(Find<Text>("CheatsTab/Label")->text, "Close Cheats");
+  }
+
+  void Fill(const char* field, const std::string& text) {
+    Find<TextInput>(field)->SetText("");
+    player.Tap(field);
+    player.Type(text);
+  }
+
+  std::string Command(const char* button) {
+    player.Tap(button);
+    return Find<Text>("Console")->text;
+  }
+};
+
+TEST(CheatsSetting, BringsThePanel) {
+  const auto player = support::Player::InYaml("- name: Empty", {.prepare = [] { Settings::Set("developer.cheats", "true"); }});
+  EXPECT_TRUE(player.CanTap("CheatsTab"));
+}
+
+TEST_F(Cheats, FillTheWallet) {
+  const int coins = Wallet().Coins();
+  EXPECT_EQ(Command("AddCoins"), fmt::format("Coins added: 100, Current Coins: {}", coins + 100));
+  EXPECT_EQ(Command("AddEnergy"), "Energy added: 50, Current energy: 150");
+  EXPECT_EQ(Command("AddStars"), "Stars added: 3, Current Stars: 3");
+  EXPECT_EQ(Command("RemoveStars"), "Stars removed: 5, Current Stars: 0");
+  player.Screenshot("cheats");
+}
+
+TEST_F(Cheats, GoToALevelByNumberOrFromTheList) {
+  const std::array<std::string, 3> answers[] = {{"", "Please enter level number!", ""},
+                                                {"two", "ERROR: level number is invalid", "two"},
+                                                {"9", "Entered level doesn't exist!", ""},
+                                                {"2", "Current level successfully changed!", "2"}};
+  for (const auto& [typed, answer, left] : answers) {
+    Fill("LevelNumber", typed);
+    EXPECT_EQ(Command("SetCurrentLevel"), answer);
+    EXPECT_EQ(Find<TextInput>("LevelNumber")->text, left);
+  }
+  player.Tap("PlayCurrentLevel");
+  player.WaitForScene("chore");
+  player.Wait(0.6f);
+  Open();
+  player.Tap("CheatLevels/Viewport/Content/Level");
+  player.WaitForScene("hall");
+}
+
+TEST_F(Cheats, ReplayACutsceneOnlyOnTheMap) {
+  EXPECT_EQ(Command("PlayCutscene"), "Please enter Map scene before starting cutscene!");
+  Enter();
+  Fill("DayNumber", "1");
+  EXPECT_EQ(Command("Commands/PlayCutscene"), "ERROR: Cutscene Day/Task number is invalid");
+  Fill("TaskNumber", "7");
+  EXPECT_EQ(Command("Commands/PlayCutscene"), "Requested cutscene doesn't exist!");
+  Fill("TaskNumber", "2");
+  EXPECT_EQ(Command("Commands/PlayCutscene"), "Cutscene started!");
+  EXPECT_TRUE(CutscenePlayer::IsRunning());
+  AwaitMap();
+  EXPECT_EQ(Days().currentTaskID, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "core/profile/xml_saver.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "meta/days/task_object.h"
+#include "meta/days/task_object_loader.h"
+#include "support/town.h"
+#include "ui/hub/ui_manager_mobile.h"
+#include "ui/lists/scroll_object_pool.h"
+
+namespace game {
+namespace {
+
+using support::IsShown;
+using support::Logged;
+using testing::ElementsAre;
+using enum LevelsController::TaskState;
+
+class Story : public support::Town {
+ protected:
+  static std::vector<LevelsController::TaskState> SavedStates(int count) {
+    std::vector<LevelsController::TaskState> states;
+    for (int i = 0; i < count; ++i) states.push_back(Saved().DaysSys.Tasks.Task.at(i).TaskState);
+    return states;
+  }
+
+  static Ref<TaskObject> Card(int day, int task) {
+    return ComponentOf<TaskObject>(Days().ValidateTask(task, day)->taskInstance->loadedObject);
+  }
+
+  void FinishTask() {
+    StartCurrentTask();
+    WinAndClaim();
+    player.WaitUntil([] { return Scenes::ActiveName() == "town" || IsShown("StarReward"); });
+    if (IsShown("StarReward")) player.Tap("StarReward/Sheet/Yes");
+  }
+
+  void OpenTasks() {
+    player.Tap("OpenTasks");
+    player.Wait(0.5f);
+  }
+};
+
+TEST_F(Story, RunsFromTaskToTaskUntilItIsToBeContinued) {
+  Enter();
+  EXPECT_EQ(Saved().DaysSys.Tasks.Task.size(), 8u);
+  EXPECT_THAT(SavedStates(3), ElementsAre(unlocked, locked, locked));
+  for (int task = 0; task < 3; ++task) {
+    FinishTask();
+    AwaitMap();
+  }
+  EXPECT_TRUE(Days().IsDayCompleted(Days().GetDay(1)));
+  EXPECT_FALSE(Days().IsDayCompleted(Days().GetDay(2)));
+  EXPECT_EQ(Saved().DaysSys.FinishedDialogueWithoutSkip, 1);
+
+  Relaunch();
+  Enter();
+  EXPECT_EQ(std::pair(Days().currentDayID, Days().currentTaskID), std::pair(2, 2));
+  EXPECT_THAT(SavedStates(5), ElementsAre(done, done, done, unlocked, locked));
+  FinishTask();
+  player.WaitFor("ToBeContinued/Sheet/Yes");
+  EXPECT_FALSE(Saved().DaysSys.Tasks.Task[3].cutsceneWatched);
+  player.Tap("ToBeContinued/Sheet/Yes");
+  player.Step(3);
+  EXPECT_TRUE(Saved().DaysSys.Tasks.Task[3].cutsceneWatched);
+}
+
+TEST_F(Story, ADayEndedByASkipDoesNotCountAsWatchedAndUnknownTasksAreIgnored) {
+  Enter();
+  Days().isSkipped = true;
+  Days().ActivateTask(9, 1);
+  EXPECT_TRUE(Days().isSkipped);
+  Days().ActivateTask(2, 1);
+  EXPECT_FALSE(Days().isSkipped);
+  EXPECT_EQ(Saved().DaysSys.FinishedDialogueWithoutSkip, 0);
+  player.Wait(1);
+  EXPECT_EQ(support::Find<Text>("NewTask/Task")->text, "Errand 1");
+  player.Screenshot("new_task");
+}
+
+TEST_F(Story, AProfileOfAnotherVersionKeepsItsRowsAndGainsTheNewOnes) {
+  Saved().DaysSys = {1, 2, true, {{{1, 1, done, true}, {2, 1, unlocked}, {7, 7, done}}}};
+  Enter();
+  EXPECT_TRUE(Logged("Current day tasks count and saved tasks count doesn't match! 8 : 3"));
+  EXPECT_EQ(Saved().DaysSys.Tasks.Task.size(), 9u);
+  EXPECT_THAT(SavedStates(4), ElementsAre(done, unlocked, done, locked));
+  EXPECT_EQ(Days().ValidateTask(1, 1)->taskState, done);
+}
+
+TEST_F(Story, ANewGameForgetsTheOldOneAndAnUnloadedStoryIsNeverSavedOver) {
+  Enter();
+  FinishTask();
+  AwaitMap();
+  Relaunch();
+  Days().SaveData(true);
+  player.Step(3);
+  EXPECT_THAT(SavedStates(2), ElementsAre(done, unlocked));
+
+  Enter();
+  XmlLoader::Instance()->CreateLocalSave();
+  GameManagerMobile::Instance()->ReloadSave();
+  player.Step(10);
+  AwaitMap();
+  EXPECT_THAT(SavedStates(2), ElementsAre(unlocked, locked));
+  EXPECT_EQ(UIManagerMobile::Instance()->tasksContentHolder->Owner().ChildCount(), 8);
+}
+
+TEST_F(Story, CardsShowTheirStateAndOnlyRowsOnTheScreenHaveOne) {
+  Saved().DaysSys = {2, 1, true, {{{1, 1, done, true}, {2, 1, skipped, true}, {1, 2, unlocked}}}};
+  Enter();
+  OpenTasks();
+  player.Screenshot("task_list");
+  EXPECT_TRUE(Card(1, 2)->skippedBanner->IsActive());
+  EXPECT_EQ(Card(2, 1)->taskImageUI->sprite->Name(), "bread");
+  EXPECT_EQ(Card(2, 1)->energyCountUI->text, "10");
+  EXPECT_EQ(Card(2, 1)->taskHeaderTextUI->text, "2");
+  EXPECT_EQ(Card(2, 2)->diffTxt->text, "Locked");
+  EXPECT_FALSE(Card(2, 2)->taskImageUI->sprite || player.CanTap(Card(2, 2)->playBtnUI) || Card(2, 6));
+
+  player.Drag(Card(2, 2), support::Target::AtPixel({0, 300}));
+  player.Wait(2);
+  EXPECT_TRUE(Card(2, 6) && !Card(1, 1));
+  UIManagerMobile::Instance()->tasksScrollRect->SetHorizontalPosition(0);
+  player.Wait(0.2f);
+  EXPECT_EQ(Card(1, 1)->taskTextUI->text, "Chore 1");
+  EXPECT_EQ(Card(1, 1)->taskImageUI->sprite->Name(), "key");
+
+  player.Tap(Card(1, 1)->playBtnUI);
+  player.WaitForScene("chore");
+  EXPECT_EQ(std::pair(Days().playingDayID, Days().playingTaskID), std::pair(1, 1));
+  EXPECT_EQ(Energy().CurrentEnergy(), 90);
+}
+
+TEST_F(Story, RowsSurviveAPoolThatIsTooSmallOrRefilled) {
+  Enter();
+  const auto pool = UIManagerMobile::Instance()->tasksListPool;
+  pool->poolSize = 1;
+  pool->LoadObjects();
+  OpenTasks();
+  EXPECT_TRUE(Card(1, 1) && !Card(1, 2));
+  pool->LoadObjects();
+  player.Step();
+  Days().UpdateTasks();
+  Days().ActivateTask(1, 2);
+  player.Tap("Tasks/Sheet/Close");
+  EXPECT_TRUE(pool->GetPoolObject());
+  EXPECT_FALSE(pool->GetPoolObject());
+}
+
+TEST_F(Story, WithoutEnergyATaskDoesNotStart) {
+  Enter();
+  Energy().UseEnergy(95);
+  player.Tap("OpenPlay");
+  player.Wait(1.2f);
+  player.Screenshot("play_panel");
+  player.Tap("PlayEasy");
+  EXPECT_TRUE(IsShown("LowEnergy"));
+  EXPECT_FALSE(GameManagerMobile::IsLoadingScene());
+  EXPECT_EQ(Energy().CurrentEnergy(), 5);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "engine/services/local/local_notifications.h"
+#include "engine/widgets/text.h"
+#include "support/town.h"
+
+namespace game {
+namespace {
+
+class EnergyTest : public support::Town {
+ protected:
+  static const Text& Label(const std::string& path) { return *support::Find<Text>("Map/Counters/Energy/" + path); }
+
+  void LeaveFor(double seconds) {
+    player.Minimise(true);
+    WallClock::Advance(seconds);
+    player.Minimise(false);
+  }
+};
+
+TEST_F(EnergyTest, ComesBackPointByPointEvenWhileTheGameStandsStill) {
+  Energy().UseEnergy(2);
+  player.Wait(10.5f);
+  EXPECT_EQ(Label("Amount").text, "98 / 100");
+  EXPECT_THAT(Label("Timer/Left").text, testing::AnyOf("01:50", "01:51"));
+  Time::SetScale(0);
+  player.Wait(113);
+  EXPECT_EQ(Saved().Energy.Current, 99);
+  Time::SetScale(1);
+  player.Wait(250);
+  EXPECT_EQ(Energy().CurrentEnergy(), 100);
+  EXPECT_FALSE(Label("Timer/Left").Enabled());
+
+  Energy().AddEnergy(30);
+  EXPECT_EQ(Label("Amount").text, "130 / 100");
+  Energy().UseEnergy(500);
+  EXPECT_EQ(Energy().CurrentEnergy(), 0);
+}
+
+TEST_F(EnergyTest, AnAbsenceBringsItsPointsUpToTheMaximum) {
+  const struct {
+    int away, points, toNext;
+  } absences[] = {{30, 0, 10}, {100, 1, 60}, {280, 3, 0}, {86'400, 50, 40}, {-1000, 0, 80}};
+  for (const auto& [away, points, toNext] : absences) {
+    Saved().Energy = {.Current = 50, .Max = 100, .LastCounted = DateTime::Now().ToText(), .RemainingToNext = 40};
+    WallClock::Set(DateTime::Parse(Saved().Energy.LastCounted)->AddSeconds(away));
+    Energy().LoadData();
+    EXPECT_EQ(Energy().CurrentEnergy(), 50 + points) << away;
+    EXPECT_EQ(Energy().RemainingTimeSeconds(), toNext == 0 ? 120 : toNext) << away;
+  }
+  Saved().Energy = {.Current = 50, .Max = 100, .EnergyEndTime = "soon", .LastCounted = "once", .RemainingToNext = 40};
+  Energy().LoadData();
+  EXPECT_EQ(Energy().CurrentEnergy(), 50);
+  EXPECT_FALSE(Energy().HaveInfiniteEnergy());
+}
+
+TEST_F(EnergyTest, CountsAPauseAndARestartOnceEach) {
+  Energy().UseEnergy(20);
+  LeaveFor(300);
+  EXPECT_EQ(Energy().CurrentEnergy(), 82);
+  Relaunch(0.1);
+  EXPECT_EQ(Energy().CurrentEnergy(), 85);
+  Relaunch();
+  EXPECT_EQ(Energy().CurrentEnergy(), 85);
+}
+
+TEST_F(EnergyTest, LeavingSchedulesOneNoticeForWhenItIsFull) {
+  LeaveFor(1);
+  EXPECT_TRUE(LocalNotifications::Entries().empty());
+  Energy().UseEnergy(3);
+  LeaveFor(0);
+  LeaveFor(0);
+  ASSERT_EQ(LocalNotifications::Entries().size(), 1u);
+  EXPECT_EQ(LocalNotifications::Entries()[0].title, "Energy Recharged!");
+  EXPECT_NEAR(DateTime::Now().SecondsUntil(LocalNotifications::Entries()[0].fireTime), 360, 3);
+  Energy().AddEnergy(3);
+  EXPECT_TRUE(LocalNotifications::Entries().empty());
+}
+
+TEST_F(EnergyTest, AnUnlimitedPeriodIsFreeKeepsTheSurplusAddsUpAndOutlastsARestart) {
+  Energy().AddEnergy(20);
+  Energy().AddEnergyForTime(24);
+  Energy().AddEnergyForTime(2);
+  Energy().AddEnergyForTime(-5);
+  EXPECT_TRUE(Energy().CanPlayMinigame());
+  Energy().UseEnergy(50);
+  EXPECT_EQ(Energy().CurrentEnergy(), 120);
+  EXPECT_THAT(Label("Timer/Unlimited").text, testing::StartsWith("25:59:5"));
+  EXPECT_FALSE(Label("Amount").Enabled());
+  Enter();
+  player.Screenshot("unlimited_energy");
+
+  Relaunch(25.99);
+  EXPECT_TRUE(Energy().HaveInfiniteEnergy());
+  player.Wait(40);
+  EXPECT_TRUE(Label("Amount").Enabled() && !Label("Timer/Unlimited").Enabled());
+  EXPECT_TRUE(Energy().CanPlayMinigame());
+  EXPECT_EQ(Energy().CurrentEnergy(), 110);
+}
+
+TEST_F(EnergyTest, ANewGameEndsTheUnlimitedPeriodAndBeginsAtTheFirstMaximum) {
+  Energy().ExpandMaxEnergy(10);
+  Energy().AddEnergyForTime(2);
+  XmlLoader::Instance()->CreateLocalSave();
+  Wallet().LoadData();
+  Energy().UseEnergy(10);
+  EXPECT_EQ(Label("Amount").text, "90 / 100");
+  EXPECT_TRUE(Label("Amount").Enabled());
+}
+
+}  // namespace
+}  // namespace game
