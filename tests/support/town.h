@@ -11,11 +11,11 @@
 
 namespace support {
 
-/// The mobile game on a small story of its own: a bare map, "town", and eight tasks over two days. Every task is the
+/// The mobile game on a small story of its own: a map, "town", with two building slots, and eight tasks over two days. Every task is the
 /// scene "chore", which is won by a tap on "Goal". The story ends after the second task of day 2.
 class Town : public testing::Test {
  protected:
-  explicit Town(engine::DateTime clock = Setup().clock) : player(Player::In("hall", {.files = Files(), .clock = clock})) {}
+  explicit Town(engine::DateTime clock = support::Setup().clock) : player(Player::In("hall", {.files = Files(), .clock = clock})) {}
 
   static game::Profile& Saved() { return *game::XmlLoader::profile; }
   static game::DaysController& Days() { return *game::DaysController::Instance(); }
@@ -63,8 +63,10 @@ class Town : public testing::Test {
     return {{"scenes/hall.yaml", "objects: [{name: Stairs}]"},
             {"templates/managers/levels.yaml", R"(
 use: meta/levels
-LevelsController: {levelsList: [{levelName: hall}, {levelName: chore}]})"},
-            {"templates/managers/days.yaml", R"(
+LevelsController: {levelsList: [{levelName: hall}, {levelName: chore}]}
+children: [{use: test_days}])"},
+            {"templates/managers/tutorials.yaml", "name: NoTutorials"},
+            {"templates/test_days.yaml", R"(
 DaysController:
   firstCutscene: {cutsceneFocusDuration: 0, sequences: [{cameraSettings: {cameraEndPos: [2, 0, -20], cameraMoveDuration: 0.2}}]}
   daysList: [./*]
@@ -89,7 +91,12 @@ children:
 objects:
   - use: map/camera
   - {name: Registry, SceneController: {isMainScene: true}}
-  - {name: Cutscenes, CutscenePlayer: {}})"},
+  - {name: Cutscenes, CutscenePlayer: {}}
+  - name: Plots
+    BuildSystem: {offsetOnFocus: [0, 0, -20]}
+    children:
+      - {use: map/building_slot, name: Cottage, with: {id: 1}, position: [0, 1, 0], BuildingSlotInfo: {isEditable: true, part: [Garden]}}
+      - {use: map/building_slot, name: Garden, with: {id: 2, before: 🪨, first: 🌷, second: 🌹, third: 🌾}, position: [2, 1, 0]})"},
             {"scenes/chore.yaml", R"(
 objects:
   - {use: kit/minigame, Minigame: {showDescription: false}}

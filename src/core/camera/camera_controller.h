@@ -105,6 +105,8 @@ class CameraController : public Component, public Single<CameraController> {
   /// To the largest size. Unless allowed, `zoom` and `motion` are switched off.
   void ZoomOut(float time, bool allowZoomAndMove = false);
   bool IsZoomed() const;
+  /// A scripted zoom may have come closer than the player can.
+  void ZoomBackWithinLimits(float duration);
 
   /// The map's camera only; into the profile in memory.
   void SaveCameraPosition() const;

@@ -97,6 +97,10 @@ void CameraController::ZoomCamera(float startZoom, float endZoom, float duration
   StartRoutine(StartZooming(startZoom, endZoom, duration, false, kAnyToken));
 }
 
+void CameraController::ZoomBackWithinLimits(float duration) {
+  if (zoom && orthoCamera->size < zoomConstraint.x) ZoomCamera(orthoCamera->size, zoomConstraint.x, duration);
+}
+
 void CameraController::ZoomIn(float endZoom) { CutsceneZoom(orthoCamera->size, endZoom, kWiredMoveTime, false, kAnyToken); }
 
 void CameraController::MoveCameraHorizontal(float x) {

@@ -25,7 +25,8 @@ class Store : public Service {
   struct Listener {
     Reply<> initialized;
     Reply<const std::string& /*reason*/> initializeFailed;
-    Reply<const Product&> purchased;
+    /// A purchase may be reported more than once, always under the same transaction.
+    Reply<const Product&, const std::string& /*transactionId*/> purchased;
     Reply<const Product&, const std::string& /*reason*/> purchaseFailed;
   };
 

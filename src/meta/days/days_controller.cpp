@@ -5,6 +5,7 @@
 #include "core/profile/xml_loader.h"
 #include "core/profile/xml_saver.h"
 #include "engine/animation/animator.h"
+#include "engine/widgets/widget.h"
 #include "meta/days/task_object.h"
 #include "meta/days/task_object_loader.h"
 #include "story/audio/audio_manager_mobile.h"

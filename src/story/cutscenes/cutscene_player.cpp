@@ -29,13 +29,6 @@ void StopCamera() {
   if (const auto camera = CameraController::Instance()) camera->StopCutsceneMoves();
 }
 
-/// A cutscene may come closer than the player can.
-void ZoomBackWithinLimits() {
-  const Ref<CameraController> camera = CameraController::Instance();
-  if (!camera || !camera->zoom || camera->orthoCamera->size >= camera->zoomConstraint.x) return;
-  camera->ZoomCamera(camera->orthoCamera->size, camera->zoomConstraint.x, kZoomBackTime);
-}
-
 void StoreChanges(Cutscene& cutscene, SceneController& registry) {
   for (const Ref<CharacterMovementController>& character : std::exchange(cutscene.actingCharacters, {})) {
     if (!character) continue;
@@ -180,7 +173,7 @@ void CutscenePlayer::CutsceneFinished() {
 }
 
 Routine CutscenePlayer::WaitForSave(std::shared_ptr<Cutscene> cutscene) {
-  ZoomBackWithinLimits();
+  if (const auto camera = CameraController::Instance()) camera->ZoomBackWithinLimits(kZoomBackTime);
   HandOver(cutscene);
   co_await Seconds(kSettleTime);
 

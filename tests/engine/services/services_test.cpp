@@ -73,7 +73,7 @@ TEST_F(Services, TheStoreSellsItsCatalogue) {
   Settings::Set("store.prices.coins.small", "$1.99");
   Store& store = Store::Get();
   store.Initialize({{"coins.small"}}, {.initialized = Note("ready"),
-                                       .purchased = Note<const Store::Product&>("bought"),
+                                       .purchased = Note<const Store::Product&, const std::string&>("bought"),
                                        .purchaseFailed = Note<const Store::Product&, const std::string&>("failed")});
   EXPECT_FALSE(store.FindProduct("coins.small"));
   EXPECT_THAT(HeardAfter(1), ElementsAre("ready"));

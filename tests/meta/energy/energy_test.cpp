@@ -38,13 +38,13 @@ TEST_F(EnergyTest, ComesBackPointByPointEvenWhileTheGameStandsStill) {
 TEST_F(EnergyTest, AnAbsenceBringsItsPointsUpToTheMaximum) {
   const struct {
     int away, points, toNext;
-  } absences[] = {{30, 0, 10}, {100, 1, 60}, {280, 3, 0}, {86'400, 50, 40}, {-1000, 0, 80}};
+  } absences[] = {{30, 0, 10}, {100, 1, 60}, {280, 3, 120}, {86'400, 50, 120}, {-1000, 0, 80}};
   for (const auto& [away, points, toNext] : absences) {
     Saved().Energy = {.Current = 50, .Max = 100, .LastCounted = DateTime::Now().ToText(), .RemainingToNext = 40};
     WallClock::Set(DateTime::Parse(Saved().Energy.LastCounted)->AddSeconds(away));
     Energy().LoadData();
     EXPECT_EQ(Energy().CurrentEnergy(), 50 + points) << away;
-    EXPECT_EQ(Energy().RemainingTimeSeconds(), toNext == 0 ? 120 : toNext) << away;
+    EXPECT_EQ(Energy().RemainingTimeSeconds(), toNext) << away;
   }
   Saved().Energy = {.Current = 50, .Max = 100, .EnergyEndTime = "soon", .LastCounted = "once", .RemainingToNext = 40};
   Energy().LoadData();

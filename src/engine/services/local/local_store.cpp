@@ -29,7 +29,7 @@ void LocalStore::Purchase(const std::string& id) {
   const Product* product = FindProduct(id);
   if (!product) return Answer(listener.purchaseFailed, Product{.id = id}, "ProductUnavailable");
   if (conduct.fails) return Answer(listener.purchaseFailed, *product, "PaymentDeclined");
-  Answer(listener.purchased, *product);
+  Answer(listener.purchased, *product, std::to_string(++transactions));
 }
 
 }  // namespace engine

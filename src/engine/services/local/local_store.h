@@ -14,6 +14,7 @@ class LocalStore final : public Store {
 
  private:
   bool initialized = false;
+  int transactions = 0;
   std::vector<Product> products;
   Listener listener;
 };

@@ -1,0 +1,71 @@
+#include "meta/building/building_slot_info.h"
+
+#include "core/map/sprite_addressable.h"
+#include "engine/render/sprite_renderer.h"
+#include "meta/building/build_system.h"
+
+namespace game {
+namespace {
+
+using SpriteAddress = BuildingSlotInfo::SpriteAddress;
+
+void LoadSprite(const Ref<SpriteAddressable>& loader, const SpriteAddress& picture) {
+  if (!loader) return LogError("TQ ERROR: Addressable is null");
+  loader->UnloadSprite(false, false);
+  loader->atlasReference = picture.atlasReference;
+  loader->atlasedSpriteName = picture.atlasedSpriteName;
+  loader->spriteReference = picture.spriteReference;
+  if (!picture.spriteReference.IsSet() && picture.sprite) loader->spriteReference = {picture.sprite->Address()};
+
+  if (picture != SpriteAddress()) return loader->LoadSprite(true);
+  if (loader->renderer) loader->renderer->sprite = nullptr;
+}
+
+/// One that is added here is in no chunk's list, so the camera does not stream it.
+void EnsureLoader(Object& object) {
+  if (!object.Get<SpriteAddressable>()) object.Add<SpriteAddressable>()->isOnMap = false;
+}
+
+}  // namespace
+
+DESCRIBE_RECORD(BuildingSlotInfo::SpriteAddress, FIELDS(sprite, atlasReference, spriteReference, atlasedSpriteName));
+DESCRIBE_RECORD(BuildingSlotInfo::Building, FIELDS(buildingSprite, highlightSprite, buildingSpriteButton));
+DESCRIBE(BuildingSlotInfo, Component,
+         FIELDS(slotId, isEditable, part, choiceBuilding1, choiceBuilding2, choiceBuilding3, currentChoice, currentBuilding,
+                currentBuildingHighlight, focusOffset, focusZoom));
+
+void BuildingSlotInfo::OnEnable() {
+  if (const auto system = BuildSystem::Instance()) system->CheckChoice(*this);
+}
+
+Ref<SpriteRenderer> BuildingSlotInfo::Overlay() const {
+  const auto renderers = Owner().GetAllInChildren<SpriteRenderer>(Inactive::Include);
+  return renderers.size() > 1 ? renderers[1] : nullptr;
+}
+
+void BuildingSlotInfo::Prepare() {
+  EnsureLoader(Owner());
+  if (const auto overlay = Overlay()) EnsureLoader(overlay->Owner());
+  if (currentBuilding != SpriteAddress()) return;
+  const auto loader = Get<SpriteAddressable>();
+  const auto renderer = Get<SpriteRenderer>();
+  currentBuilding = {renderer ? renderer->sprite : nullptr, loader->atlasReference, loader->spriteReference, loader->atlasedSpriteName};
+}
+
+void BuildingSlotInfo::Show(const SpriteAddress& building, const SpriteAddress& highlight) const {
+  LoadSprite(Get<SpriteAddressable>(), building);
+  if (const auto overlay = Overlay()) LoadSprite(overlay->Get<SpriteAddressable>(), highlight);
+}
+
+void BuildingSlotInfo::Preview(int choice) const { Show(Variant(choice).buildingSprite, Variant(choice).highlightSprite); }
+void BuildingSlotInfo::ShowCurrent() const { Show(currentBuilding, currentBuildingHighlight); }
+
+void BuildingSlotInfo::Take(int choice) {
+  if (choice < 0 || choice >= kChoices) return;
+  currentChoice = choice;
+  currentBuilding = Variant(choice).buildingSprite;
+  currentBuildingHighlight = Variant(choice).highlightSprite;
+  ShowCurrent();
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "meta/shop/shop_controller.h"
+
+#include "core/profile/xml_loader.h"
+#include "core/profile/xml_saver.h"
+#include "engine/widgets/text.h"
+#include "meta/countdown.h"
+#include "story/cutscenes/cutscene_player.h"
+#include "ui/hub/ui_manager_mobile.h"
+#include "ui/widgets/tq_ui_grid.h"
+
+namespace game {
+namespace {
+
+records::ShopActions& Stored() { return XmlLoader::profile->ShopActions; }
+
+bool IsNewSaleDue() {
+  return XmlLoader::profile && DateTime::Now().DaysSince(DateTime::ParseOrEarliest(Stored().ActionStartTime)) >= 1;
+}
+
+}  // namespace
+
+DESCRIBE_RECORD(ShopController::ShopAction, FIELDS(name, actionToActivate));
+DESCRIBE(ShopController, Component, FIELDS(saleHoursDuration, minTimeLeft, saleCounterText, shopAction));
+
+void ShopController::ShopAction::Activate(bool val) const {
+  for (const Ref<Object>& object : actionToActivate) {
+    object->SetActive(val);
+    if (const auto grid = object->GetInParents<TqUiGrid>()) grid->UpdateGridContent();
+  }
+}
+
+Routine ShopController::RunSales() {
+  ShowSale(false);
+  while (!shopAction.empty()) {
+    while (!XmlLoader::IsReady()) co_await NextFrame();
+    co_await ChooseSale();
+    if (!CutscenePlayer::IsRunning()) XmlSaver::Save();
+    co_await Seconds(SecondsToMidnight());
+  }
+}
+
+/// On by one package for each whole day since the last save.
+int ShopController::Rotate() const {
+  const DateTime now = DateTime::Now();
+  const double daysAway = now.DaysSince(DateTime::Parse(XmlLoader::profile->LastPlayed).value_or(now));
+  const int current = HasIndex(shopAction, Stored().CurrentAction) ? Stored().CurrentAction : 0;
+  return Stored().CurrentAction = (current + std::max(static_cast<int>(daysAway), 0)) % Count(shopAction);
+}
+
+Routine ShopController::ChooseSale() {
+  const int package = Rotate();
+  for (const ShopAction& each : shopAction) each.Activate(false);
+  countdown.Stop();
+  ShowSale(false);
+
+  double seconds = DateTime::Now().SecondsUntil(DateTime::ParseOrEarliest(Stored().EndTime));
+  if (seconds <= 0) {
+    while (!IsNewSaleDue()) co_await NextFrame();
+    const DateTime now = DateTime::Now();
+    seconds = Clamp(saleHoursDuration * 3600.0, 0, now.SecondsUntil(now.NextMidnight()));
+    Stored().ActionStartTime = now.ToText();
+    Stored().EndTime = now.AddSeconds(seconds).ToText();
+    if (seconds <= minTimeLeft * 3600) co_return;
+  }
+  shopAction[package].Activate(true);
+  countdown = StartRoutine(CountDown(seconds));
+}
+
+Routine ShopController::CountDown(double seconds) {
+  ShowSale(true);
+  for (; seconds > 0; --seconds) {
+    for (const Ref<Text>& label : saleCounterText) {
+      if (label) label->text = CountdownText(seconds);
+    }
+    co_await Seconds(1);
+  }
+  ShowSale(false);
+}
+
+void ShopController::ShowSale(bool running) const {
+  isActive = running;
+  if (const auto hub = UIManagerMobile::Instance()) SetActiveIfSet(hub->salesButtonObject, running);
+  for (const Ref<Text>& label : saleCounterText) {
+    if (label) label->SetEnabled(running);
+  }
+}
+
+}  // namespace game

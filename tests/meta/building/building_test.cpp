@@ -1,0 +1,138 @@
+#include "core/camera/camera_controller.h"
+#include "meta/building/build_system.h"
+#include "meta/building/tq_objects_upgrade_system.h"
+#include "story/cutscenes/cutscene_sequence.h"
+#include "support/town.h"
+
+namespace game {
+namespace {
+
+using support::IsShown;
+using support::Logged;
+using support::Target;
+
+class Building : public support::Town {
+ protected:
+  Building() { Enter(); }
+
+  std::string Standing() {
+    player.Step(4);
+    return support::Find<SpriteRenderer>("Cottage")->sprite->Name() + support::Find<SpriteRenderer>("Garden")->sprite->Name();
+  }
+
+  bool Hold(const char* slot, float seconds, float stray = 0) {
+    player.Press(slot);
+    player.MoveTo(Target::AtPixel(Target(slot).Middle() + Vec2(0, stray)), 2);
+    player.Wait(seconds);
+    if (IsShown("Holding")) player.Screenshot("building_hold");
+    player.Release();
+    player.Wait(0.6f);
+    EXPECT_FALSE(IsShown("Holding"));
+    return IsShown("Chooser");
+  }
+
+  void Renovate(const std::string& piece, int choice, const std::string& answer = "Confirm") {
+    player.Tap(piece);
+    player.Tap(fmt::format("Upgrades/Choice{}", choice));
+    player.Wait(0.4f);
+    player.Screenshot("renovation_panel");
+    player.Tap("Upgrades/" + answer);
+  }
+
+  void EnterRenovation() {
+    GameManagerMobile::Instance()->LoadScene("renovation", false, false);
+    player.WaitFor("Description/Sheet");
+    player.Tap("Description/Sheet");
+    player.WaitFor("Seat");
+  }
+};
+
+TEST_F(Building, OnlyALongSteadyHoldOnAnEditableSlotOpensThePanel) {
+  EXPECT_FALSE(Hold("Cottage", 0.7f));
+  EXPECT_FALSE(Hold("Cottage", 1.2f, 70));
+  EXPECT_FALSE(Hold("Garden", 1.2f));
+  EXPECT_TRUE(Hold("Cottage", 1.2f, 40));
+  EXPECT_FALSE(player.CanTap("OpenPlay") || player.CanTap("Chooser/Confirm"));
+}
+
+TEST_F(Building, APreviewIsUndoneAndAConfirmedChoiceIsKeptWithItsParts) {
+  const std::string ruin = Standing();
+  ASSERT_TRUE(Hold("Cottage", 1.2f));
+  player.Tap("Chooser/Choice1");
+  EXPECT_EQ(Standing(), "🏡🌹");
+  player.Screenshot("building_panel");
+  player.Tap("Chooser/Decline");
+  EXPECT_EQ(Standing(), ruin);
+  EXPECT_TRUE(player.CanTap("OpenPlay"));
+
+  ASSERT_TRUE(Hold("Cottage", 1.2f));
+  player.Tap("Chooser/Choice2");
+  player.Tap("Chooser/Confirm");
+  Relaunch();
+  Enter();
+  EXPECT_EQ(Standing(), "🛖🌾");
+  EXPECT_TRUE(Hold("Garden", 1.2f));
+}
+
+TEST_F(Building, ACutsceneCanAskForTwoChoicesInARow) {
+  const auto cutscene = CutscenePlayer::Instance()->cutsceneToPlay = std::make_shared<Cutscene>();
+  for (const int id : {1, 2}) {
+    const auto step = cutscene->sequences.emplace_back(std::make_shared<CutsceneSequence>());
+    step->sequenceType = Cutscene::SequenceType::Building;
+    step->buildingSettings.buildingID = id;
+  }
+  CutscenePlayer::Instance()->Play();
+  for (const char* choice : {"Chooser/Choice0", "Chooser/Choice1"}) {
+    player.WaitFor(choice);
+    EXPECT_FALSE(player.CanTap("Chooser/Decline"));
+    player.Tap(choice);
+    player.Tap("Chooser/Confirm");
+  }
+  AwaitMap();
+  EXPECT_EQ(Standing(), "🏠🌹");
+}
+
+TEST_F(Building, ARenovationIsWonWhenAllIsRightAndShowsOnTheMap) {
+  EnterRenovation();
+  player.Screenshot("renovation");
+  Renovate("Seat", 1, "Decline");
+  EXPECT_TRUE(IsShown("Seat/Piece/Before") && !IsShown("Seat/Piece/Variant1"));
+  EXPECT_EQ(FindObject("Seat")->LocalScale(), Vec3(1));
+  Renovate("Seat", 1);
+  Renovate("Plant", 0);
+  Renovate("Music", 0);
+
+  player.Tap("Wheel");
+  EXPECT_FALSE(player.CanTap("Plant"));
+  player.Wait(1.7f);
+  EXPECT_TRUE(IsShown("Field0/Right") && IsShown("Field1/Right") && IsShown("Field2/Wrong"));
+  player.Screenshot("renovation_wheel");
+  EXPECT_FALSE(Logged("Upgrade Won"));
+
+  Renovate("Plant", 2);
+  EXPECT_FALSE(player.CanTap("Plant"));
+  player.WaitFor("Won/Sheet/Claim");
+  player.Tap("Won/Sheet/Claim");
+  AwaitMap();
+  EXPECT_EQ(Standing(), "🏡🌹");
+}
+
+TEST_F(Building, InAFreeRenovationEveryObjectNeedsAPick) {
+  EnterRenovation();
+  TqObjectsUpgradeSystem::Instance()->allIsCorrect = true;
+  Renovate("Plant", 0);
+  Renovate("Music", 1);
+  player.Tap("Seat");
+  player.Tap("Upgrades/Confirm");
+  EXPECT_FALSE(Logged("Upgrade Won"));
+  TqObjectsUpgradeSystem::Instance()->SaveBuildingChoices();
+  EXPECT_THAT(Saved().BuildingSys.BuildingDataList, testing::Contains(testing::FieldsAre(2, -1, true)));
+  Renovate("Seat", 0);
+  EXPECT_TRUE(Logged("Upgrade Won"));
+
+  BuildSystem::FinishedBuilding(0, 77, true);
+  EXPECT_TRUE(Logged("Buidling with id 77 doesnt exist"));
+}
+
+}  // namespace
+}  // namespace game
