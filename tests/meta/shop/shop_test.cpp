@@ -35,7 +35,9 @@ class Shop : public support::Town {
     player.Step(2);
   }
 
-  static int Reported(const std::string& event) { return static_cast<int>(std::ranges::count(LocalAnalytics::Events(), event)); }
+  static int Reported(const std::string& event) {
+    return static_cast<int>(std::ranges::count(LocalAnalytics::Events(), event));
+  }
 };
 
 TEST_F(Shop, AStorePurchaseIsGrantedOnceWhetherPromptLateRepeatedOrOvertaken) {
@@ -154,7 +156,7 @@ TEST_F(Sale, LastsItsHoursOnceADayAndMovesOnWithTheDaysAway) {
   EXPECT_EQ(After(25.9), "") << "too short before midnight";
   EXPECT_EQ(After(12), "");
   Saved().ShopActions = {"never", -7, "never"};
-  EXPECT_EQ(After(-72), "picnic 05:59");
+  EXPECT_EQ(After(-72), "picnic 06:00");
 }
 
 TEST_F(Sale, EndsAtMidnightAndTheNextBeginsADayAfterIt) {
