@@ -1,0 +1,127 @@
+#include "core/edition/trackers.h"
+#include "engine/content/assets.h"
+#include "engine/render/sprite_renderer.h"
+#include "interaction/items/item.h"
+#include "interaction/items/items_list.h"
+#include "story/hooks/animation_editor.h"
+#include "story/hooks/animation_events.h"
+#include "support/log_watch.h"
+#include "support/player.h"
+
+namespace game {
+namespace {
+
+using support::Find;
+using support::IsShown;
+using support::Logged;
+using support::Player;
+using testing::ElementsAre;
+
+/// Stands in for the desktop edition's trackers, and lists what they are told.
+class Trackers : public Component, public ItemTracker, public ObjectTracker, public TriggerTracker {
+ public:
+  std::vector<std::string> told;
+
+  static Trackers& Add(bool withItems = true) {
+    Trackers& trackers = *Object::Create("Trackers")->Add<Trackers>();
+    if (withItems) trackers.ItemTracker::TakeRole();
+    trackers.ObjectTracker::TakeRole();
+    trackers.TriggerTracker::TakeRole();
+    return trackers;
+  }
+
+  void ChangeItemState(const std::shared_ptr<Item>& item, const std::string& name, bool, ItemTracker::Change change) override {
+    constexpr std::array kNames{"picked", "unlock", "lock", "destroy", "disable", "enable", "activate"};
+    told.push_back(fmt::format("item {}/{} {}", item->Name(), name, kNames.at(static_cast<int>(change))));
+  }
+  void ChangeObjectState(const std::string& name, bool, ObjectTracker::Change change) override {
+    told.push_back(fmt::format("object {} {}", name, kOtherNames.at(static_cast<int>(change))));
+  }
+  void ChangeTriggerState(const std::string& name, bool, TriggerTracker::Change change) override {
+    told.push_back(fmt::format("trigger {} {}", name, kOtherNames.at(static_cast<int>(change))));
+  }
+  void SaveSceneProgress() override {}
+
+ private:
+  static constexpr std::array kOtherNames{"destroy", "disable", "enable", "activate"};
+};
+
+TEST(AnimationHooks, AClipChangesTheSceneAndTheTrackersHearOfIt) {
+  for (const bool isTracked : {false, true}) {
+    Player player = Player::In("hooks", {.bare = true});
+    const Trackers* trackers = isTracked ? &Trackers::Add() : nullptr;
+    player.Tap("Egg");
+    EXPECT_FALSE(player.CanTap("Egg"));
+    player.Wait(1.2f);
+    EXPECT_TRUE(IsShown("Chick") && !IsShown("Egg") && !IsShown("Words"));
+    EXPECT_EQ(Find<SpriteRenderer>("Sun")->color.a, 1);
+    player.Screenshot("hooks");
+    if (trackers) EXPECT_THAT(trackers->told, ElementsAre("object Burst enable", "object Chick enable", "object Egg destroy"));
+  }
+}
+
+constexpr const char* kKinds = R"(
+  - {name: Clip, AnimationEvents: {}}
+  - {name: Scene ITEMS and objects, ItemsList: {}, children: [{name: Chest}, {name: Loose}]}
+  - {name: My Triggers, children: [{name: Door}]}
+  - {name: Scenery, children: [{name: Tree}]}
+)";
+
+TEST(AnimationHooks, AnObjectsParentTellsWhichTrackerHears) {
+  Player player = Player::InYaml(kKinds, {.files = {{"data/test.yaml", "Item: {chest: {locked: true}}"}}, .bare = true});
+  ItemsList::Instance()->lockedItems.emplace_back(FindAsset<Item>("test/chest"), FindObject("Chest"));
+  const Trackers& trackers = Trackers::Add();
+  AnimationEvents& hooks = *Find<AnimationEvents>("Clip");
+  hooks.dontSaveAtTheEndOfAnimation = true;
+  AnimationEvents::SaveUnlockItem("Chest");
+  for (const char* name : {"Chest", "Loose", "Door", "Tree"}) {
+    hooks.objectToEnable = hooks.objectToDisable = FindObject(name);
+    AnimationEvents::ActivateObject(name);
+    hooks.DisableObject();
+    hooks.EnableObject();
+  }
+  EXPECT_THAT(trackers.told, ElementsAre("item chest/chest unlock", "item chest/ activate", "item chest/ disable", "trigger Door disable"));
+}
+
+TEST(AnimationHooks, OnlySwitchingTriesTheNextKindWhenATrackerIsMissing) {
+  Player player = Player::InYaml(kKinds, {.bare = true});
+  const Trackers& trackers = Trackers::Add(false);
+  AnimationEvents& hooks = *Find<AnimationEvents>("Clip");
+  hooks.objectToEnable = FindObject("Loose");
+  AnimationEvents::ActivateObject("Loose");
+  hooks.EnableObject();
+  EXPECT_THAT(trackers.told, ElementsAre("object Loose enable"));
+}
+
+TEST(AnimationHooks, MissingEntriesAreReportedAndPassedOver) {
+  Player player = Player::InYaml(R"(
+  - name: Editor
+    SpriteRenderer: {}
+    AnimationEvents: {}
+    TqAnimation: {}
+    AnimationEditor:
+      events: [[{call: TqAnimation.PlayAnimation}]]
+      faders: [{}, {sprite: ., time: 0.1, fading: fadeOut}]
+      objects: [{}]
+      colliders: [{coll: Hidden, ObjectState: enable}]
+    children: [{name: Hidden, active: false, BoxCollider: {enabled: false}}]
+)", {.bare = true});
+  AnimationEditor& editor = *Find<AnimationEditor>("Editor");
+  editor.TriggerAll();
+  editor.EnableCollider(0);
+  for (const int outside : {-1, 1}) {
+    editor.InvokeEvent(outside);
+    editor.PlayParticle(outside);
+    editor.InvokeCharacterEvent(outside);
+    Find<AnimationEvents>("Editor")->SpawnParticleEffect(outside);
+  }
+  player.Wait(0.2f);
+  EXPECT_EQ(Find<SpriteRenderer>("Editor")->color.a, 0);
+  for (const char* line : {"no animation component on object Editor", "Assign sprite in fader 0", "Assign object in object 0",
+                           "not active on scene in collider 0", "call event 2 but there are only 1 events", "No particle system 1"}) {
+    EXPECT_TRUE(Logged(line)) << line;
+  }
+}
+
+}  // namespace
+}  // namespace game
