@@ -157,7 +157,7 @@ void AnimationEvents::DestroyAnimation() const {
 void AnimationEvents::UnloadScene() { edition::UnloadScene(Scenes::ActiveName()); }
 
 void AnimationEvents::GravityItemUnlock() const {
-  if (const auto system = GravitySystem::Instance()) system->SetObjectGravityLock(false, &Owner());
+  if (const auto system = GravitySystem::Instance(); system && Get<GravityObject>()) system->SetObjectGravityLock(false, &Owner());
 }
 
 void AnimationEvents::PauseBackgroundMusic() {
