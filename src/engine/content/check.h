@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Builds every scene, template and data file of the run's content, without running any of it, and gives one line
-/// for each mistake.
+/// Builds every scene, template and data file of the run's content without running any of it, decodes every picture,
+/// sound and video, and gives one line for each mistake.
 std::vector<std::string> CheckContent();
 
 }  // namespace engine

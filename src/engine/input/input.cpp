@@ -48,6 +48,8 @@ struct Hands {
     using enum events::FingerChanged::Change;
     const Touch* touch = FindTouch(event.finger);
     if (touch && (touch->phase == Phase::Began || touch->phase == Phase::Ended)) return false;
+    // A finger that lands as the last one lifts must be able to take its place as the mouse.
+    if (event.change == down && Left().changed && !Left().held) return false;
     if (event.change == down && touches.empty()) leadingFinger = event.finger;
     if (event.finger == leadingFinger) {
       if (!Left().Set(event.change != up)) return false;
@@ -172,7 +174,9 @@ bool Input::IsHeld(Key key) { return SwitchOf(key).held; }
 bool Input::WentDown(Key key) { return JustDown(SwitchOf(key)); }
 bool Input::WentUp(Key key) { return SwitchOf(key).changed && !IsHeld(key); }
 bool Input::WasStruck(Key key) { return WentDown(key) || SwitchOf(key).repeated; }
-bool Input::AnyWentDown() { return std::ranges::any_of(hands->keys, JustDown) || std::ranges::any_of(hands->buttons, JustDown); }
+bool Input::AnyWentDown() {
+  return std::ranges::any_of(hands->keys, JustDown) || std::ranges::any_of(hands->buttons, JustDown);
+}
 const std::string& Input::TypedText() { return hands->typed; }
 
 void Input::Take(const HostEvent& event) { hands->waiting.push_back(event); }

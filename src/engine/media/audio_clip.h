@@ -24,6 +24,7 @@ class AudioClip : public Asset {
   const Samples& GetSamples() { return Decoding().get(); }
   /// Starts decoding in the background, unless that has begun.
   const std::shared_future<Samples>& Decoding();
+  const MediaFile& File() const { return file; }
 
  private:
   MediaFile file;

@@ -43,6 +43,14 @@ double TrackReader::LengthOf(const MediaFile& file, Kind kind) {
   }
 }
 
+void TrackReader::Verify(const MediaFile& file, Kind kind) {
+  TrackReader reader(file, kind);
+  const FfmpegPointer<AVFrame> frame(av_frame_alloc());
+  int frames = 0;
+  while (reader.Read(*frame)) ++frames;
+  if (frames == 0) reader.Fail("it is empty");
+}
+
 TrackReader::TrackReader(const MediaFile& file, Kind kind)
     : path(file.path), bytes(file.content->ReadFile(file.path)), packet(av_packet_alloc()) {
   // Its own messages do not say which file they are about.

@@ -36,6 +36,8 @@ class TrackReader {
 
   /// In seconds. A file that cannot be read is logged and has a length of 0.
   static double LengthOf(const MediaFile& file, Kind kind);
+  /// Decodes all of it, only to find damage.
+  static void Verify(const MediaFile& file, Kind kind);
 
   TrackReader(const MediaFile& file, Kind kind);
   TrackReader(const TrackReader&) = delete;

@@ -22,6 +22,8 @@ class Sprite : public Asset {
   static std::vector<std::string> Addresses();
   /// A sprite made at run time from a whole texture.
   explicit Sprite(std::shared_ptr<Texture> texture) : texture(std::move(texture)) {}
+  /// The texture outlasts its sprites, but the pixels that a load or an outline decoded must not.
+  ~Sprite() override { texture->Forget(0); }
 
   const std::shared_ptr<Texture>& GetTexture() const { return texture; }
   Vec2 PixelSize() const { return texture->Size(); }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/content/node.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,15 @@ bool Texture::Prepare(int level) const {
 }
 
 void Texture::Forget(int level) const { levels.erase(level); }
+
+void Texture::Verify() const {
+  constexpr float kThumbnail = 0.125f;
+  try {
+    if (!editable) source.decode(source.scalable ? kThumbnail : 1);
+  } catch (const std::runtime_error& failure) {
+    throw ContentError(fmt::format("{}: the picture cannot be decoded: {}", name, failure.what()));
+  }
+}
 
 const std::shared_ptr<Texture::Level>& Texture::LevelAt(int level) const {
   std::shared_ptr<Level>& found = levels[level];

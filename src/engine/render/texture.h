@@ -45,6 +45,8 @@ class Texture {
   bool Prepare(int level) const;
   /// Frees a decoded level; it is made again on demand.
   void Forget(int level) const;
+  /// Decodes it, only to find damage. Throws ContentError.
+  void Verify() const;
 
   /// Never the same for two textures.
   uint64_t Id() const { return id; }

@@ -19,7 +19,8 @@ PerRun<Roster<ScrollView>> scrollViews;
 }  // namespace
 
 DESCRIBE(ScrollView, Component,
-         FIELDS(content, horizontal, vertical, inertia, horizontalScrollbar, verticalScrollbar, hideBars, onValueChanged),
+         FIELDS(content, horizontal, vertical, inertia, horizontalScrollbar, verticalScrollbar, hideBars,
+                onValueChanged),
          ACTIONS(SetHorizontalPosition, SetVerticalPosition));
 
 Roster<ScrollView>& ScrollView::All() { return *scrollViews; }
@@ -112,6 +113,7 @@ void ScrollView::OnDisable() {
 void ScrollView::OnLateUpdate() {
   const float seconds = Time::RealDelta();
   if (!content || !inertia || seconds <= 0) return;
+  if (Input::WentDown() && Viewport().ContainsScreenPoint(Pointer::Position())) velocity = {};
   if (draggedFrom) {
     const Vec2 moved = content->AnchoredPosition() - *std::exchange(draggedFrom, content->AnchoredPosition());
     velocity = Lerp(velocity, moved / seconds, seconds * 15);

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Shows a part of its content, which the player drags, flings or moves with the wheel. The content's parent is the
-/// viewport, and clips it.
+/// Shows a part of its content, which the player drags, flings, catches or moves with the wheel. The content's parent
+/// is the viewport, and clips it.
 class ScrollView : public Component, public PointerHandler {
  public:
   static Roster<ScrollView>& All();

@@ -47,7 +47,8 @@ class Gadget : public Component {
 DESCRIBE(Recipe, Asset, FIELDS(servings, side));
 DESCRIBE_ENUM(Gadget::Mood, Calm, Wild);
 DESCRIBE_RECORD(Gadget::Branch, FIELDS(leaf, twigs));
-DESCRIBE(Gadget, Component, FIELDS(count, label, mood, tint, target, peers, numbers, tree, recipe, later, onUse, onEmpty),
+DESCRIBE(Gadget, Component,
+         FIELDS(count, label, mood, tint, target, peers, numbers, tree, recipe, later, onUse, onEmpty),
          ACTIONS(Add, Adopt, AddLater), PROPERTIES(Label));
 
 std::map<std::string, std::string> Files(std::string objects) {
@@ -144,7 +145,20 @@ TEST(SceneFiles, MistakesAreReportedWithFileLineAndWhatWasExpected) {
     EXPECT_THAT(CheckContent(), ElementsAre(testing::AllOf(HasSubstr("scenes/test.yaml:3: "), HasSubstr(message))));
   }
   Stage stage(Files("  - {name: A, Gizmo: {}, Gadget: {count: x, mood: y}}"));
-  EXPECT_THAT(CheckContent(), ElementsAre(HasSubstr("in a ring"), HasSubstr("Gizmo"), HasSubstr("count"), HasSubstr("mood")));
+  EXPECT_THAT(CheckContent(),
+              ElementsAre(HasSubstr("in a ring"), HasSubstr("Gizmo"), HasSubstr("count"), HasSubstr("mood")));
+}
+
+TEST(ContentCheck, ReachesFilesThatNoSceneUses) {
+  const std::map<std::string, std::string> broken{{"sounds/hum.ogg", "noise"},
+                                                  {"videos/reel.webm", "noise"},
+                                                  {"pictures/pets/index.yaml", "cat: {glyph: 🐈, pivto: [0, 0]}"},
+                                                  {"pictures/toys/index.yaml", "ball: {"},
+                                                  {"editions.yaml", "mobile: {firstScene: nowhere}"}};
+  for (const auto& [path, text] : broken) {
+    const Stage stage({{path, text}});
+    EXPECT_THAT(CheckContent(), ElementsAre(HasSubstr(path)));
+  }
 }
 
 constexpr auto kWired = R"(

@@ -177,6 +177,42 @@ TEST(Input, TheMouseIsATouchWhosePhasesNeverShareAFrame) {
   EXPECT_TRUE(Input::WentUp(Key::escape));
 }
 
+TEST(Input, QuickTapsOfDifferentFingersAllCountButAPinchIsOnePress) {
+  using enum events::FingerChanged::Change;
+  Player player = Among(kTwoJars);
+  for (const int finger : {7, 8}) {
+    for (const auto change : {down, up})
+      player.host.Post(events::FingerChanged{change, finger, Target("Jar0").Middle()});
+  }
+  player.Step(6);
+  EXPECT_THAT(Heard(), testing::Contains("Jar0 click").Times(2));
+
+  FindObject("Jar0")->SetLocalScale({3, 3, 1});
+  FindObject("Jar1")->SetActive(false);
+  player.Pinch("Jar0", 1.2f);
+  EXPECT_THAT(Heard(), testing::Contains("Jar0 down").Times(1));
+}
+
+TEST(Picking, GoesThroughTheTopCameraThatShowsACollider) {
+  const Player player = Among(R"(
+  - {name: Inset, position: [50, 0, -10], Camera: {depth: 1, viewport: [0, 0, 0.5, 1], cullingMask: [9]}}
+  - {name: Floor, BoxCollider: {size: [20, 20]}}
+  - {name: Unseen, position: [50, 0, -1], BoxCollider: {}}
+  - {name: Gem, position: [50, 0], layer: 9, BoxCollider: {}})");
+  EXPECT_EQ(PickAt({320, 360}).object->Name(), "Gem");
+  EXPECT_EQ(PickAt({320, 600}).object->Name(), "Floor");
+}
+
+TEST(Colliders, TakeTheShapeOfTheirSpriteWhenAddedByCode) {
+  const Player player = Among(R"(
+  - {name: Boxed, scale: 2, SpriteRenderer: {sprite: shapes/circle, size: [2, 1]}}
+  - {name: Traced, SpriteRenderer: {sprite: shapes/triangle, flipY: true}})");
+  EXPECT_EQ(FindObject("Boxed")->Add<BoxCollider>()->WorldBounds(), (Rect{{-2, -1}, {2, 1}}));
+  const Ref<Collider> traced = FindObject("Traced")->Add<PolygonCollider>();
+  EXPECT_TRUE(traced->Contains({0.25f, 0.25f}));
+  EXPECT_FALSE(traced->Contains({0.25f, -0.25f}));
+}
+
 TEST(Input, OnlyOnAHandheldTheWheelPinchesAndMinimisingPauses) {
   for (const bool handheld : {true, false}) {
     Player player = Among("", handheld ? "mobile" : "desktop");

@@ -1,13 +1,14 @@
 #include <fstream>
 
+#include "allocations.h"
 #include "engine/animation/particle_system.h"
 #include "engine/content/assets.h"
+#include "engine/content/check.h"
 #include "engine/host/machine.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/outline.h"
 #include "engine/render/sprite_renderer.h"
-#include "allocations.h"
 #include "support/player.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ using support::Player;
 constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
 Player Showing(const std::string& objects) {
-  return Player::InYaml("  - {use: kit/camera, Camera: {background: '#000000'}}\n" + objects, {.window = {320, 180}, .bare = true});
+  return Player::InYaml("  - {use: kit/camera, Camera: {background: '#000000'}}\n" + objects,
+                        {.window = {320, 180}, .bare = true});
 }
 
 Pixel Seen(Player& player, Vec3 world) {
@@ -53,8 +55,8 @@ TEST(Drawing, MasksLinesAndOutlinesShowWhereTheyShould) {
   - {name: Disc, position: [-4, 0], scale: 2, SpriteRenderer: {sprite: shapes/circle}}
 )");
   AddOutline(*FindObject("Disc"), {0, 0, 1, 1}, 0.1f);
-  const std::vector<std::pair<Vec3, Pixel>> expected{{{0, 0, 0}, kRed}, {{0.8f, 0, 0}, kGreen}, {{1.3f, 0, 0}, kBlack},
-                                                     {{3, 0.8f, 0}, kBlue}, {{-3, 0, 0}, kBlue}};
+  const std::vector<std::pair<Vec3, Pixel>> expected{
+      {{0, 0, 0}, kRed}, {{0.8f, 0, 0}, kGreen}, {{1.3f, 0, 0}, kBlack}, {{3, 0.8f, 0}, kBlue}, {{-3, 0, 0}, kBlue}};
   for (const auto& [point, colour] : expected) EXPECT_EQ(Seen(player, point), colour) << point.x;
 }
 
@@ -91,8 +93,8 @@ TEST(Pictures, ADamagedOneIsReportedByName) {
   const support::TemporaryFolder folder;
   std::filesystem::create_directory(folder.path / "pictures");
   const std::string png = EncodePng(Bitmap(8, 8, kRed));
-  const std::map<std::string, std::string> files{{"whole.png", png}, {"cut.png", png.substr(0, 40)},
-                                                 {"noise.jpg", "noise"}, {"open.svg", "<svg width='3'"}};
+  const std::map<std::string, std::string> files{
+      {"whole.png", png}, {"cut.png", png.substr(0, 40)}, {"noise.jpg", "noise"}, {"open.svg", "<svg width='3'"}};
   for (const auto& [name, bytes] : files) std::ofstream(folder.path / "pictures" / name, std::ios::binary) << bytes;
   const engine::Run run({.content = std::make_shared<Content>(folder.path)});
 
@@ -100,16 +102,32 @@ TEST(Pictures, ADamagedOneIsReportedByName) {
   EXPECT_FALSE(FindAsset<Sprite>("noise") || FindAsset<Sprite>("open"));
   FindAsset<Sprite>("cut")->GetTexture()->Pixels();
   for (const char* name : {"cut.png", "noise.jpg", "open.svg"}) EXPECT_TRUE(support::Logged(name)) << name;
+  using testing::HasSubstr;
+  EXPECT_THAT(CheckContent(),
+              testing::ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.jpg"), HasSubstr("open.svg")));
+}
+
+TEST(Pictures, TheirPixelsGoWithTheLastHolder) {
+  const Player player = Showing("");
+  std::shared_ptr<Sprite> sprite = FindAsset<Sprite>("shapes/gear");
+  const std::weak_ptr<const Bitmap> pixels = sprite->GetTexture()->Pixels();
+  EXPECT_FALSE(pixels.expired());
+  sprite = nullptr;
+  EXPECT_TRUE(pixels.expired());
 }
 
 TEST(Pictures, AnAtlasHoldsItsFolderAndTheIndexNamesGlyphs) {
-  Player player = Player::InYaml("  []", {.files = {{"pictures/pets/index.yaml", "cat: {glyph: 🐈, pivot: [0.5, 0], pixelsPerUnit: 64}"}}, .bare = true});
+  Player player = Player::InYaml(
+      "  []",
+      {.files = {{"pictures/pets/index.yaml", "cat: {glyph: 🐈, pivot: [0.5, 0], pixelsPerUnit: 64}"}}, .bare = true});
   EXPECT_EQ(FindAsset<Atlas>("pets")->Find("cat")->Bounds(), (Rect{{-1.0625f, 0}, {1.0625f, 2}}));
-  EXPECT_FALSE(FindAsset<Atlas>("nowhere") || FindAsset<Sprite>("emoji/x") || FindAsset<Sprite>("../pictures/ui/panel"));
+  EXPECT_FALSE(FindAsset<Atlas>("nowhere") || FindAsset<Sprite>("emoji/x") ||
+               FindAsset<Sprite>("../pictures/ui/panel"));
 }
 
 TEST(ParticleSystems, PlayOutAndLeaveTheGamesLuckAlone) {
-  Player player = Showing("  - {name: Puff, ParticleSystem: {playOnEnable: false, burst: 5, duration: 0.1, lifetime: 0.5}}");
+  Player player =
+      Showing("  - {name: Puff, ParticleSystem: {playOnEnable: false, burst: 5, duration: 0.1, lifetime: 0.5}}");
   const Ref<ParticleSystem> puff = Find<ParticleSystem>("Puff");
   SeedRandom(7);
   const int draw = RandomInt(0, 1'000'000);

@@ -62,8 +62,7 @@ TEST_F(Widgets, OutsideACanvasOrAtScaleZeroAreNeitherDrawnNorHit) {
   FindObject("Play")->SetLocalScale({0, 0, 1});
   FindObject("Pause")->SetParent(nullptr);
   EXPECT_FALSE(player.CanTap("Play") || player.CanTap("Pause"));
-  EXPECT_EQ(ComposeFrame().quads.size(), quads - 2 - 9 - 4 * 9)
-      << "two pictures, a sliced one, four outlined letters";
+  EXPECT_EQ(ComposeFrame().quads.size(), quads - 2 - 9 - 4 * 9) << "two pictures, a sliced one, four outlined letters";
 }
 
 TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
@@ -113,9 +112,15 @@ TEST_F(Widgets, AListScrollsByDragFlingWheelBarAndCode) {
   player.MoveTo("Entry2");
   player.Release();
   const float released = list->NormalizedPosition().y;
-  player.Wait(0.5f);
-  EXPECT_LT(list->NormalizedPosition().y, released - 0.1f);
+  player.Wait(0.2f);
+  EXPECT_LT(list->NormalizedPosition().y, released - 0.05f);
   EXPECT_EQ(clicks, 0);
+
+  player.Tap(Target::AtPixel(Target(list).Middle()));
+  const float caught = list->NormalizedPosition().y;
+  player.Wait(0.3f);
+  EXPECT_GT(caught, 0);
+  EXPECT_EQ(list->NormalizedPosition().y, caught);
 
   player.Wheel(20);
   EXPECT_NEAR(list->verticalScrollbar->value, 1, 1e-4f);
