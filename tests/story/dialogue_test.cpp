@@ -1,0 +1,119 @@
+#include "engine/render/sprite.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "picnic.h"
+#include "story/dialogue/dialogue_object.h"
+
+namespace game {
+namespace {
+
+using support::IsShown;
+using support::Logged;
+using support::TimesLogged;
+
+class Dialogues : public testing::Test, public Picnic {
+ protected:
+  const std::shared_ptr<Dialogue> talk = FindAsset<Dialogue>("picnic/talk");
+
+  static DialogueObject& Box() { return *DialogueObject::Instance(); }
+  static std::string Shown(const DialogueObject::Speaker& side) { return side.speakerLineTxt->text; }
+  static Vec3 Pose(const DialogueObject::Speaker& side) { return side.speakerImage->Owner().LocalScale(); }
+
+  void Tap() { player.Tap(support::Target::AtPixel({640, 400})); }
+
+  void Open(std::initializer_list<int> steps = {kTalk, kGoHome}) {
+    Keep(steps);
+    Start();
+    player.WaitFor("SkipDialogue");
+    player.Wait(0.6f);
+  }
+
+  void ReadOn() {
+    player.WaitUntil([] { return Box().state == DialogueObject::DialogueState::idle; });
+    Tap();
+    player.Wait(0.6f);
+  }
+};
+
+TEST_F(Dialogues, ATapCompletesTheLineAndTheNextOneChangesTheSpeaker) {
+  Open();
+  EXPECT_THAT(Shown(Box().speaker1), testing::AllOf(testing::StartsWith("I have"), testing::Not(testing::EndsWith("?"))));
+  Tap();
+  EXPECT_EQ(Shown(Box().speaker1), talk->sequences[0].text);
+  EXPECT_EQ(Box().speaker2.speakerNameTxt->text, "Torvin");
+  EXPECT_EQ(Pose(Box().speaker2), Vec3(-0.7f, 0.7f, 1));
+  player.Screenshot("dialogue1");
+
+  for (int impatient = 0; impatient < 3; ++impatient) Tap();
+  player.Wait(2.5f);
+  EXPECT_EQ(Shown(Box().speaker2), talk->sequences[1].text) << "taps between two lines are ignored";
+  EXPECT_EQ(Pose(Box().speaker2), Vec3(-1, 1, 1));
+  EXPECT_TRUE(IsShown("Cake") && !IsShown("Left/Bubble"));
+  player.Screenshot("dialogue2");
+
+  ReadOn();
+  EXPECT_EQ(Box().speaker1.speakerImage->sprite->Name(), "glad");
+  ReadOn();
+  EXPECT_FALSE(DialogueObject::Instance());
+  EXPECT_EQ(play->currentSequenceIndex, 1);
+}
+
+TEST_F(Dialogues, AMonologueIsAllOnTheLeftAndIsTypedByCharacters) {
+  talk->hasSecondSpeaker = false;
+  talk->sequences = {{.speaker = Dialogue::Speakers::speaker2, .text = "Ää"}};
+  Keep({kTalk});
+  Start();
+  player.WaitUntil([] { return !Shown(Box().speaker1).empty(); });
+  EXPECT_EQ(Shown(Box().speaker1), "Ä");
+  EXPECT_FALSE(IsShown("Right/Portrait"));
+}
+
+TEST_F(Dialogues, TheirSkipDropsWaitingEventsButFiresThoseOfLinesAndDialoguesToCome) {
+  Open({kTalk, kGoHome, kTalk, kTalk});
+  Tap();
+  Tap();
+  player.Wait(0.2f);
+  player.Tap("SkipDialogue");
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("Cake"));
+
+  talk->sequences[1].eventsToTrigger.clear();
+  player.WaitFor("SkipDialogue");
+  player.Wait(0.6f);
+  talk->sequences[0].eventsToTrigger = {0, 1, 7};  // The line on show, so only the repeat of the dialogue fires them.
+  player.Tap("SkipDialogue");
+  EXPECT_TRUE(IsShown("Cake") && !IsShown("Bird") && HasEnded());
+  EXPECT_EQ(TimesLogged("Dialogue sequence"), 2);
+}
+
+TEST_F(Dialogues, ASkipBetweenTwoLinesAdvancesOnce) {
+  talk->sequences.resize(1);
+  Open({kTalk, kGoHome, kLater});
+  Tap();
+  Tap();
+  ASSERT_TRUE(talk->resettingAnimations);
+  player.Tap("SkipDialogue");
+  player.Wait(0.6f);
+  EXPECT_EQ(play->currentSequenceIndex, 1);
+  EXPECT_FALSE(Logged("Dialogue finished null!"));
+}
+
+TEST_F(Dialogues, GoOnWithoutAPortraitWhenItsAtlasFails) {
+  talk->speaker1.speakerAtlasAddress.address = "portraits/nobody";
+  Open();
+  EXPECT_TRUE(Logged("Dialogue Atlas Load Failed"));
+  EXPECT_EQ(Box().speaker1.speakerImage->Alpha(), 0);
+  Watch(20);
+  EXPECT_TRUE(HasEnded());
+}
+
+TEST_F(Dialogues, WithoutLinesEndAtOnce) {
+  talk->sequences.clear();
+  Keep({kTalk});
+  Start();
+  player.Step(5);
+  EXPECT_EQ(TimesLogged("Cutscene Finished"), 1);
+}
+
+}  // namespace
+}  // namespace game
