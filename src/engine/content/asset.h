@@ -12,7 +12,7 @@ namespace engine {
 ///
 ///     static std::shared_ptr<Sprite> Open(const std::string& address);   // null or ContentError when it cannot
 ///     static std::vector<std::string> Addresses();                       // all that there are
-class Asset {
+class Asset : public std::enable_shared_from_this<Asset> {
  public:
   virtual ~Asset() = default;
 

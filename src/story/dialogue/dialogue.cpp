@@ -50,7 +50,7 @@ void Dialogue::Play() {
   currentSequenceIndex = -1;
   eventObject = CutsceneEventObject::Named(eventsObjectName);
   dialogueObject = Instantiate(dialoguePrefab, UIManagerMobile::Instance()->dialogueHolder)->Get<DialogueObject>();
-  dialogueObject->dialogue = shared_from_this();
+  dialogueObject->dialogue = std::static_pointer_cast<Dialogue>(shared_from_this());
   dialogueObject->SetupSpeakers(speaker1, hasSecondSpeaker ? &speaker2 : nullptr);
   NextLine();
 }
@@ -60,9 +60,9 @@ void Dialogue::NextLine() {
   if (!SceneController::Instance()) return;
   resettingAnimations = true;
   if (currentSequenceIndex < 0 || !sequences.at(currentSequenceIndex).ResetAnimatorsAfter) return Continue();
-  // A skip may close the box before the animators are done.
-  ResetAnimators([self = shared_from_this(), box = dialogueObject] {
-    if (box && box == self->dialogueObject) self->Continue();
+  // A skip may close the box before the animators are done. While the box exists, it keeps this dialogue alive.
+  ResetAnimators([this, box = dialogueObject] {
+    if (box && box == dialogueObject) Continue();
   });
 }
 

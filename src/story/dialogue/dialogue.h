@@ -12,7 +12,7 @@ namespace game {
 class DialogueObject;
 
 /// The lines that one or two characters speak in a step of a cutscene.
-class Dialogue : public Asset, public std::enable_shared_from_this<Dialogue> {
+class Dialogue : public Asset {
  public:
   enum class Speakers { speaker1, speaker2 };
 
