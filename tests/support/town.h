@@ -31,7 +31,6 @@ class Town : public testing::Test {
   void Enter() {
     const auto manager = game::GameManagerMobile::Instance();
     manager->mainScene = "town";
-    manager->loadingScreen = false;
     manager->LoadScene("town", false, false);
     AwaitMap();
   }

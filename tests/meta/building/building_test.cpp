@@ -41,8 +41,8 @@ class Building : public support::Town {
 
   void EnterRenovation() {
     GameManagerMobile::Instance()->LoadScene("renovation", false, false);
-    player.WaitFor("Description/Sheet");
-    player.Tap("Description/Sheet");
+    player.WaitFor("Description");
+    player.Tap("Description");
     player.WaitFor("Seat");
   }
 };
