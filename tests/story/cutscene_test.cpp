@@ -39,7 +39,7 @@ TEST(Cutscenes, RunEveryKindOfStepInTurnAndHandOverToTheNextTask) {
   picnic.Start();
   for (int step = kWalk; step <= kGoHome; ++step) {
     picnic.Watch(20, [&] { return picnic.play->currentSequenceIndex >= step; });
-    picnic.player.Wait(step == kWave ? 0 : 1.2f);
+    picnic.player.Wait(step == kTurn || step == kWave ? 0 : 1.2f);
     picnic.player.Screenshot(fmt::format("cutscene{}", step));
     EXPECT_EQ(TimesLogged(fmt::format("Playing sequence No {} ", step)), 1);
     if (step == kBuild) EXPECT_FALSE(IsShown("SkipCutscene"));

@@ -67,6 +67,6 @@ children:
   }
 };
 
-enum PicnicStep { kTakeBasket, kPan, kWalk, kRun, kTalk, kBuild, kLater, kWave, kGoHome };
+enum PicnicStep { kTakeBasket, kPan, kWalk, kRun, kTalk, kBuild, kLater, kTurn, kWave, kGoHome };
 
 }  // namespace game
