@@ -30,7 +30,8 @@ class Trackers : public Component, public ItemTracker, public ObjectTracker, pub
     return trackers;
   }
 
-  void ChangeItemState(const std::shared_ptr<Item>& item, const std::string& name, bool, ItemTracker::Change change) override {
+  void ChangeItemState(const std::shared_ptr<Item>& item, const std::string& name, bool,
+                       ItemTracker::Change change) override {
     constexpr std::array kNames{"picked", "unlock", "lock", "destroy", "disable", "enable", "activate"};
     told.push_back(fmt::format("item {}/{} {}", item->Name(), name, kNames.at(static_cast<int>(change))));
   }
@@ -54,9 +55,10 @@ TEST(AnimationHooks, AClipChangesTheSceneAndTheTrackersHearOfIt) {
     EXPECT_FALSE(player.CanTap("Egg"));
     player.Wait(1.2f);
     EXPECT_TRUE(IsShown("Chick") && !IsShown("Egg") && !IsShown("Words"));
-    EXPECT_EQ(Find<SpriteRenderer>("Sun")->color.a, 1);
+    EXPECT_EQ(Find<SpriteRenderer>("Butterfly")->color.a, 1);
     player.Screenshot("hooks");
-    if (trackers) EXPECT_THAT(trackers->told, ElementsAre("object Burst enable", "object Chick enable", "object Egg destroy"));
+    if (trackers)
+      EXPECT_THAT(trackers->told, ElementsAre("object Burst enable", "object Chick enable", "object Egg destroy"));
   }
 }
 
@@ -68,7 +70,8 @@ constexpr const char* kKinds = R"(
 )";
 
 TEST(AnimationHooks, AnObjectsParentTellsWhichTrackerHears) {
-  Player player = Player::InYaml(kKinds, {.files = {{"data/test.yaml", "Item: {chest: {locked: true}}"}}, .bare = true});
+  Player player =
+      Player::InYaml(kKinds, {.files = {{"data/test.yaml", "Item: {chest: {locked: true}}"}}, .bare = true});
   ItemsList::Instance()->lockedItems.emplace_back(FindAsset<Item>("test/chest"), FindObject("Chest"));
   const Trackers& trackers = Trackers::Add();
   AnimationEvents& hooks = *Find<AnimationEvents>("Clip");
@@ -80,7 +83,8 @@ TEST(AnimationHooks, AnObjectsParentTellsWhichTrackerHears) {
     hooks.DisableObject();
     hooks.EnableObject();
   }
-  EXPECT_THAT(trackers.told, ElementsAre("item chest/chest unlock", "item chest/ activate", "item chest/ disable", "trigger Door disable"));
+  EXPECT_THAT(trackers.told, ElementsAre("item chest/chest unlock", "item chest/ activate", "item chest/ disable",
+                                         "trigger Door disable"));
 }
 
 TEST(AnimationHooks, OnlySwitchingTriesTheNextKindWhenATrackerIsMissing) {
@@ -105,7 +109,8 @@ TEST(AnimationHooks, MissingEntriesAreReportedAndPassedOver) {
       objects: [{}]
       colliders: [{coll: Hidden, ObjectState: enable}]
     children: [{name: Hidden, active: false, BoxCollider: {enabled: false}}]
-)", {.bare = true});
+)",
+                                 {.bare = true});
   AnimationEditor& editor = *Find<AnimationEditor>("Editor");
   editor.TriggerAll();
   editor.EnableCollider(0);
@@ -117,8 +122,9 @@ TEST(AnimationHooks, MissingEntriesAreReportedAndPassedOver) {
   }
   player.Wait(0.2f);
   EXPECT_EQ(Find<SpriteRenderer>("Editor")->color.a, 0);
-  for (const char* line : {"no animation component on object Editor", "Assign sprite in fader 0", "Assign object in object 0",
-                           "not active on scene in collider 0", "call event 2 but there are only 1 events", "No particle system 1"}) {
+  for (const char* line :
+       {"no animation component on object Editor", "Assign sprite in fader 0", "Assign object in object 0",
+        "not active on scene in collider 0", "call event 2 but there are only 1 events", "No particle system 1"}) {
     EXPECT_TRUE(Logged(line)) << line;
   }
 }
