@@ -93,6 +93,23 @@ TEST(Cutscenes, ASkipStillRunsTheStepThatClosesItsPart) {
   }
 }
 
+TEST(Cutscenes, AnEventLeftWaitingByAnEarlierMapIsNotFiredByASkip) {
+  Picnic picnic;
+  picnic.Keep({kWalk, kWave});
+  Ref<CutsceneEventObject> events = CutsceneEventObject::Named(picnic.play->eventsObjectName);
+  int fired = 0;
+  events->events.emplace_back().eventDelay = 100;
+  events->events.back().cutsceneEvent.AddListener(GameManagerMobile::Instance(), [&] { ++fired; });
+  picnic.play->sequences[0]->eventSettings.eventsToTrigger = {Count(events->events) - 1};
+  picnic.Start();
+  GameManagerMobile::Instance()->LoadScene("cutscene", false, false);
+  picnic.player.WaitUntil([&] { return !events; });
+  picnic.player.WaitFor("SkipCutscene");
+  picnic.player.Tap("SkipCutscene");
+  EXPECT_TRUE(Picnic::HasEnded());
+  EXPECT_EQ(fired, 0);
+}
+
 TEST(Cutscenes, ATeleportAdvancesOnceWhateverItsDuration) {
   for (const float duration : {0.f, 1.f}) {
     Picnic picnic;

@@ -1,6 +1,9 @@
 #include "core/edition/trackers.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/content/assets.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/image.h"
 #include "interaction/items/item.h"
 #include "interaction/items/items_list.h"
 #include "story/hooks/animation_editor.h"
@@ -95,6 +98,62 @@ TEST(AnimationHooks, OnlySwitchingTriesTheNextKindWhenATrackerIsMissing) {
   AnimationEvents::ActivateObject("Loose");
   hooks.EnableObject();
   EXPECT_THAT(trackers.told, ElementsAre("object Loose enable"));
+}
+
+TEST(AnimationHooks, AClipCanRememberAChangeBeforeItMakesItAndTidyUpAfterItself) {
+  Player player = Player::InYaml(R"(
+  - {name: Canvas, Canvas: {}, children: [{name: Shade, tag: Blocker, Image: {}}]}
+  - name: Objects
+    children:
+      - {name: Spark, active: false}
+      - name: Ghost
+        position: [2, 1]
+        SpriteRenderer: {}
+        Animator: {}
+        AnimationEvents: {particles: [Spark]}
+        ClipPlayer:
+          playOnEnable: true
+          clip:
+            events:
+              - {at: 0.1, call: SaveDestroyObject}
+              - {at: 0.1, call: SaveEnableParticle, with: 1}
+              - {at: 0.1, call: SpawnParticleEffect, with: 1}
+              - {at: 0.1, call: FadeInBlocker}
+              - {at: 0.1, call: FadeOut}
+              - {at: 0.2, call: DestroyAnimation}
+)", {.bare = true});
+  const Trackers& trackers = Trackers::Add();
+  EXPECT_EQ(Find<Image>("Shade")->FadeAlpha(), 0);
+  player.Wait(0.7f);
+  EXPECT_THAT(trackers.told, ElementsAre("object Ghost destroy", "object Spark enable"));
+  EXPECT_FALSE(IsShown("Objects/Spark"));
+  EXPECT_EQ(FindObject("Spark")->Position(), Vec3(2, 1, 0));
+  EXPECT_EQ(Find<Image>("Shade")->FadeAlpha(), 0.5f);
+  const Ref<Object> ghost = FindObject("Ghost");
+  EXPECT_EQ(ghost->Get<SpriteRenderer>()->color.a, 0);
+  EXPECT_TRUE(!ghost->Get<ClipPlayer>() && ghost->Get<Animator>());
+}
+
+TEST(AnimationHooks, ACharacterWalksTurnsOrJumpsToItsMarker) {
+  Player player = Player::InYaml(R"(
+  - {name: Well, position: [2, 0, 0], rotation: [0, 270, 0]}
+  - {name: Gate, position: [-3, 0, 1], rotation: [0, 90, 0]}
+  - {use: map/character, name: Vessa}
+  - name: Registry
+    SceneController: {isKeyholt: true, characters: [{character: Vessa, characterObject: Vessa, characterAnimator: Vessa}]}
+    AnimationEditor:
+      characterEvents:
+        - {character: Vessa, eventToDo: move, marker: Well}
+        - {character: Vessa, eventToDo: face, marker: Well}
+        - {character: Vessa, eventToDo: teleport, marker: Gate, faceMarker: true}
+)", {.bare = true});
+  const std::pair<Vec3, float> poses[] = {{{2, 0, 0}, 90}, {{2, 0, 0}, 270}, {{-3, 0, 1}, 90}};
+  for (int i = 0; i < Count(poses); ++i) {
+    Find<AnimationEditor>("Registry")->InvokeCharacterEvent(i);
+    player.Wait(3);
+    EXPECT_TRUE(Near(FindObject("Vessa")->Position(), poses[i].first, 0.15f)) << i;
+    EXPECT_NEAR(FindObject("Vessa")->Angles().y, poses[i].second, 5) << i;
+  }
 }
 
 TEST(AnimationHooks, MissingEntriesAreReportedAndPassedOver) {

@@ -84,7 +84,8 @@ void AudioManagerMobile::SetEffectsVolume(float volume) {
 }
 
 float AudioManagerMobile::GetVolume(AudioSourceType type) const {
-  return type == AMBIENT ? kAmbientVolume : RestingVolume(*Channel(type == SFX ? UI : type).front());
+  const auto sources = Channel(type == SFX ? UI : type);
+  return type == AMBIENT || sources.empty() ? kAmbientVolume : RestingVolume(*sources.front());
 }
 
 void AudioManagerMobile::StopAll() {

@@ -63,11 +63,12 @@ Routine DialogueObject::FinishSetup(bool animateFirst, bool animateSecond) {
 
 // A side keeps the first atlas that it has loaded, so all portraits of one speaker come from one.
 void DialogueObject::UpdatePortrait(Speaker& side, const Dialogue::DialogueSequence& line) {
-  if (line.speakerImage) return Show(*side.speakerImage, line.speakerImage);
   const std::shared_ptr<Sprite>& shown = side.speakerImage->sprite;
-  if (line.speakerImageName.empty() || !TakesAtlas(side) || (shown && shown->Name() == line.speakerImageName)) return;
+  const bool namesAnother = !line.speakerImageName.empty() && TakesAtlas(side) && !(shown && shown->Name() == line.speakerImageName);
+  if (!line.speakerImage && !namesAnother) return;
   side.imageFadeCoroutine.Stop();
   Show(*side.speakerFadeImage, nullptr);
+  if (line.speakerImage) return Show(*side.speakerImage, line.speakerImage);
   if (!side.handle.Get()) side.atlasReference = line.speakerAtlasAddress;
   side.imageFadeCoroutine = StartRoutine(SpeakerImageSwitch(&side, line.speakerImageName, false));
 }

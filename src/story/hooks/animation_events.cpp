@@ -50,7 +50,9 @@ void RecordItem(const Object& object, ItemTracker& tracker, ItemTracker::Change 
   if (const auto locked = list ? list->GetLockedItem(object.Name()) : nullptr) tracker.ChangeItemState(locked, "", true, change);
 }
 
-void Record(const Object& object, const Change& change) {
+void Record(const Ref<Object>& changed, const Change& change) {
+  if (!changed) return;
+  const Object& object = *changed;
   if (change.ofItem && IsOfKind(object, "item")) {
     if (const auto tracker = ItemTracker::Current()) return RecordItem(object, *tracker, *change.ofItem);
     if (!change.triesNextKind) return;
@@ -72,28 +74,33 @@ void FadeBlocker(float alpha, float seconds) {
 DESCRIBE(AnimationEvents, Component, FIELDS(particles, objectToEnable, objectToDisable, dontSaveAtTheEndOfAnimation),
          ACTIONS(ResetBlocker, FadeInBlocker, DestroyObject, EnableObject, DisableObject, ActivateObject,
                  PlayParticleEffect, StopParticleEffect, SpawnParticleEffect, PlaySoundEffect, UnlockItem,
-                 SaveUnlockItem, DestroyItemSlot, FadeOut, DestroyAnimation, UnloadScene, GravityItemUnlock,
+                 SaveDestroyObject, SaveObjectToEnable, SaveObjectToDisable, SaveActivateObject, SaveEnableParticle, SaveDisableParticle, SaveUnlockItem, DestroyItemSlot, FadeOut, DestroyAnimation, UnloadScene, GravityItemUnlock,
                  PauseBackgroundMusic, UnpauseBackgroundMusic, StopBackgroundMusic, PlayBackgroundMusic));
 
 void AnimationEvents::ResetBlocker() { FadeBlocker(0, 0); }
 
 void AnimationEvents::FadeInBlocker() { FadeBlocker(kBlockerAlpha, kBlockerFadeTime); }
 
+void AnimationEvents::SaveDestroyObject() const { Record(&Owner(), kDestroy); }
+void AnimationEvents::SaveObjectToEnable() const { Record(objectToEnable, kEnable); }
+void AnimationEvents::SaveObjectToDisable() const { Record(objectToDisable, kDisable); }
+void AnimationEvents::SaveActivateObject(const std::string& name) { Record(FindObject(name), kActivate); }
+void AnimationEvents::SaveEnableParticle(int i) const { Record(Particle(i), {.ofObject = ObjectTracker::Change::enable}); }
+void AnimationEvents::SaveDisableParticle(int i) const { Record(Particle(i), {.ofObject = ObjectTracker::Change::disable}); }
+
 void AnimationEvents::DestroyObject() const {
-  if (!dontSaveAtTheEndOfAnimation) Record(Owner(), kDestroy);
+  if (!dontSaveAtTheEndOfAnimation) SaveDestroyObject();
   Destroy(&Owner());
 }
 
 void AnimationEvents::EnableObject() const {
-  if (!objectToEnable) return;
-  if (!dontSaveAtTheEndOfAnimation) Record(*objectToEnable, kEnable);
-  objectToEnable->SetActive(true);
+  if (!dontSaveAtTheEndOfAnimation) SaveObjectToEnable();
+  SetActiveIfSet(objectToEnable, true);
 }
 
 void AnimationEvents::DisableObject() const {
-  if (!objectToDisable) return;
-  Record(*objectToDisable, kDisable);
-  objectToDisable->SetActive(false);
+  SaveObjectToDisable();
+  SetActiveIfSet(objectToDisable, false);
 }
 
 void AnimationEvents::ActivateObject(const std::string& name) {
@@ -103,14 +110,17 @@ void AnimationEvents::ActivateObject(const std::string& name) {
   Ref<Collider> collider = object->Get<BoxCollider>();
   if (!collider) collider = object->Get<PolygonCollider>();
   if (collider) collider->SetEnabled(true);
-  Record(*object, kActivate);
+  SaveActivateObject(name);
 }
 
-void AnimationEvents::SwitchParticleEffect(int i, bool on) const {
-  const Ref<Object> effect = Particle(i);
-  if (!effect) return;
-  Record(*effect, {.ofObject = on ? ObjectTracker::Change::enable : ObjectTracker::Change::disable});
-  effect->SetActive(on);
+void AnimationEvents::PlayParticleEffect(int i) const {
+  SaveEnableParticle(i);
+  SetActiveIfSet(Particle(i), true);
+}
+
+void AnimationEvents::StopParticleEffect(int i) const {
+  SaveDisableParticle(i);
+  SetActiveIfSet(Particle(i), false);
 }
 
 void AnimationEvents::SpawnParticleEffect(int i) const {

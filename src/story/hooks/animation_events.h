@@ -27,16 +27,24 @@ class AnimationEvents : public Component {
   /// Shows the object of that name and lets it be tapped.
   static void ActivateObject(const std::string& name);
 
-  void PlayParticleEffect(int i) const { SwitchParticleEffect(i, true); }
-  void StopParticleEffect(int i) const { SwitchParticleEffect(i, false); }
+  void PlayParticleEffect(int i) const;
+  void StopParticleEffect(int i) const;
   /// A copy, at this object's position.
   void SpawnParticleEffect(int i) const;
   void PlaySoundEffect() const;
 
   static void UnlockItem(const std::string& name);
-  static void SaveUnlockItem(const std::string& name);
   /// Takes the item's slot out of the bar, but leaves it in the scene.
   static void DestroyItemSlot(const std::shared_ptr<Item>& item);
+
+  // These only tell the trackers, so a clip can have a change remembered before it shows it.
+  void SaveDestroyObject() const;
+  void SaveObjectToEnable() const;
+  void SaveObjectToDisable() const;
+  static void SaveActivateObject(const std::string& name);
+  void SaveEnableParticle(int i) const;
+  void SaveDisableParticle(int i) const;
+  static void SaveUnlockItem(const std::string& name);
 
   /// In a single step.
   void FadeOut() const;
@@ -52,7 +60,6 @@ class AnimationEvents : public Component {
  private:
   void OnStart() override { ResetBlocker(); }
   Ref<Object> Particle(int i) const { return HasIndex(particles, i - 1) ? particles[i - 1] : nullptr; }
-  void SwitchParticleEffect(int i, bool on) const;
 };
 
 }  // namespace game
