@@ -121,7 +121,8 @@ TEST(AnimationHooks, AClipCanRememberAChangeBeforeItMakesItAndTidyUpAfterItself)
               - {at: 0.1, call: FadeInBlocker}
               - {at: 0.1, call: FadeOut}
               - {at: 0.2, call: DestroyAnimation}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   const Trackers& trackers = Trackers::Add();
   EXPECT_EQ(Find<Image>("Shade")->FadeAlpha(), 0);
   player.Wait(0.7f);
@@ -146,7 +147,8 @@ TEST(AnimationHooks, ACharacterWalksTurnsOrJumpsToItsMarker) {
         - {character: Vessa, eventToDo: move, marker: Well}
         - {character: Vessa, eventToDo: face, marker: Well}
         - {character: Vessa, eventToDo: teleport, marker: Gate, faceMarker: true}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   const std::pair<Vec3, float> poses[] = {{{2, 0, 0}, 90}, {{2, 0, 0}, 270}, {{-3, 0, 1}, 90}};
   for (int i = 0; i < Count(poses); ++i) {
     Find<AnimationEditor>("Registry")->InvokeCharacterEvent(i);

@@ -11,7 +11,9 @@ namespace {
 constexpr float kCrossFadeTime = 0.1f;
 constexpr Vec3 kClosedBubble(0.1f);
 
-bool TakesAtlas(const DialogueObject::Speaker& side) { return static_cast<bool>(side.speakerImage->Get<SpriteAddressable>()); }
+bool TakesAtlas(const DialogueObject::Speaker& side) {
+  return static_cast<bool>(side.speakerImage->Get<SpriteAddressable>());
+}
 
 /// Also when the load has failed, or there is nothing to load.
 bool IsAtlasSettled(const DialogueObject::Speaker& side) { return !side.handle || side.handle.IsDone(); }
@@ -64,7 +66,8 @@ Routine DialogueObject::FinishSetup(bool animateFirst, bool animateSecond) {
 // A side keeps the first atlas that it has loaded, so all portraits of one speaker come from one.
 void DialogueObject::UpdatePortrait(Speaker& side, const Dialogue::DialogueSequence& line) {
   const std::shared_ptr<Sprite>& shown = side.speakerImage->sprite;
-  const bool namesAnother = !line.speakerImageName.empty() && TakesAtlas(side) && !(shown && shown->Name() == line.speakerImageName);
+  const bool namesAnother =
+      !line.speakerImageName.empty() && TakesAtlas(side) && !(shown && shown->Name() == line.speakerImageName);
   if (!line.speakerImage && !namesAnother) return;
   side.imageFadeCoroutine.Stop();
   Show(*side.speakerFadeImage, nullptr);

@@ -32,9 +32,12 @@ struct Change {
   bool triesNextKind = false;
 };
 
-constexpr Change kDestroy{ItemTracker::Change::destroy, ObjectTracker::Change::destroy, TriggerTracker::Change::destroy};
-constexpr Change kEnable{ItemTracker::Change::enable, ObjectTracker::Change::enable, TriggerTracker::Change::enable, true};
-constexpr Change kDisable{ItemTracker::Change::disable, ObjectTracker::Change::disable, TriggerTracker::Change::disable, true};
+constexpr Change kDestroy{ItemTracker::Change::destroy, ObjectTracker::Change::destroy,
+                          TriggerTracker::Change::destroy};
+constexpr Change kEnable{ItemTracker::Change::enable, ObjectTracker::Change::enable, TriggerTracker::Change::enable,
+                         true};
+constexpr Change kDisable{ItemTracker::Change::disable, ObjectTracker::Change::disable, TriggerTracker::Change::disable,
+                          true};
 constexpr Change kActivate{ItemTracker::Change::activate, ObjectTracker::Change::activate};
 
 /// The name of an object's parent tells what kind of thing it is.
@@ -47,7 +50,8 @@ void RecordItem(const Object& object, ItemTracker& tracker, ItemTracker::Change 
     return tracker.ChangeItemState(behaviour->item, object.Name(), true, change);
   }
   const Ref<ItemsList> list = ItemsList::Instance();
-  if (const auto locked = list ? list->GetLockedItem(object.Name()) : nullptr) tracker.ChangeItemState(locked, "", true, change);
+  if (const auto locked = list ? list->GetLockedItem(object.Name()) : nullptr)
+    tracker.ChangeItemState(locked, "", true, change);
 }
 
 void Record(const Ref<Object>& changed, const Change& change) {
@@ -58,11 +62,13 @@ void Record(const Ref<Object>& changed, const Change& change) {
     if (!change.triesNextKind) return;
   }
   if (IsOfKind(object, "object")) {
-    if (const auto tracker = ObjectTracker::Current()) return tracker->ChangeObjectState(object.Name(), true, change.ofObject);
+    if (const auto tracker = ObjectTracker::Current())
+      return tracker->ChangeObjectState(object.Name(), true, change.ofObject);
     if (!change.triesNextKind) return;
   }
   const auto tracker = TriggerTracker::Current();
-  if (tracker && change.ofTrigger && IsOfKind(object, "trigger")) tracker->ChangeTriggerState(object.Name(), true, *change.ofTrigger);
+  if (tracker && change.ofTrigger && IsOfKind(object, "trigger"))
+    tracker->ChangeTriggerState(object.Name(), true, *change.ofTrigger);
 }
 
 void FadeBlocker(float alpha, float seconds) {
@@ -74,8 +80,10 @@ void FadeBlocker(float alpha, float seconds) {
 DESCRIBE(AnimationEvents, Component, FIELDS(particles, objectToEnable, objectToDisable, dontSaveAtTheEndOfAnimation),
          ACTIONS(ResetBlocker, FadeInBlocker, DestroyObject, EnableObject, DisableObject, ActivateObject,
                  PlayParticleEffect, StopParticleEffect, SpawnParticleEffect, PlaySoundEffect, UnlockItem,
-                 SaveDestroyObject, SaveObjectToEnable, SaveObjectToDisable, SaveActivateObject, SaveEnableParticle, SaveDisableParticle, SaveUnlockItem, DestroyItemSlot, FadeOut, DestroyAnimation, UnloadScene, GravityItemUnlock,
-                 PauseBackgroundMusic, UnpauseBackgroundMusic, StopBackgroundMusic, PlayBackgroundMusic));
+                 SaveDestroyObject, SaveObjectToEnable, SaveObjectToDisable, SaveActivateObject, SaveEnableParticle,
+                 SaveDisableParticle, SaveUnlockItem, DestroyItemSlot, FadeOut, DestroyAnimation, UnloadScene,
+                 GravityItemUnlock, PauseBackgroundMusic, UnpauseBackgroundMusic, StopBackgroundMusic,
+                 PlayBackgroundMusic));
 
 void AnimationEvents::ResetBlocker() { FadeBlocker(0, 0); }
 
@@ -85,8 +93,12 @@ void AnimationEvents::SaveDestroyObject() const { Record(&Owner(), kDestroy); }
 void AnimationEvents::SaveObjectToEnable() const { Record(objectToEnable, kEnable); }
 void AnimationEvents::SaveObjectToDisable() const { Record(objectToDisable, kDisable); }
 void AnimationEvents::SaveActivateObject(const std::string& name) { Record(FindObject(name), kActivate); }
-void AnimationEvents::SaveEnableParticle(int i) const { Record(Particle(i), {.ofObject = ObjectTracker::Change::enable}); }
-void AnimationEvents::SaveDisableParticle(int i) const { Record(Particle(i), {.ofObject = ObjectTracker::Change::disable}); }
+void AnimationEvents::SaveEnableParticle(int i) const {
+  Record(Particle(i), {.ofObject = ObjectTracker::Change::enable});
+}
+void AnimationEvents::SaveDisableParticle(int i) const {
+  Record(Particle(i), {.ofObject = ObjectTracker::Change::disable});
+}
 
 void AnimationEvents::DestroyObject() const {
   if (!dontSaveAtTheEndOfAnimation) SaveDestroyObject();
@@ -124,7 +136,8 @@ void AnimationEvents::StopParticleEffect(int i) const {
 }
 
 void AnimationEvents::SpawnParticleEffect(int i) const {
-  if (const Ref<Object> effect = Particle(i)) Instantiate(effect, Owner().Position(), effect->WorldRotation())->SetActive(true);
+  if (const Ref<Object> effect = Particle(i))
+    Instantiate(effect, Owner().Position(), effect->WorldRotation())->SetActive(true);
 }
 
 void AnimationEvents::PlaySoundEffect() const {
@@ -149,7 +162,8 @@ void AnimationEvents::SaveUnlockItem(const std::string& name) {
 void AnimationEvents::DestroyItemSlot(const std::shared_ptr<Item>& item) {
   if (!item) return;
   const Ref<DesktopHud> desktop = DesktopHud::Current();
-  for (const auto& slot : desktop ? desktop->Inventory->GetAllInChildren<ItemSlotBehaviour>(Inactive::Include) : SlotsHolding(item->Name())) {
+  for (const auto& slot : desktop ? desktop->Inventory->GetAllInChildren<ItemSlotBehaviour>(Inactive::Include)
+                                  : SlotsHolding(item->Name())) {
     // A slot holds a copy of the definition that a clip names.
     if (slot->item && slot->item->Name() == item->Name()) return slot->Owner().SetParent(nullptr);
   }
@@ -167,7 +181,8 @@ void AnimationEvents::DestroyAnimation() const {
 void AnimationEvents::UnloadScene() { edition::UnloadScene(Scenes::ActiveName()); }
 
 void AnimationEvents::GravityItemUnlock() const {
-  if (const auto system = GravitySystem::Instance(); system && Get<GravityObject>()) system->SetObjectGravityLock(false, &Owner());
+  if (const auto system = GravitySystem::Instance(); system && Get<GravityObject>())
+    system->SetObjectGravityLock(false, &Owner());
 }
 
 void AnimationEvents::PauseBackgroundMusic() {
