@@ -170,16 +170,18 @@ void GameManagerMobile::LoadScene(const std::string& sceneName, bool fadeIn, boo
 }
 
 Routine GameManagerMobile::WaitForFadeOut(std::string sceneName, bool fadeIn, bool fadeOut) {
-  if (const auto hub = UIManagerMobile::Instance(); hub && loadingScreen) {
-    if (fadeOut) {
+  if (const auto hub = UIManagerMobile::Instance()) {
+    const bool fades = loadingScreen && fadeOut;
+    if (fades) {
       hub->FadeOut();
       co_await Seconds(hub->fadeOutDuration + kFarewellRest);
     }
+    // With or without a loading panel, these must not lie over the next scene.
     DropTutorial();
     hub->HideMainSceneUI();
     hub->HideMinigameUI();
-    hub->OpenLoadingScreen();
-    if (fadeOut) {
+    if (loadingScreen) hub->OpenLoadingScreen();
+    if (fades) {
       hub->FadeIn(0);
       co_await Seconds(hub->fadeInDuration + kRest);
     }

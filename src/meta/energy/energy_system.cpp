@@ -131,6 +131,8 @@ void EnergySystem::AddEnergyGeneratedOverTime(DateTime lastSave) {
   const int64_t period = Period(), toNext = Stored().RemainingToNext;
   const auto away = static_cast<int64_t>(DateTime::Now().SecondsSince(lastSave));
   timeRemaining = Narrowed((toNext + period - away % period) % period);
+  // A point that falls due this very second is among those added here, and must not come again.
+  if (timeRemaining == 0) timeRemaining = Period();
   if (!IsRechargingEnergy()) return;
   AddEnergy(Narrowed(Clamp((period + away - toNext) / period, 0, int64_t{maxEnergyAmount} - currentEnergy)));
 }
@@ -206,10 +208,13 @@ void EnergySystem::ShowUnlimited(bool shown) const {
   ShowTimerImage(shown);
 }
 
-void EnergySystem::UpdateUnlimitedEnergyTxt(double remainingTime) const { Write(unlimitedEnergyTexts, CountdownText(remainingTime)); }
+void EnergySystem::UpdateUnlimitedEnergyTxt(double remainingTime) const {
+  Write(unlimitedEnergyTexts, CountdownText(remainingTime));
+}
 
 void EnergySystem::ResetEnergyUI() const {
-  Write(WithPauseMenu(energyText, &PauseMenuMobile::energyText), fmt::format("{} / {}", currentEnergy, maxEnergyAmount));
+  Write(WithPauseMenu(energyText, &PauseMenuMobile::energyText),
+        fmt::format("{} / {}", currentEnergy, maxEnergyAmount));
   for (const Ref<Image>& bar : WithPauseMenu<Image>({energyImage}, &PauseMenuMobile::energyImage)) {
     bar->fillAmount = Fraction(static_cast<float>(currentEnergy), static_cast<float>(maxEnergyAmount));
   }
@@ -224,7 +229,8 @@ Routine EnergySystem::ShowCountdown() {
   const auto isCounting = [this] { return IsRechargingEnergy() && !unlimitedEn; };
   while (true) {
     EnergyTextEnabled(isCounting());
-    Write(WithPauseMenu(energyRemainingTimeText, &PauseMenuMobile::energyRemainingTimeText), MinutesText(timeRemaining));
+    Write(WithPauseMenu(energyRemainingTimeText, &PauseMenuMobile::energyRemainingTimeText),
+          MinutesText(timeRemaining));
     co_await (isCounting() ? Seconds(1) : Until(isCounting));
   }
 }

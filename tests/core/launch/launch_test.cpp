@@ -1,7 +1,7 @@
 #include "core/launch/game_manager_mobile.h"
 #include "core/launch/loading_screen_control.h"
 #include "core/localization/localization_manager.h"
-#include "core/profile/xml_loader.h"
+#include "core/profile/profile_stage.h"
 #include "engine/host/machine.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/storage/preferences.h"
@@ -85,6 +85,32 @@ TEST(Launch, StartingOverKeepsTheFirstManagersAndTheirProfile) {
   EXPECT_THAT(FindAll<GameManagerMobile>(), ElementsAre(manager));
   EXPECT_EQ(FindAll<XmlLoader>().size(), 1);
   EXPECT_EQ(XmlLoader::profile->Stars, 7);
+}
+
+TEST(Launch, TheChoiceOfCopyIsMadeOnTheLoadingScreenAndEitherLeadsToTheTitle) {
+  for (const auto& [button, coins] : {std::pair{"TakeLocal", 11}, {"TakeCloud", 22}}) {
+    SCOPED_TRACE(button);
+    support::Setup setup = kWithBareTitle;
+    setup.prepare = [] {
+      ProfileStage::RememberLogIn();
+      CreateFolder(ProfileStage::Bucket());
+      SaveRecord(XmlSaver::LocalFile(), ProfileStage::Played(10, 11));
+      WriteFile(ProfileStage::CloudFile(), ToXml(ProfileStage::Played(9, 22), "profile"));
+    };
+    Player player = Player::Launch(setup);
+    AwaitManagers(player);
+    player.WaitFor(button);
+    player.Wait(8);
+    player.Screenshot("choice_of_copy");
+    player.Tap(button);
+    player.WaitFor("Accept");
+    player.Tap("Accept");
+    player.WaitForScene("bare_title");
+    EXPECT_FALSE(GameManagerMobile::IsPaused() || GameManagerMobile::IsLoadingScene() || IsShown("Screens/Loading"));
+    EXPECT_EQ(GameResources::Instance()->Coins(), coins);
+    EXPECT_EQ(ProfileStage::LocalCopy().Coins.Amount, coins);
+    EXPECT_EQ(ProfileStage::CloudCopy().Coins.Amount, coins);
+  }
 }
 
 TEST(Launch, TextsAreInThePreferredLanguageAndFollowAChange) {
