@@ -87,8 +87,9 @@ TEST(Gravity, ABouncingBodyFiresAOnceOnlyEntryOnceAndItsMaterialIsRestored) {
   - name: Floor
     BoxCollider: {size: [9, 1], material: test/rubber}
     Tq_PhysicsMaterial: {}
-    TqVariable:
-      onEnableObject: [{each: [0.5, 0.8], item: {call: Tq_PhysicsMaterial.SetPhysicsMaterialBounce, with: $it}}]
+    TqVariable: {onEnableObject: [{call: DelayedEvent.InvokeEvent}]}
+    DelayedEvent:
+      delayedEvent: [{each: [0.5, 0.8], item: {call: Tq_PhysicsMaterial.SetPhysicsMaterialBounce, with: $it}}]
   - {name: Ball, position: [0, 2], CircleCollider: {radius: 0.5}}
   - name: Gravity
     AnimationEditor: {}
