@@ -159,6 +159,7 @@ Ref<Collider> CameraController::MakeBlocker(const std::string& name) {
   screen->SetLocalPosition({0, 0, kBlockerDistance});
   const Ref<BoxCollider> collider = screen->Add<BoxCollider>();
   collider->size = kBlockerSize;
+  collider->isTrigger = true;  // It stops taps, and must not push the scene's bodies out of the view.
   collider->SetEnabled(false);
   screen->Add<SpriteRenderer>()->order = kBlockerOrder;
   return collider;

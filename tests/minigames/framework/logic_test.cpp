@@ -130,6 +130,7 @@ TEST(TiltingShelves, TheOrangeRollsIntoTheBasket) {
   Player player = Player::In("tilting_shelves");
   Begin(player);
   player.Screenshot("tilting_shelves");
+  EXPECT_NEAR(FindObject("Orange")->Position().y, 1.86f, 0.05f) << "the camera's blocker has not pushed it";
   player.Tap("UpperLever");
   player.Wait(6);
   EXPECT_FALSE(TheMinigame()->Finished());
@@ -171,7 +172,7 @@ TEST(PathFinding, GoesRoundLocksOrListsWhatItCanReach) {
   EXPECT_THAT(TqPathFinder::FindPath(detour, 3, 3, false), IsEmpty());
   EXPECT_THAT(TqPathFinder::FindPath(detour, 4, 0, false), IsEmpty());
   EXPECT_THAT(TqPathFinder::FindPath(walledOff, 0, 8, true), IsEmpty());
-  EXPECT_THAT(TqPathFinder::FindPath(walledOff, 0, 8, false), ElementsAre(1, 3, 2, testing::AnyOf(4, 6), testing::AnyOf(4, 6)));
+  EXPECT_THAT(TqPathFinder::FindPath(walledOff, 0, 8, false), ElementsAre(1, 3, 4, 6, 2));
 }
 
 TEST(Matrices, ReadDigitsAndCountAnyOtherCharacterAsACell) {
