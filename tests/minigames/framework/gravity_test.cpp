@@ -83,7 +83,8 @@ TEST_F(FloatingFruit, StaysPutWhileLocked) {
 }
 
 TEST(Gravity, ABouncingBodyFiresAOnceOnlyEntryOnceAndItsMaterialIsRestored) {
-  Player player = Player::InYaml(R"(
+  Player player = Player::InYaml(
+      R"(
   - name: Floor
     BoxCollider: {size: [9, 1], material: test/rubber}
     Tq_PhysicsMaterial: {}
@@ -103,7 +104,8 @@ TEST(Gravity, ABouncingBodyFiresAOnceOnlyEntryOnceAndItsMaterialIsRestored) {
           triggerEvents:
             - {triggerOnce: true, eventDelay: 2, triggerEvent: {call: AnimationEditor.Log, with: fired once}}
             - {triggerEvent: {call: AnimationEditor.Log, with: fired each}}
-)", {.files = {{"data/test.yaml", "PhysicsMaterial: {rubber: {friction: 0.3, bounciness: 0.1}}"}}, .bare = true});
+)",
+      {.files = {{"data/test.yaml", "PhysicsMaterial: {rubber: {friction: 0.3, bounciness: 0.1}}"}}, .bare = true});
   player.Wait(5);
   EXPECT_EQ(TimesLogged("fired once"), 1);
   EXPECT_EQ(TimesLogged("fired complete"), 1);
@@ -125,7 +127,8 @@ TEST(Contacts, AreHeardFromOnePartnerAtATimeAndByName) {
       collisionEnterEvents: [{each: [A, B], item: {specificObjects: ["", $it], collisionEvent: {call: AnimationEditor.Log, with: met $it}}}]
       collisionExitEvents: [{collisionEvent: {call: AnimationEditor.Log, with: parted}}]
   - {name: $it, each: [A, B], position: [5, 0], step: [2, 0], CircleCollider: {radius: 0.2}, RigidBody: {bodyType: Kinematic}}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   const auto put = [&](const char* name, float x) {
     FindObject(name)->SetPosition({x, 0, 0});
     player.Wait(0.1f);

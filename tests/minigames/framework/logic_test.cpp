@@ -57,13 +57,15 @@ TEST(Conditions, TakeTheFirstThatHoldsAndSkipANestedChainWithoutIfs) {
               nextStatement: {elseStatement: {eventsToTrigger: [{call: AnimationEditor.Log, with: took nested}]}}
             - {variable: ., stateName: lamp, eventsToTrigger: [{call: AnimationEditor.Log, with: took lamp}]}
         - elseStatement: {eventsToTrigger: [{call: AnimationEditor.Log, with: took else}]}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   TqIfElse& logic = *Find<TqIfElse>("Logic");
   logic.CheckStatement(0);
   Find<TqVariable>("Logic")->EnableState("DOOR");
   for (const int index : {0, 1, 2, -1}) logic.CheckStatement(index);
   player.Step(2);
-  const std::map<std::string, int> expected{{"took lamp", 1}, {"took door", 1}, {"took nested", 0}, {"took else", 1}, {"Set index doesn't exist!", 2}};
+  const std::map<std::string, int> expected{
+      {"took lamp", 1}, {"took door", 1}, {"took nested", 0}, {"took else", 1}, {"Set index doesn't exist!", 2}};
   for (const auto& [line, times] : expected) EXPECT_EQ(TimesLogged(line), times) << line;
 }
 
@@ -74,12 +76,15 @@ TEST(Counters, KeepToTheirLimitsAndCalculateOnceTheFingerLifts) {
     TqCounterExtended: {startingCounterValue: 5, OnCounterComplete: [{call: AnimationEditor.Log, with: complete}]}
     TqCounterOperations: {pair: {slot_1: ., slot_2: Two, operation: DIVIDE}, onChangeValueEvents: [{call: AnimationEditor.Log, with: changed}]}
   - {name: Two, TqCounterExtended: {startingCounterValue: 2}}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   using Counter = TqCounterExtended;
   Counter& counter = *Find<Counter>("Counter");
   const std::vector<std::tuple<void (Counter::*)(int), int, int>> steps{
-      {&Counter::DecreseCounterForAmmount, 9, 0},  {&Counter::DecreseCounterForAmmountUnclamped, 2, -2},
-      {&Counter::DecreseCounterForAmmount, 1, -2}, {&Counter::IncreseCounterForAmmout, 9, 5},
+      {&Counter::DecreseCounterForAmmount, 9, 0},
+      {&Counter::DecreseCounterForAmmountUnclamped, 2, -2},
+      {&Counter::DecreseCounterForAmmount, 1, -2},
+      {&Counter::IncreseCounterForAmmout, 9, 5},
       {&Counter::DecreseCounterForAmmount, 4, 1}};
   for (const auto& [operation, amount, value] : steps) {
     (counter.*operation)(amount);
@@ -109,7 +114,8 @@ TEST(DrawingOrder, AResetLeavesAloneAChildThatWasInactiveAtTheStart) {
       pointerDown: [{call: Tq_OrderInLayerControl.IncreseOrderInLayer, with: 5}]
       pointerUp: [{call: Tq_OrderInLayerControl.ResetOrderInLayer}]
     children: [{name: Hidden, active: false, SpriteRenderer: {order: 2}}, {name: Cup, SpriteRenderer: {order: 3}}]
-)", {.bare = true});
+)",
+                                 {.bare = true});
   player.Tap("Tray");
   for (const auto& [name, order] : std::map<std::string, int>{{"Tray", 1}, {"Hidden", 7}, {"Cup", 3}}) {
     EXPECT_EQ(Find<SpriteRenderer>(name)->order, order) << name;
@@ -121,7 +127,8 @@ TEST(Followers, KeepTheirSideOfATargetThatFollowsThePointer) {
   - use: kit/camera
   - {name: Leader, position: [2, 0]}
   - {name: Follower, TqFollowObject: {objectToFollow: Leader, followCursor: true, addOffset: true, offset: [1, 0]}}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   player.Tap(Target::AtWorld({4, 1, 0}));
   EXPECT_TRUE(Near(FindObject("Follower")->Position(), {1, 1, 0}, 0.01f));
 }
@@ -157,7 +164,8 @@ std::vector<TqNode> Grid(std::initializer_list<int> locked) {
   std::vector<TqNode> nodes;
   for (int i = 0; i < 9; ++i) {
     TqNode& node = nodes.emplace_back(TqNode{.Position = {i % 3, i / 3, 0}, .isLocked = Contains(locked, i)});
-    for (const auto& [exists, next] : {std::pair(i % 3 < 2, i + 1), {i < 6, i + 3}, {i % 3 > 0, i - 1}, {i >= 3, i - 3}}) {
+    for (const auto& [exists, next] :
+         {std::pair(i % 3 < 2, i + 1), {i < 6, i + 3}, {i % 3 > 0, i - 1}, {i >= 3, i - 3}}) {
       if (exists) node.neighbours.push_back(next);
     }
   }
