@@ -1,0 +1,58 @@
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "support/player.h"
+#include "ui/widgets/tq_ui_grid.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+class Lists : public testing::Test {
+ protected:
+  Player player = Player::In("lists", {.bare = true});
+};
+
+TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
+  const Ref<ScrollView> pages = Find<ScrollView>("Pages");
+  EXPECT_FALSE(IsShown("PageBack"));
+  player.Tap("PageOn");
+  player.Tap("PageOn");
+  player.Wait(1);
+  player.Screenshot("lists");
+  EXPECT_NEAR(pages->NormalizedPosition().x, 0.7407f, 1e-3f);
+  player.Tap("PageOn");
+  player.Wait(1);
+  EXPECT_TRUE(IsShown("PageBack") && !IsShown("PageOn"));
+}
+
+TEST_F(Lists, AGridSizesItsRowsAndASliderScrollsItOnlyWhileItOverflows) {
+  const Ref<ScrollView> basket = Find<ScrollView>("Basket");
+  EXPECT_EQ(basket->content->Size().y, 4 * 140 - 10 + 12);
+  player.Drag("BasketSlider/Way/Handle", "Acrobat");
+  EXPECT_NEAR(basket->NormalizedPosition().y, 0, 1e-4f);
+
+  for (const char* flower : {"Flower0", "Flower2", "Flower3", "Flower4"}) FindObject(flower)->SetActive(false);
+  basket->content->Get<TqUiGrid>()->UpdateGridContent();
+  player.Step(2);
+  EXPECT_EQ(FindObject("Flower6")->LocalPosition(), Vec3(12, -276, 0));
+  EXPECT_FALSE(Find<Slider>("BasketSlider")->interactable);
+  EXPECT_EQ(Find<Scrollbar>("Roll/Scrollbar")->size, 0);
+}
+
+TEST_F(Lists, AnInterfaceAnimationPlaysItsPartsInRealTimeAndIsUndoneByHiding) {
+  const Ref<Image> acrobat = Find<Image>("Acrobat");
+  Time::SetScale(0);
+  player.Tap("Acrobat");
+  player.Wait(0.75f);
+  EXPECT_EQ(acrobat->GetWidget().AnchoredPosition(), Vec2(430, 20));
+  EXPECT_NEAR(acrobat->Owner().LocalAngles().z, 135, 15);
+  player.Wait(1);
+  EXPECT_EQ(acrobat->Alpha(), 0.5f);
+  acrobat->Owner().SetActive(false);
+  EXPECT_EQ(acrobat->GetWidget().AnchoredPosition(), Vec2(430, -180));
+  EXPECT_EQ(acrobat->Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "engine/services/local/local_analytics.h"
+#include "engine/widgets/image.h"
+#include "map_fixture.h"
+#include "meta/days/day.h"
+#include "story/audio/audio_manager_mobile.h"
+#include "ui/achievements/achievement_manager_mobile.h"
+#include "ui/menus/main_menu_mobile.h"
+#include "ui/menus/pause_menu_mobile.h"
+#include "ui/widgets/tq_ui_panel.h"
+
+namespace game {
+namespace {
+
+using PauseMenu = OnTheMap;
+using enum AchievementMobile::Achievement;
+
+TEST_F(PauseMenu, EveryPageReturnsToTheButtonsAndNoneIsLeftOpenBehind) {
+  for (const std::string page : {"Achievements", "Collectibles", "Options", "Help", "Shop"}) {
+    OpenPage("Open" + page);
+    EXPECT_FALSE(IsShown("Menu"));
+    Inspect(page + "Page");
+    TapSoon(player, page + "Page/Close");
+    EXPECT_FALSE(IsShown(page + "Page") || IsShown("BackToMap"));
+
+    TapSoon(player, "Open" + page);
+    Hub()->ClosePauseMenu();
+    TapSoon(player, "OpenPause");
+    EXPECT_FALSE(IsShown(page + "Page")) << page;
+    TapSoon(player, "Menu/Continue");
+  }
+}
+
+TEST_F(PauseMenu, APanelReopenedWhileItClosesStaysOpen) {
+  OpenPage("OpenHelp");
+  const Ref<TqUiPanel> panel = Find<TqUiPanel>("HelpPage");
+  panel->ClosePanel();
+  player.Step(3);
+  panel->OpenPanel();
+  player.Wait(1);
+  EXPECT_TRUE(IsShown("HelpPage"));
+  EXPECT_EQ(panel->Owner().LocalScale(), Vec3(1));
+}
+
+TEST_F(PauseMenu, HelpPagesWrapAroundAndStartOver) {
+  OpenPage("OpenHelp");
+  const std::string first = TextOf("Leaf/tasks/Words");
+  TapSoon(player, "HelpPage/Back");
+  EXPECT_EQ(TextOf("HelpPage/Number"), TextOf("HelpPage/Count"));
+  EXPECT_EQ(FindObject("Leaf")->ChildCount(), 1);
+  TapSoon(player, "HelpPage/Close");
+  TapSoon(player, "OpenHelp");
+  EXPECT_EQ(TextOf("Leaf/tasks/Words"), first);
+  EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("pause_help").Times(2));
+}
+
+TEST_F(PauseMenu, SoundSwitchesAreSavedAndANewGameTurnsThemBackOn) {
+  const auto volumes = [] {
+    const Ref<AudioManagerMobile> audio = AudioManagerMobile::Instance();
+    return Vec2(audio->GetVolume(AudioSourceType::MUSIC), audio->GetVolume(AudioSourceType::SFX));
+  };
+  OpenPage("OpenOptions");
+  TapSoon(player, "MusicOff");
+  TapSoon(player, "EffectsOff");
+  player.Restart("test");
+  EXPECT_EQ(volumes(), Vec2(0));
+  MainMenuMobile::StartNewGame();
+  player.Wait(1);
+  EXPECT_EQ(volumes(), Vec2(1));
+}
+
+TEST_F(PauseMenu, OptionsLogInOnceAndWriteToSupport) {
+  OpenPage("OpenOptions");
+  for (const char* button : {"OptionsPage/Close", "OpenOptions", "Support", "GameService", "Connect"}) TapSoon(player, button);
+  player.WaitUntil([] { return TextOf("Connect/Label") == "Connected"; });
+  EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("sign_up").Times(1));
+  EXPECT_TRUE(Logged("Signed in to google play"));
+  EXPECT_THAT(player.host.openedLinks,
+              ElementsAre("mailto:support@larkhollow.example?subject=A%20question%20about%20Larkhollow&body=Hello%2C%20"));
+}
+
+TEST_F(PauseMenu, OnlyTheLatestVideoRewardIsPaid) {
+  int paid = 0;
+  TapSoon(player, "OpenPause");
+  Hub()->pauseMenu->OpenAdRewardPanel("5", [&] { paid += 5; });
+  Hub()->pauseMenu->OpenAdRewardPanel("20", [&] { paid += 20; });
+  player.PressKey(Key::escape);
+  player.Wait(0.3f);
+  Inspect("VideoReward");
+  TapSoon(player, "VideoReward/Sheet/Yes");
+  EXPECT_EQ(paid, 20);
+  EXPECT_FALSE(IsShown("VideoReward"));
+}
+
+class Achievements : public OnTheMap {
+ protected:
+  static Ref<AchievementManagerMobile> Manager() { return AchievementManagerMobile::Instance(); }
+  static void WinQuickly() {
+    ++XmlLoader::profile->Achievement.FinishedInLessThanMinute;
+    Manager()->FinishMgInLessThanMinute();
+  }
+};
+
+TEST_F(Achievements, AreAnnouncedClaimedOnceAndKept) {
+  WinQuickly();
+  player.Wait(1.5f);
+  Inspect("Unlocked");
+  EXPECT_TRUE(Find<Image>("OpenPause/Dot")->Enabled());
+  EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("unlock_achivement_COMPLETE_1_LVL_IN_1_MIN"));
+
+  OpenPage("OpenAchievements");
+  EXPECT_FALSE(IsShown("Unlocked") || Hub()->achievementsDotsActive);
+  EXPECT_EQ(TextOf("COMPLETE_3_LVL_IN_1_MIN/Count"), "1/3");
+  const int coins = Wallet()->Coins(), hints = Wallet()->Hint();
+  for (const char* take : {"COMPLETE_1_LVL_IN_1_MIN/Take", "COMPLETE_1_LVL_IN_1_MIN/Take", "COMPLETE_3_LVL_IN_1_MIN/Take"}) TapSoon(player, take);
+  player.Screenshot("achievement-claimed");
+  EXPECT_EQ(Wallet()->Coins(), coins + 50);
+  EXPECT_EQ(Wallet()->Hint(), hints);
+  player.Wheel(-100);
+  player.WaitFor("COMPLETE_15_DAYS/Take");
+
+  player.Restart("test");
+  EXPECT_TRUE(Manager()->Find(COMPLETE_1_LVL_IN_1_MIN)->isClaimed);
+  EXPECT_EQ(Manager()->Find(COMPLETE_6_LVL_IN_1_MIN)->coununterCurrentValue, 1);
+}
+
+TEST_F(Achievements, CanBeClaimedWithoutAPopupAndAreForgottenByANewGame) {
+  XmlLoader::profile->Achievement.FinishedInLessThanMinute = 1;
+  WinQuickly();
+  player.Wait(1.5f);
+  EXPECT_FALSE(IsShown("Unlocked"));
+  OpenPage("OpenAchievements");
+  TapSoon(player, "COMPLETE_1_LVL_IN_1_MIN/Take");
+  EXPECT_TRUE(Manager()->Find(COMPLETE_1_LVL_IN_1_MIN)->isClaimed);
+
+  MainMenuMobile::StartNewGame();
+  EXPECT_FALSE(Manager()->Find(COMPLETE_1_LVL_IN_1_MIN)->isClaimed);
+  EXPECT_EQ(Manager()->Find(COMPLETE_3_LVL_IN_1_MIN)->coununterCurrentValue, 0);
+}
+
+TEST_F(Achievements, CountOnlyWithinTheirRange) {
+  const Ref<Day> day = Object::Create("Day")->Add<Day>();
+  for (const int id : {0, 2, 15, 16}) {
+    day->dayId = id;
+    Manager()->CompletedDayAchievement(day);
+  }
+  Manager()->CompletedDayAchievement(nullptr);
+  XmlLoader::profile->Achievement.CompletedMgWithouReset = 21;
+  Manager()->FinishMgWithoutResetAchievement();
+  std::vector<AchievementMobile::Achievement> counted;
+  for (const AchievementDataMobile& data : Manager()->achievements) {
+    if (data.coununterCurrentValue > 0) counted.push_back(data.achievement);
+  }
+  EXPECT_THAT(counted, ElementsAre(COMPLETE_2_DAYS, COMPLETE_15_DAYS));
+}
+
+}  // namespace
+}  // namespace game
