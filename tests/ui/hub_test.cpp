@@ -1,4 +1,5 @@
 #include "engine/services/local/local_analytics.h"
+#include "engine/storage/records.h"
 #include "engine/widgets/image.h"
 #include "map_fixture.h"
 
@@ -89,7 +90,8 @@ TEST_F(OnTheMap, MoreGamesStepThroughTheirCardsAndOpenTheirLinks) {
   Inspect("NewestGame");
   player.Tap("NewestGame/Sheet/Yes");
   player.Tap("NewestGame/Sheet/Close");
-  EXPECT_THAT(player.host.openedLinks, ElementsAre(testing::EndsWith("midnight-index"), testing::EndsWith("firefly-night")));
+  EXPECT_THAT(player.host.openedLinks,
+              ElementsAre(testing::EndsWith("midnight-index"), testing::EndsWith("firefly-night")));
 }
 
 TEST_F(OnTheMap, ASceneChangeFadesThroughTheLoadingPicturesInTurn) {
@@ -110,7 +112,7 @@ TEST_F(OnTheMap, TheSaveDialogueTakesTheCopyThatIsChosen) {
   auto cloud = std::make_shared<Profile>(*XmlLoader::profile);
   cloud->Coins.Amount = 777;
   cloud->LastPlayed = "01/02/2030 08:00:00";
-  XmlLoader::cloudProfile = cloud;
+  XmlLoader::LoadServer(ToXml(*cloud, "profile"));
   XmlLoader::choiceNeeded->Emit();
   player.Wait(0.3f);
   Inspect("ChooseCopy");

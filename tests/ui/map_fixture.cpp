@@ -23,7 +23,8 @@ void OnTheMap::Inspect(const std::string& panel) {
     for (const Ref<Button>& button : FindObject(panel)->GetAllInChildren<Button>()) {
       for (const Vec3 corner : Widget::Of(button->Owner()).WorldCorners()) {
         const Vec2 point = Widget::Of(button->Owner()).GetCanvas()->WorldToScreen(corner);
-        EXPECT_TRUE(IsInAList(button->Owner()) || (Rect{Vec2(-1), Screen::Size() + 1.f}.Contains(point))) << button->Whereabouts();
+        EXPECT_TRUE(IsInAList(button->Owner()) || (Rect{Vec2(-1), Screen::Size() + 1.f}.Contains(point)))
+            << button->Whereabouts();
       }
     }
   }

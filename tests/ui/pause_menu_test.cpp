@@ -43,13 +43,15 @@ TEST_F(PauseMenu, APanelReopenedWhileItClosesStaysOpen) {
 
 TEST_F(PauseMenu, HelpPagesWrapAroundAndStartOver) {
   OpenPage("OpenHelp");
-  const std::string first = TextOf("Leaf/tasks/Words");
+  const auto words = [] { return FindObject("Leaf")->GetInChildren<Text>()->text; };
+  const std::string first = words();
   TapSoon(player, "HelpPage/Back");
   EXPECT_EQ(TextOf("HelpPage/Number"), TextOf("HelpPage/Count"));
+  EXPECT_NE(words(), first);
   EXPECT_EQ(FindObject("Leaf")->ChildCount(), 1);
   TapSoon(player, "HelpPage/Close");
   TapSoon(player, "OpenHelp");
-  EXPECT_EQ(TextOf("Leaf/tasks/Words"), first);
+  EXPECT_EQ(words(), first);
   EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("pause_help").Times(2));
 }
 
@@ -70,12 +72,14 @@ TEST_F(PauseMenu, SoundSwitchesAreSavedAndANewGameTurnsThemBackOn) {
 
 TEST_F(PauseMenu, OptionsLogInOnceAndWriteToSupport) {
   OpenPage("OpenOptions");
-  for (const char* button : {"OptionsPage/Close", "OpenOptions", "Support", "GameService", "Connect"}) TapSoon(player, button);
+  for (const char* button : {"OptionsPage/Close", "OpenOptions", "Support", "GameService", "Connect"})
+    TapSoon(player, button);
   player.WaitUntil([] { return TextOf("Connect/Label") == "Connected"; });
   EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("sign_up").Times(1));
   EXPECT_TRUE(Logged("Signed in to google play"));
-  EXPECT_THAT(player.host.openedLinks,
-              ElementsAre("mailto:support@larkhollow.example?subject=A%20question%20about%20Larkhollow&body=Hello%2C%20"));
+  EXPECT_THAT(
+      player.host.openedLinks,
+      ElementsAre("mailto:support@larkhollow.example?subject=A%20question%20about%20Larkhollow&body=Hello%2C%20"));
 }
 
 TEST_F(PauseMenu, OnlyTheLatestVideoRewardIsPaid) {
@@ -111,7 +115,9 @@ TEST_F(Achievements, AreAnnouncedClaimedOnceAndKept) {
   EXPECT_FALSE(IsShown("Unlocked") || Hub()->achievementsDotsActive);
   EXPECT_EQ(TextOf("COMPLETE_3_LVL_IN_1_MIN/Count"), "1/3");
   const int coins = Wallet()->Coins(), hints = Wallet()->Hint();
-  for (const char* take : {"COMPLETE_1_LVL_IN_1_MIN/Take", "COMPLETE_1_LVL_IN_1_MIN/Take", "COMPLETE_3_LVL_IN_1_MIN/Take"}) TapSoon(player, take);
+  for (const char* take :
+       {"COMPLETE_1_LVL_IN_1_MIN/Take", "COMPLETE_1_LVL_IN_1_MIN/Take", "COMPLETE_3_LVL_IN_1_MIN/Take"})
+    TapSoon(player, take);
   player.Screenshot("achievement-claimed");
   EXPECT_EQ(Wallet()->Coins(), coins + 50);
   EXPECT_EQ(Wallet()->Hint(), hints);
