@@ -12,7 +12,7 @@ class Control : public Component, public PointerHandler {
  public:
   bool interactable = true;
   /// These multiply the colours of everything in it.
-  Color hoverShade{1, 0.96f, 0.88f}, pressedShade{0.8f, 0.76f, 0.72f}, disabledShade{0.92f, 0.9f, 0.88f, 0.55f};
+  Color hoverShade{1, 0.96f, 0.88f}, pressedShade{0.8f, 0.76f, 0.72f}, disabledShade{0.66f, 0.66f, 0.68f, 0.9f};
 
   void SetInteractable(bool on) { interactable = on; }
   Color Shade() const;
