@@ -1,6 +1,7 @@
 #include "meta/shop/iap_manager.h"
 
 #include "core/profile/game_resources.h"
+#include "core/profile/xml_loader.h"
 #include "core/profile/xml_saver.h"
 #include "engine/content/enum_names.h"
 #include "engine/services/analytics.h"
@@ -79,8 +80,7 @@ void IAPManager::OnStart() {
     LogError("OnInitializeFailed InitializationFailureReason:{}", reason);
   };
   const auto onPurchased = [this](const Store::Product& bought, const std::string& transactionId) {
-    ProcessPurchase(bought.id, transactionId);
-    XmlSaver::Save();
+    StartRoutine(Deliver(bought.id, transactionId));
   };
   const auto onPurchaseFailed = [](const Store::Product& wanted, const std::string& reason) {
     LogError("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", wanted.id, reason);
@@ -124,6 +124,13 @@ void IAPManager::BuyProductID(const std::string& productId, Ref<IAPButtonManager
   buyingProductId = productId;
   iapPurchaseButton = button;
   Store::Get().Purchase(productId);
+}
+
+// While the player chooses between two saved copies, a grant could go to the one that is then thrown away.
+Routine IAPManager::Deliver(std::string productId, std::string transactionId) {
+  while (!XmlLoader::IsReady()) co_await NextFrame();
+  ProcessPurchase(productId, transactionId);
+  XmlSaver::Save();
 }
 
 // What was paid for is granted even if the player has tapped something else since. What can be bought only once is

@@ -59,6 +59,7 @@ class IAPManager : public Component, public Single<IAPManager> {
 
   const ProductInfo* Find(const std::string& productId) const;
   void BuyProductID(const std::string& productId, Ref<IAPButtonManager> button);
+  Routine Deliver(std::string productId, std::string transactionId);
   void ProcessPurchase(const std::string& productId, const std::string& transactionId);
   void BuyWithCoins(const ProductInfo& wanted, Ref<IAPButtonManager> button);
   void ShowPurchaseEffect(Ref<IAPButtonManager> button);

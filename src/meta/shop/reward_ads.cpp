@@ -1,5 +1,6 @@
 #include "meta/shop/reward_ads.h"
 
+#include "core/profile/xml_loader.h"
 #include "core/profile/xml_saver.h"
 #include "engine/services/advertising.h"
 #include "meta/rewards/payout.h"
@@ -78,7 +79,7 @@ void RewardAds::ShowRewardedVideo(const std::string& placementID) {
 }
 
 Routine RewardAds::GrantWhenClosed(std::string placementID) {
-  co_await While([] { return *adActive; });
+  co_await While([] { return *adActive || !XmlLoader::IsReady(); });
   Grant(IAPManager::Instance()->GetAdRewardInfo(placementID));
   XmlSaver::Save();
 }

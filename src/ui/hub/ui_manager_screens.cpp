@@ -28,6 +28,8 @@ void UIManagerMobile::FadeIn(float delay) {
 
 Routine UIManagerMobile::Fade(float from, float to, float seconds) {
   fadeImage->Owner().SetActive(true);
+  // A panel opened in the dark would be carried into the next scene.
+  fadeImage->hit = to > from;
   co_await Over(seconds, [&](float t) { fadeImage->SetAlpha(Lerp(from, to, t)); }, {.inclusive = true});
 }
 

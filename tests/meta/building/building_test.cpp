@@ -134,5 +134,31 @@ TEST_F(Building, InAFreeRenovationEveryObjectNeedsAPick) {
   EXPECT_TRUE(Logged("Buidling with id 77 doesnt exist"));
 }
 
+TEST(Renovation, ACustomButtonSelectsItsObjectAndConfirmEventsCanWaitForAll) {
+  auto player = support::Player::InYaml(R"(
+  - use: kit/camera
+  - {name: Panel, active: false}
+  - {name: Praise, repeat: 2, active: false}
+  - {name: Wall, repeat: 2, step: [3, 0], BoxCollider: {}, children: [{name: Paint, repeat: 2, active: false}]}
+  - name: Work
+    TqObjectsUpgradeSystem:
+      upgradesPanel: /Panel
+      waitForAllConfirms: true
+      upgradeObjects:
+        - repeat: 2
+          item:
+            {customSelectButton: /Wall$i, scaleParent: /Wall$i, variantObjects: [/Wall$i/Paint*], customHighlightedGraphic: fx/glow,
+             confirmEvents: [{eventTotrigger: {on: /Praise$i, call: SetActive, with: true}}]})", {.bare = true});
+  for (const std::string wall : {"Wall0", "Wall1"}) {
+    player.Tap(wall);
+    EXPECT_EQ(FindObject("Glow_Object")->Parent()->Name(), wall);
+    EXPECT_FALSE(player.CanTap(wall));
+    TqObjectsUpgradeSystem::Instance()->ChangeObject(1);
+    TqObjectsUpgradeSystem::Instance()->ConfirmChanges();
+    player.Step(2);
+  }
+  EXPECT_TRUE(!IsShown("Praise0") && IsShown("Praise1"));
+}
+
 }  // namespace
 }  // namespace game

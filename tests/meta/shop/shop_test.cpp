@@ -5,6 +5,7 @@
 #include "meta/shop/iap_manager.h"
 #include "meta/shop/shop_controller.h"
 #include "support/town.h"
+#include "ui/hub/ui_manager_mobile.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,51 @@ TEST_F(Shop, AStorePurchaseIsGrantedOnceWhetherPromptLateRepeatedOrOvertaken) {
   player.Wait(5);
   EXPECT_EQ(Saved().Coins.Amount, 1600);
   EXPECT_EQ(Reported("begin_checkout_coins_small_BUY_COINS"), 2);
+}
+
+TEST_F(Shop, WhatArrivesDuringTheChoiceOfASavedCopyGoesToTheCopyThatIsChosen) {
+  Store::Get().conduct.delay = 1;
+  Buy("coins_small");
+  GoTo("Hints");
+  Buy("video_hint");
+  XmlLoader::cloudProfile = XmlLoader::localProfile = std::make_shared<Profile>(Saved());
+  XmlLoader::Instance()->SetFinishedLoading(false);
+  XmlLoader::SetProfile(nullptr);
+  XmlLoader::choiceNeeded->Emit();
+  player.Wait(4);
+  player.Tap("TakeCloud");
+  player.Step(3);
+  EXPECT_EQ(std::pair(Saved().Coins.Amount, Saved().Hint.Amount), std::pair(300, 1));
+}
+
+TEST_F(Shop, WhatIsBoughtOnlyOnceIsNotGrantedWhenTheStoreReportsItUnasked) {
+  IAPManager::Instance()->product.front().canBePurchasedAgain = false;
+  Store::Get().Purchase("coins_small");
+  player.Step(2);
+  EXPECT_EQ(Wallet().Coins(), 0);
+  Buy("coins_small");
+  EXPECT_EQ(Wallet().Coins(), 300);
+}
+
+TEST_F(Shop, EveryOfferShowsWhatTheProductTableGivesAndCharges) {
+  for (const Ref<IAPButtonManager>& button : FindObject("Shelves")->GetAllInChildren<IAPButtonManager>(Inactive::Include)) {
+    const IAPManager::ProductInfo product = IAPManager::Instance()->GetAdRewardInfo(button->productId);
+    ASSERT_EQ(product.id, button->productId);
+    const auto names = [](int number) { return testing::ContainsRegex(fmt::format("(^|[^0-9]){}($|[^0-9])", number)); };
+    if (button->buyType == BuyType::Coins) EXPECT_THAT(button->priceText->text, names(product.coinsCost)) << product.id;
+    if (product.purpose == IAPManager::ProductPurpose::ACTION) continue;
+    EXPECT_THAT(button->Owner().Parent()->FindChild("Amount")->Get<Text>()->text, names(product.amount)) << product.id;
+  }
+}
+
+TEST(ShopWithoutAStore, KeepsItsOwnLabelsAndSellsNothingForMoney) {
+  auto player = support::Player::In("lanterns", {.prepare = [] { Store::Get().conduct.fails = true; }});
+  EXPECT_TRUE(Logged("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
+  UIManagerMobile::Instance()->OpenCoinsBuyPanel();
+  player.Wait(0.6f);
+  EXPECT_EQ(support::Find<Text>("coins_small/Buy/Label")->text, "…");
+  player.Tap("coins_small/Buy");
+  EXPECT_TRUE(Logged("BuyProductID FAIL. Not initialized."));
 }
 
 TEST_F(Shop, ABundleShowsBothPricesAndGivesAllThatIsInIt) {
