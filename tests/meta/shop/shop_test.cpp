@@ -1,4 +1,7 @@
+#include "core/profile/facebook_connection.h"
 #include "engine/services/advertising.h"
+#include "engine/services/object_storage.h"
+#include "engine/storage/records.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/services/store.h"
 #include "engine/widgets/text.h"
@@ -62,14 +65,12 @@ TEST_F(Shop, AStorePurchaseIsGrantedOnceWhetherPromptLateRepeatedOrOvertaken) {
 }
 
 TEST_F(Shop, WhatArrivesDuringTheChoiceOfASavedCopyGoesToTheCopyThatIsChosen) {
-  Store::Get().conduct.delay = 1;
+  Store::Get().conduct.delay = 3;
   Buy("coins_small");
   GoTo("Hints");
   Buy("video_hint");
-  XmlLoader::cloudProfile = XmlLoader::localProfile = std::make_shared<Profile>(Saved());
-  XmlLoader::Instance()->SetFinishedLoading(false);
-  XmlLoader::SetProfile(nullptr);
-  XmlLoader::choiceNeeded->Emit();
+  ObjectStorage::Get().PutObject("saves", "player@example.com.xml", ToXml(Saved(), "profile"), {});
+  FacebookConnection::Instance()->FacebookLogin();
   player.Wait(4);
   player.Tap("TakeCloud");
   player.Step(3);
