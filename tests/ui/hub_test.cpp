@@ -99,6 +99,7 @@ TEST_F(OnTheMap, ASceneChangeFadesThroughTheLoadingPicturesInTurn) {
     GameManagerMobile::Instance()->LoadScene("lanterns", true, true);
     player.Wait(0.5f);
     EXPECT_EQ(Hub()->fadeImage->Alpha(), 1);
+    EXPECT_FALSE(player.CanTap("OpenTasks"));
     player.Wait(1.2f);
     EXPECT_TRUE(IsShown("Loading") && Find<Image>(picture)->Enabled() && Hub()->fadeImage->Alpha() == 0);
     Inspect("Loading");

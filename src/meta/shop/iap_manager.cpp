@@ -39,14 +39,22 @@ void GrantBundle(const IAPManager::Action& bundle) {
 
 void Grant(const IAPManager::ProductInfo& bought) {
   switch (bought.purpose) {
-    case BUY_COINS: return PayReward(RewardKind::Coins, bought.amount);
-    case BUY_ENERGY: return PayReward(RewardKind::Energy, bought.amount);
-    case BUY_MAX_ENERGY: return PayReward(RewardKind::EnergyExpand, bought.amount);
-    case BUY_HINT: return PayReward(RewardKind::Hint, bought.amount);
-    case BUY_SKIP: return PayReward(RewardKind::Skip, bought.amount);
-    case ACTION: return GrantBundle(bought.action);
-    case BUY_ENERGY_FOR_TIME: return EnergySystem::Instance()->AddEnergyForTime(static_cast<float>(bought.amount));
-    default: return;
+    case BUY_COINS:
+      return PayReward(RewardKind::Coins, bought.amount);
+    case BUY_ENERGY:
+      return PayReward(RewardKind::Energy, bought.amount);
+    case BUY_MAX_ENERGY:
+      return PayReward(RewardKind::EnergyExpand, bought.amount);
+    case BUY_HINT:
+      return PayReward(RewardKind::Hint, bought.amount);
+    case BUY_SKIP:
+      return PayReward(RewardKind::Skip, bought.amount);
+    case ACTION:
+      return GrantBundle(bought.action);
+    case BUY_ENERGY_FOR_TIME:
+      return EnergySystem::Instance()->AddEnergyForTime(static_cast<float>(bought.amount));
+    default:
+      return;
   }
 }
 
@@ -65,8 +73,10 @@ void ShowEffect(const Ref<IAPButtonManager>& button, bool shown) {
 
 DESCRIBE_ENUM(IAPManager::ProductPurpose, BUY_COINS, BUY_ENERGY, BUY_MAX_ENERGY, BUY_HINT, BUY_SKIP, ACTION,
               BUY_ENERGY_FOR_TIME, REWARD_AD_COINS, REWARD_AD_HINT, REWARD_AD_SKIP, REWARD_AD_ENERGY);
-DESCRIBE_RECORD(IAPManager::Action, FIELDS(coinsAmount, hintAmount, skipAmount, energyAmount, maxEnergyAmount, freeEnegyForHours));
-DESCRIBE_RECORD(IAPManager::ProductInfo, FIELDS(isCoinsShop, id, canBePurchasedAgain, coinsCost, purpose, amount, action));
+DESCRIBE_RECORD(IAPManager::Action,
+                FIELDS(coinsAmount, hintAmount, skipAmount, energyAmount, maxEnergyAmount, freeEnegyForHours));
+DESCRIBE_RECORD(IAPManager::ProductInfo,
+                FIELDS(isCoinsShop, id, canBePurchasedAgain, coinsCost, purpose, amount, action));
 DESCRIBE(IAPManager, Component, FIELDS(product));
 
 void IAPManager::OnStart() {
@@ -120,7 +130,8 @@ void IAPManager::BuyProductID(const std::string& productId, Ref<IAPButtonManager
     return LogError("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   const ProductInfo* wanted = Find(productId);
-  if (!wanted || !IsSoldForMoney(wanted->purpose)) return LogError("TQ: Shop error: {} can not be purchased in the store!", productId);
+  if (!wanted || !IsSoldForMoney(wanted->purpose))
+    return LogError("TQ: Shop error: {} can not be purchased in the store!", productId);
   buyingProductId = productId;
   iapPurchaseButton = button;
   Store::Get().Purchase(productId);
@@ -151,7 +162,8 @@ void IAPManager::BuyWithCoins(const ProductInfo& wanted, Ref<IAPButtonManager> b
   }
   const auto wallet = GameResources::Instance();
   if (wallet->Coins() < wanted.coinsCost) {
-    if (!switchToCoins) switchToCoins = After(kSwitchDelay, [] { UIManagerMobile::Instance()->pauseMenu->OpenShopUICoins(); });
+    if (!switchToCoins)
+      switchToCoins = After(kSwitchDelay, [] { UIManagerMobile::Instance()->pauseMenu->OpenShopUICoins(); });
     return;
   }
   ShowPurchaseEffect(button);

@@ -12,7 +12,8 @@ class IAPManager : public Component, public Single<IAPManager> {
   /// Ends the id of the store's product that only supplies a bundle's price before the sale.
   static constexpr const char* kOldPrice = "_old";
 
-  /// Coins, bundles (ACTION) and unlimited energy are bought with money, the last four with a video, the rest with coins.
+  /// Coins, bundles (ACTION) and unlimited energy are bought with money, the last four with a video, the rest with
+  /// coins.
   enum class ProductPurpose {
     BUY_COINS,
     BUY_ENERGY,

@@ -18,11 +18,16 @@ void OfferCoins(int amount) {
 void Grant(const IAPManager::ProductInfo& reward) {
   using enum IAPManager::ProductPurpose;
   switch (reward.purpose) {
-    case REWARD_AD_COINS: return OfferCoins(reward.amount);
-    case REWARD_AD_HINT: return PayReward(RewardKind::Hint, reward.amount);
-    case REWARD_AD_SKIP: return PayReward(RewardKind::Skip, reward.amount);
-    case REWARD_AD_ENERGY: return PayReward(RewardKind::Energy, reward.amount);
-    default: return;
+    case REWARD_AD_COINS:
+      return OfferCoins(reward.amount);
+    case REWARD_AD_HINT:
+      return PayReward(RewardKind::Hint, reward.amount);
+    case REWARD_AD_SKIP:
+      return PayReward(RewardKind::Skip, reward.amount);
+    case REWARD_AD_ENERGY:
+      return PayReward(RewardKind::Energy, reward.amount);
+    default:
+      return;
   }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kLongestPreparation = 1, kSkipOfferedAfter = 5, kAfterLastPicture = 0.1f;
 
-Ref<VideoSubtitles> IntroSubtitles() { return MainMenuMobile::Instance() ? MainMenuMobile::Instance()->introVideoSubtitles : nullptr; }
+Ref<VideoSubtitles> IntroSubtitles() {
+  return MainMenuMobile::Instance() ? MainMenuMobile::Instance()->introVideoSubtitles : nullptr;
+}
 
 }  // namespace
 
@@ -67,9 +69,11 @@ Routine UIManagerMobile::RunVideo() {
   if (AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->PauseBackgroundMusic();
   videoPlayer->Owner().SetActive(true);
   videoPlayer->Prepare();
-  for (float timer = 0; !videoPlayer->IsPrepared() && timer < kLongestPreparation; timer += Time::Delta()) co_await NextFrame();
+  for (float timer = 0; !videoPlayer->IsPrepared() && timer < kLongestPreparation; timer += Time::Delta())
+    co_await NextFrame();
 
-  if (introVideoSubtitlesText && IntroSubtitles()) IntroSubtitles()->StartSubtitles(introVideoSubtitlesText, videoPlayer);
+  if (introVideoSubtitlesText && IntroSubtitles())
+    IntroSubtitles()->StartSubtitles(introVideoSubtitlesText, videoPlayer);
   Analytics::Get().LogEvent("intro_video_started");
   videoPlayer->Play();
   videoSkipButtonCoroutine = After(kSkipOfferedAfter, [this] { SetActiveIfSet(videoSkipButton, true); });

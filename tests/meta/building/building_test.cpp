@@ -17,7 +17,8 @@ class Building : public support::Town {
 
   std::string Standing() {
     player.Step(4);
-    return support::Find<SpriteRenderer>("Cottage")->sprite->Name() + support::Find<SpriteRenderer>("Garden")->sprite->Name();
+    return support::Find<SpriteRenderer>("Cottage")->sprite->Name() +
+           support::Find<SpriteRenderer>("Garden")->sprite->Name();
   }
 
   bool Hold(const char* slot, float seconds, float stray = 0) {
@@ -148,7 +149,8 @@ TEST(Renovation, ACustomButtonSelectsItsObjectAndConfirmEventsCanWaitForAll) {
         - repeat: 2
           item:
             {customSelectButton: /Wall$i, scaleParent: /Wall$i, variantObjects: [/Wall$i/Paint*], customHighlightedGraphic: fx/glow,
-             confirmEvents: [{eventTotrigger: {on: /Praise$i, call: SetActive, with: true}}]})", {.bare = true});
+             confirmEvents: [{eventTotrigger: {on: /Praise$i, call: SetActive, with: true}}]})",
+                                        {.bare = true});
   for (const std::string wall : {"Wall0", "Wall1"}) {
     player.Tap(wall);
     EXPECT_EQ(FindObject("Glow_Object")->Parent()->Name(), wall);

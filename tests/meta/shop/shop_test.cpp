@@ -1,9 +1,9 @@
 #include "core/profile/facebook_connection.h"
 #include "engine/services/advertising.h"
-#include "engine/services/object_storage.h"
-#include "engine/storage/records.h"
 #include "engine/services/local/local_analytics.h"
+#include "engine/services/object_storage.h"
 #include "engine/services/store.h"
+#include "engine/storage/records.h"
 #include "engine/widgets/text.h"
 #include "meta/shop/iap_manager.h"
 #include "meta/shop/shop_controller.h"
@@ -87,7 +87,8 @@ TEST_F(Shop, WhatIsBoughtOnlyOnceIsNotGrantedWhenTheStoreReportsItUnasked) {
 }
 
 TEST_F(Shop, EveryOfferShowsWhatTheProductTableGivesAndCharges) {
-  for (const Ref<IAPButtonManager>& button : FindObject("Shelves")->GetAllInChildren<IAPButtonManager>(Inactive::Include)) {
+  for (const Ref<IAPButtonManager>& button :
+       FindObject("Shelves")->GetAllInChildren<IAPButtonManager>(Inactive::Include)) {
     const IAPManager::ProductInfo product = IAPManager::Instance()->GetAdRewardInfo(button->productId);
     ASSERT_EQ(product.id, button->productId);
     const auto names = [](int number) { return testing::ContainsRegex(fmt::format("(^|[^0-9]){}($|[^0-9])", number)); };
