@@ -14,7 +14,8 @@ constexpr int kMostRounds = 10'000;
 constexpr int kMostNodes = 2'000'000;
 
 /// Keys that steer the expansion and are gone afterwards.
-constexpr std::array<std::string_view, 8> kSteeringKeys{"use", "with", "params", "repeat", "grid", "each", "step", "as"};
+constexpr std::array<std::string_view, 8> kSteeringKeys{"use",  "with", "params", "repeat",
+                                                        "grid", "each", "step",   "as"};
 
 Node Number(double value, Location where) { return Node::Scalar(fmt::format("{:.7g}", value), where); }
 
@@ -182,6 +183,7 @@ class Expander {
       Round& round = rounds.emplace_back(Round{outer, {}, std::to_string(i)});
       const int column = i % columns, row = i / columns;
       round.variables.Set(index ? index->Text() : "i", Counted(Number(i, node.where)));
+      round.variables.Set("rounds", Number(static_cast<double>(count), node.where));
       if (!grid.IsNull()) {
         round.variables.Set("column", Number(column, node.where));
         round.variables.Set("row", Number(row, node.where));
