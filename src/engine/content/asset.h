@@ -22,6 +22,12 @@ class Asset : public std::enable_shared_from_this<Asset> {
   std::string Name() const { return assetAddress.substr(assetAddress.rfind('/') + 1); }
   void SetAddress(std::string address) { assetAddress = std::move(address); }
 
+  /// One more hold on this asset, as the class that it is.
+  template <class Self>
+  std::shared_ptr<Self> SharedAs() {
+    return std::static_pointer_cast<Self>(shared_from_this());
+  }
+
   /// Begins any slow work in the background and says whether it is done. An asynchronous load waits for that.
   virtual bool Prepare() { return true; }
 

@@ -16,6 +16,11 @@ class CollectiblesManager : public Component, public Single<CollectiblesManager>
   void ResetCollectiblesCount(const std::string& name);
   /// Into the desktop profile in memory, if that has a file.
   void SaveCollectiblesCount() const;
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
+
+  Ref<Text> CounterNamed(const std::string& name) const;
 };
 
 }  // namespace game

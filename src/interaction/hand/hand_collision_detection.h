@@ -11,6 +11,11 @@ class HandCollisionDetection : public Component, public Single<HandCollisionDete
   std::string collisionTag;
   /// Whether tags are taken up.
   bool interactable = true;
+  Ref<Collider> hit;
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
+  void OnUpdate() override;
 };
 
 }  // namespace game

@@ -14,7 +14,20 @@ class MissClickControl : public Component, public Single<MissClickControl> {
   /// Takes the whole game's count from the profile.
   void LoadMissClickInfo();
   void TriggerMissclickSeverity();
+  /// Counts a miss, whatever the circumstances, without a penalty.
   void StartMissClickCounter();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override { StartRoutine(LateStart()); }
+  void OnPointerDown() override;
+
+  Routine LateStart();
+  /// The first child is the penalty; shown, it lies in front of the scene.
+  void ShowPenalty(bool shown) const;
+  void CountMiss();
 };
 
 }  // namespace game

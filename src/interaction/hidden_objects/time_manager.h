@@ -10,6 +10,7 @@ class TimeManager : public Component, public Single<TimeManager> {
   /// Three in three.
   bool finished = false;
   bool countdownFinished = false;
+  float currentCountdownValue = 0;
 
   static void PauseGame() { Time::SetScale(0); }
   static void ResumeGame() { Time::SetScale(1); }
@@ -17,6 +18,21 @@ class TimeManager : public Component, public Single<TimeManager> {
   void StartTimer(float time);
   /// Notes a find.
   void CallForFreeTimer();
+  void StartTimer1() { StartCombo(0); }
+  void StartTimer2() { StartCombo(1); }
+  void StartTimer3() { StartCombo(2); }
+  void FoundThreeInThree() { finished = true; }
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
+
+  void StartCombo(int index);
+  Routine CountDown();
+  Routine CountComboDown(int index);
+
+  RoutineHandle countdown;
+  /// The seconds left of the last three finds; 0 for none.
+  std::array<int, 3> combo{};
 };
 
 }  // namespace game

@@ -24,6 +24,15 @@ struct HintObject {
   bool playParticle = true;
 };
 
+/// One stop of a hint's trail.
+struct HintEffect {
+  Ref<Object> obj;
+  /// The circle is half its usual size.
+  bool small = false;
+  /// The object is a slot of the bar.
+  bool inventory = false;
+};
+
 /// What the next hint may point at, the most useful first. Puzzles keep it up to date.
 class HintList : public Component, public Single<HintList> {
  public:
@@ -50,6 +59,13 @@ class HintList : public Component, public Single<HintList> {
   /// While blocked, the hint button does nothing.
   static void BlockHint(bool block);
   static void EnableHintButton(bool val);
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::Replace); }
+  void OnStart() override { BlockHint(false); }
+
+  /// The first entry for the object. Without one it is null, and a warning says what the caller had in mind.
+  HintObject* EntryFor(const Ref<Object>& obj, std::string_view intent);
 };
 
 }  // namespace game

@@ -21,6 +21,21 @@ class ItemSlotBehaviour : public Component {
   void OnClickTrigger();
   /// Shows the sign of a composite item.
   void SetSign();
+
+  /// "rusty_old_key" reads "Old Key", "brass_key" "Key" and "lamp" "lamp".
+  static std::string HoverLabel(const std::string& itemName);
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { StartRoutine(WaitCategorizedItem()); }
+  void OnPointerEnter() override;
+  void OnPointerExit() override;
+
+  Routine WaitCategorizedItem();
+  Routine ShowSignsOnLanding();
+  Routine CatchClick();
+  Routine TargetFound(std::shared_ptr<Item> hold);
+  void PutBack();
 };
 
 }  // namespace game

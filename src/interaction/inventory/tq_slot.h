@@ -7,6 +7,8 @@ namespace game {
 /// The look of a slot in either bar.
 class TqSlot : public Component {
  public:
+  /// The slot's third child.
+  Ref<Image> selectionFrame;
   Ref<Image> slotImage;
   Ref<Object> plus;
   Ref<Object> minus;

@@ -27,6 +27,11 @@ class CompositeItem : public Item {
   void OnClickInventory() override;
   void OnRightClickInventory() override {}
   void ChangeInventoryImage() override;
+
+ private:
+  void SetUp() override;
+
+  std::optional<bool> overrideSign;
 };
 
 }  // namespace game

@@ -9,12 +9,18 @@ class PassiveItem : public Asset {
  public:
   std::string itemLocalizationKey;
   std::string text;
+
+  std::string LocalizedText() const;
+
+ protected:
+  /// Keeps `text` in the player's language from now on.
+  void FollowLanguage();
 };
 
 /// A thing to pick up, use, find or collect. As a data asset it is a *definition*; a scene object or a slot turns its
 /// definition into a *run-time item*, a copy of the kind that `itemType` and `usingType` call for. Items are matched by
 /// Name(), and find their targets by the names of objects.
-class Item : public PassiveItem, public std::enable_shared_from_this<Item> {
+class Item : public PassiveItem {
  public:
   enum class ItemType { pickable, hiddenObject, collectible };
   enum class UsingType { usable, partial, composite, regular, minigame, morph, placeable, reusable };
@@ -89,10 +95,14 @@ class Item : public PassiveItem, public std::enable_shared_from_this<Item> {
   bool used = false;
   bool wasLocked = false;
 
+  std::shared_ptr<Item> Shared() { return SharedAs<Item>(); }
+  /// The data asset behind a run-time item; a definition is its own.
+  Item& Definition() { return definition ? *definition : *this; }
+
   /// A new run-time item for the object that carries this definition.
   std::shared_ptr<Item> GetCategorizedItem(Ref<Object> item);
   /// The morphing part of a hidden object; null for any other.
-  std::shared_ptr<Item> GetCategorizedHiddenObject(Ref<Object> item) const;
+  std::shared_ptr<Item> GetCategorizedHiddenObject(Ref<Object> item);
 
   /// Picks it up from the scene.
   virtual void OnClick();
@@ -117,6 +127,22 @@ class Item : public PassiveItem, public std::enable_shared_from_this<Item> {
   void HoSetup();
   static void RemoveItemFromScene(const std::shared_ptr<Item>& item);
   void SetInteractable(bool interactable);
+
+ protected:
+  /// What a kind does once it has its settings and its `itemObject`.
+  virtual void SetUp() {}
+  /// The object under the pointer, on which the player is trying this item. The bar's caption has served its turn.
+  static Ref<Object> TakeTriedObject();
+  static void RecordAsDestroyed(const std::shared_ptr<Item>& item);
+
+ private:
+  template <class Kind>
+  std::shared_ptr<Kind> CopyAs(const Ref<Object>& object);
+
+  void ActOn(const Ref<Object>& found) const;
+  void SetUpCounter();
+
+  std::shared_ptr<Item> definition;
 };
 
 }  // namespace game

@@ -14,6 +14,11 @@ class ItemVisibility : public Component, public Single<ItemVisibility> {
   /// For a child of this object, which must be clear for `offset` all around.
   bool CheckCoinVisibility(const std::string& coinName, float offset);
   bool VisibleCoin(Ref<Object> coin, Ref<SpriteRenderer> renderer, float offset);
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::Replace); }
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace game

@@ -15,6 +15,9 @@ class ItemsList : public Component, public Single<ItemsList> {
   /// These go by the name of the scene object.
   void UnlockItem(const std::string& itemName);
   std::shared_ptr<Item> GetLockedItem(const std::string& itemName) const;
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::Replace); }
 };
 
 }  // namespace game

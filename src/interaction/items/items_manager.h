@@ -21,6 +21,10 @@ class ItemsManager : public Component, public Single<ItemsManager> {
   void PlayAndDestory(Ref<Object> obj, bool destroy);
   /// The use of a reusable item on `obj`; a `final` one costs the slot. `animator` names a parameter to set instead.
   void PlayAndDestory(Ref<Object> obj, Ref<Object> slot, bool destroy, bool final, std::optional<std::string> animator);
+
+ private:
+  void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
+  void OnUpdate() override;
 };
 
 }  // namespace game

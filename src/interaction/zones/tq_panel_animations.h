@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game.h"
+#include "interaction/zones/panel_flight.h"
 
 namespace game {
 
@@ -13,6 +13,16 @@ class TqPanelAnimations : public Component {
   /// `zoomZoneOcclusion` may be none.
   void Open(Vec3 position, float animationDuration, Ref<SpriteRenderer> zoomZoneOcclusion);
   void Close(Vec3 position, float animationDuration, Ref<SpriteRenderer> zoomZoneOcclusion);
+
+ private:
+  void OnCreate() override { flight = PanelFlight::Of(Owner()); }
+  void OnDisable() override { active = false; }
+
+  Routine Grow(float seconds);
+  Routine Shrink(float seconds);
+
+  PanelFlight flight;
+  RoutineHandle moving;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ void Dialogue::Play() {
   currentSequenceIndex = -1;
   eventObject = CutsceneEventObject::Named(eventsObjectName);
   dialogueObject = Instantiate(dialoguePrefab, UIManagerMobile::Instance()->dialogueHolder)->Get<DialogueObject>();
-  dialogueObject->dialogue = std::static_pointer_cast<Dialogue>(shared_from_this());
+  dialogueObject->dialogue = SharedAs<Dialogue>();
   dialogueObject->SetupSpeakers(speaker1, hasSecondSpeaker ? &speaker2 : nullptr);
   NextLine();
 }

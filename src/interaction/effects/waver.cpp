@@ -1,0 +1,100 @@
+#include "interaction/effects/waver.h"
+
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+namespace {
+
+Tween WithEasing(const Tween& tween, Ease ease, bool custom, const Curve& curve) {
+  return custom ? tween.Eased(curve) : tween.Eased(ease);
+}
+
+Tween ThereAndBack(const Tween& there, const Tween& back) { return Tween::Sequence({there, back}).Looping(); }
+
+}  // namespace
+
+DESCRIBE(Waver, Component, FIELDS(period, playOnStart),
+         FIELDS(rotate, angleOffset, rotateInEasing, customRotateInEasing, customRotateInEasingCurve, rotateOutEasing,
+                customRotateOutEasing, customRotateOutEasingCurve),
+         FIELDS(positionX, positionY, positionOffset, positionInEasing, customPositionInEasing,
+                customPositionInEasingCurve, positionOutEasing, customPositionOutEasing, customPositionOutEasingCurve),
+         FIELDS(scaleX, scaleY, scale, scaleInEasing, customScaleInEasing, customScaleInEasingCurve, scaleOutEasing,
+                customScaleOutEasing, customScaleOutEasingCurve),
+         FIELDS(alpha, alphaValue, alphaInEasing, customAlphaInEasing, customAlphaInEasingCurve, alphaOutEasing,
+                customAlphaOutEasing, customAlphaOutEasingCurve),
+         ACTIONS(Play, Stop, StopRotate));
+DESCRIBE(QnWaver, Waver);
+DESCRIBE(TQWaver, Waver);
+
+void Waver::OnStart() {
+  if (playOnStart) Play();
+}
+
+void Waver::Play() {
+  if (scaleX || scaleY) SetScale();
+  if (positionX || positionY) SetPosition();
+  if (rotate) {
+    restAngle = Owner().LocalAngles().z;
+    rotateUpdatedValue = angleOffset;
+    rotateUpdatedPeriod = period;
+    SetRotate(period);
+  }
+  if (alpha) SetAlpha();
+}
+
+void Waver::Stop() {
+  for (const Tween& loop : std::exchange(loops, {})) loop.Kill();
+  StopRotate();
+}
+
+void Waver::SetScale() {
+  const Vec3 rest = Owner().LocalScale(), far(scaleX ? scale.x : rest.x, scaleY ? scale.y : rest.y, rest.z);
+  loops.push_back(ThereAndBack(
+      WithEasing(Tween::Scale(&Owner(), far, period), scaleInEasing, customScaleInEasing, customScaleInEasingCurve),
+      WithEasing(Tween::Scale(&Owner(), rest, period), scaleOutEasing, customScaleOutEasing,
+                 customScaleOutEasingCurve)));
+}
+
+void Waver::SetPosition() {
+  const Vec3 rest = Owner().LocalPosition(), far = rest + WithZ(positionOffset * Vec2(positionX, positionY), 0);
+  loops.push_back(ThereAndBack(WithEasing(Tween::Position(&Owner(), far, period), positionInEasing,
+                                          customPositionInEasing, customPositionInEasingCurve),
+                               WithEasing(Tween::Position(&Owner(), rest, period), positionOutEasing,
+                                          customPositionOutEasing, customPositionOutEasingCurve)));
+}
+
+void Waver::SetAlpha() {
+  const auto picture = Get<SpriteRenderer>();
+  if (!picture) return;
+  const Color rest = picture->color, far = rest.WithAlpha(alphaValue);
+  loops.push_back(ThereAndBack(
+      WithEasing(Tween::Tint(picture, far, period), alphaInEasing, customAlphaInEasing, customAlphaInEasingCurve),
+      WithEasing(Tween::Tint(picture, rest, period), alphaOutEasing, customAlphaOutEasing, customAlphaOutEasingCurve)));
+}
+
+void Waver::SetRotate(float seconds) {
+  StopRotate();
+  const Tween swing =
+      Tween::Angles(&Owner(), {0, 0, restAngle + (back ? -rotateUpdatedValue : rotateUpdatedValue)}, seconds);
+  rotateTweener = back ? WithEasing(swing, rotateOutEasing, customRotateOutEasing, customRotateOutEasingCurve)
+                       : WithEasing(swing, rotateInEasing, customRotateInEasing, customRotateInEasingCurve);
+  rotateTweener.OnComplete([this] { OnRotateStepComplete(); });
+}
+
+void Waver::OnRotateStepComplete() {
+  rotateUpdatedValue = MoveTowards(rotateUpdatedValue, angleOffset, rotateReturnValue);
+  rotateUpdatedPeriod = MoveTowards(rotateUpdatedPeriod, period, rotateReturnPeriod);
+  back = !back;
+  SetRotate(rotateUpdatedPeriod);
+}
+
+void Waver::UpdateRotate(float newAngle, float newSpeed, int returnSwingCount) {
+  const auto swings = static_cast<float>(std::max(returnSwingCount, 1));
+  rotateUpdatedValue = newAngle;
+  rotateUpdatedPeriod = newSpeed;
+  rotateReturnValue = std::abs(angleOffset - newAngle) / swings;
+  rotateReturnPeriod = std::abs(period - newSpeed) / swings;
+  SetRotate((1 - rotateTweener.ElapsedFraction()) * newSpeed);
+}
+
+}  // namespace game
