@@ -37,10 +37,14 @@ DESCRIBE(Dialogue, Asset, FIELDS(dialoguePrefab, speaker1, hasSecondSpeaker, spe
 
 void Dialogue::DialogueAnimTrigger::ApplyTo(Animator& animator) const {
   switch (parameterType) {
-    case AnimParameter::Trigger: return animator.SetTrigger(triggerName);
-    case AnimParameter::Boolean: return animator.SetBool(booleanName, enabled);
-    case AnimParameter::Int: return animator.SetInt(intName, intValue);
-    case AnimParameter::Float: return animator.SetFloat(floatName, floatValue);
+    case AnimParameter::Trigger:
+      return animator.SetTrigger(triggerName);
+    case AnimParameter::Boolean:
+      return animator.SetBool(booleanName, enabled);
+    case AnimParameter::Int:
+      return animator.SetInt(intName, intValue);
+    case AnimParameter::Float:
+      return animator.SetFloat(floatName, floatValue);
   }
 }
 
