@@ -1,0 +1,213 @@
+#include "minigames/puzzles/sudoku/tq_sudoku.h"
+
+#include "engine/media/audio_clip.h"
+#include "engine/physics/queries.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/framework/chores/motion.h"
+#include "minigames/framework/chores/puzzle.h"
+#include "minigames/framework/minigame.h"
+
+namespace game {
+namespace {
+
+Ref<Object> ChildOrNone(const Ref<Object>& parent, int index) {
+  return parent && index < parent->ChildCount() ? parent->Child(index) : nullptr;
+}
+
+Ref<Object> CopyInto(const Ref<Object>& original, const Ref<Object>& parent) {
+  return original && parent ? Instantiate(original, parent) : nullptr;
+}
+
+void SetLamps(std::initializer_list<Ref<Object>> containers, int line, bool lit) {
+  for (const Ref<Object>& container : containers) {
+    for (const int lamp : {2 * line, 2 * line + 1}) SetActiveIfSet(ChildOrNone(container, lamp), lit);
+  }
+}
+
+}  // namespace
+
+DESCRIBE_RECORD(TqSudoku::Index, FIELDS(number, row, col));
+DESCRIBE_RECORD(TqSudoku::FixedSlots, FIELDS(index));
+DESCRIBE(TqSudoku, Component,
+         FIELDS(multipleSolutions, numbersContainer, mpNumbersContainer, slotsContainer, mpSlotsContainer,
+                lampHorizontalContainer, lampVerticalContainer, mpLampHorizontalContainer, mpLampVerticalContainer, bigBoard,
+                minipanelBoard, fixedSlots, useRandomFixedSlots, numOfFixed, showAllRandomized, inactive, mpInactive, add,
+                covered, addLayerOrder, travelBackSpeed, clickSound, swapSound, onFinish));
+
+void TqSudoku::OnCreate() {
+  InitializeGame();
+  tqSound = AddEffectsSound(*this);
+}
+
+void TqSudoku::OnEnable() {
+  const Ref<Minigame> minigame = Minigame::CurrentMinigame();
+  if (!minigame || !minigame->Finished()) canSwap = true;
+  // The board may have been hidden in the middle of a move.
+  for (int cell = 0; cell < Count(cells); ++cell) {
+    for (const Ref<Object>& number : {cells[cell].number, cells[cell].mpNumber}) {
+      if (number) number->SetLocalPosition(Vec3(0));
+    }
+  }
+  if (selectedIndex >= 0) Lift(std::exchange(selectedIndex, -1), -addLayerOrder);
+  Destroy(emptySlot);
+  Destroy(coveredChild);
+}
+
+// Setting up
+
+void TqSudoku::InitializeGame() {
+  if (!FindCells()) return LogError("TQ: {} needs a square of slots and an object for each number", Whereabouts());
+  OnPointerEach(*this, cells, PointerEvent::BeginDrag, [this](int cell) { BeginDrag(cell); }, &Cell::slot);
+  OnPointerEach(*this, cells, PointerEvent::Drag, [this](int) { Drag(); }, &Cell::slot);
+  OnPointerEach(*this, cells, PointerEvent::EndDrag, [this](int) { EndDrag(); }, &Cell::slot);
+  SetMatrix();
+  if (bigBoard && minipanelBoard) aspect = minipanelBoard->WorldBounds().Width() / bigBoard->WorldBounds().Width();
+  Owner().SetActive(false);
+}
+
+bool TqSudoku::FindCells() {
+  if (!slotsContainer || !numbersContainer) return false;
+  side = RoundToInt(std::sqrt(static_cast<float>(slotsContainer->ChildCount())));
+  if (side * side > slotsContainer->ChildCount() || side > numbersContainer->ChildCount()) return false;
+  for (int cell = 0; cell < side * side; ++cell) cells.push_back({slotsContainer->Child(cell), ChildOrNone(mpSlotsContainer, cell)});
+  return true;
+}
+
+void TqSudoku::SetMatrix() {
+  currentNumbersOrder.assign(cells.size(), kNoNumber);
+  std::vector<int> presetCells;
+  for (const auto& [number, row, col] : fixedSlots.index) {
+    if (std::min({number, row, col}) < 0 || std::max({number, row, col}) >= side) {
+      LogError("TQ: {} presets a cell or a number that it does not have", Whereabouts());
+    } else if (!Contains(presetCells, row * side + col)) {
+      currentNumbersOrder[presetCells.emplace_back(row * side + col)] = number;
+    }
+  }
+  const std::optional<NumberSquare> solution = CompleteLatinSquare(currentNumbersOrder, side);
+  if (!solution) return LogError("TQ: Can't find solution.");
+  correctNumbersOrder = *solution;
+
+  for (const int cell : useRandomFixedSlots ? PickByCoinToss(OpenCells(), static_cast<float>(numOfFixed)) : presetCells) Fix(cell);
+  if (showAllRandomized) {
+    const std::vector<int> open = OpenCells();
+    std::vector<int> sources = open;
+    Shuffle(sources);
+    for (int i = 0; i < Count(open); ++i) ShowNumber(open[i], correctNumbersOrder[sources[i]]);
+  }
+  for (int cell = 0; cell < Count(cells); ++cell) {
+    if (currentNumbersOrder[cell] != kNoNumber) WinCheck({cell});
+  }
+}
+
+std::vector<int> TqSudoku::OpenCells() const {
+  std::vector<int> open;
+  for (int cell = 0; cell < Count(cells); ++cell) {
+    if (currentNumbersOrder[cell] == kNoNumber) open.push_back(cell);
+  }
+  return open;
+}
+
+void TqSudoku::Fix(int cell) {
+  DestroyNow(cells[cell].slot->Get<Collider>());
+  CopyInto(inactive, cells[cell].slot);
+  CopyInto(mpInactive, cells[cell].mpSlot);
+  ShowNumber(cell, correctNumbersOrder[cell]);
+}
+
+void TqSudoku::ShowNumber(int cell, int number) {
+  currentNumbersOrder[cell] = number;
+  cells[cell].number = CopyInto(numbersContainer->Child(number), cells[cell].slot);
+  cells[cell].mpNumber = CopyInto(ChildOrNone(mpNumbersContainer, number), cells[cell].mpSlot);
+}
+
+// Dragging
+
+void TqSudoku::BeginDrag(int cell) {
+  if (!canSwap || selectedIndex >= 0 || !cells[cell].number) return;
+  selectedIndex = cell;
+  emptySlot = CopyInto(add, cells[cell].slot);
+  coveredChild = CopyInto(covered, cells[cell].number);
+  Lift(cell, addLayerOrder);
+  if (clickSound) tqSound->PlayAudio(clickSound);
+}
+
+void TqSudoku::Drag() const {
+  if (!canSwap || selectedIndex < 0) return;
+  const Cell& dragged = cells[selectedIndex];
+  dragged.number->SetPosition(Pointer::WorldPoint(dragged.number->Position().z));
+  if (dragged.mpNumber) dragged.mpNumber->SetLocalPosition(dragged.number->LocalPosition() * aspect);
+}
+
+void TqSudoku::EndDrag() {
+  if (!canSwap || selectedIndex < 0) return;
+  canSwap = false;
+  const int from = std::exchange(selectedIndex, -1);
+  const Ref<Object> hit = ObjectOf(FrontColliderOn(Camera::Main()->ScreenPointToRay(Pointer::Position())).collider);
+  const auto target = std::ranges::find_if(cells, [&](const Cell& cell) { return cell.slot == hit && cell.number; });
+  const int to = target != cells.end() ? static_cast<int>(target - cells.begin()) : from;
+  if (target != cells.end() && swapSound) tqSound->PlayAudio(swapSound);
+  if (to != from) Swap(from, to);
+  StartRoutine(Settle(from, to));
+}
+
+void TqSudoku::Lift(int cell, int orders) const {
+  for (const Ref<Object>& number : {cells[cell].number, cells[cell].mpNumber}) {
+    if (const auto renderer = ComponentOf<SpriteRenderer>(number)) renderer->order += orders;
+  }
+}
+
+void TqSudoku::Swap(int a, int b) {
+  Lift(b, addLayerOrder);
+  std::swap(currentNumbersOrder[a], currentNumbersOrder[b]);
+  std::swap(cells[a].number, cells[b].number);
+  std::swap(cells[a].mpNumber, cells[b].mpNumber);
+  for (const Cell& cell : {cells[a], cells[b]}) {
+    cell.number->SetParent(cell.slot);
+    if (cell.mpNumber && cell.mpSlot) cell.mpNumber->SetParent(cell.mpSlot);
+  }
+}
+
+Routine TqSudoku::Settle(int from, int to) {
+  BlockInput(true);
+  const RoutineHandle other = to != from ? StartRoutine(TravelToParent(to)) : RoutineHandle();
+  co_await TravelToParent(from);
+  while (other) co_await EndOfFrame();
+  co_await EndOfFrame();
+  BlockInput(false);
+  Destroy(coveredChild);
+  Destroy(emptySlot);
+  WinCheck({from, to});
+}
+
+Routine TqSudoku::TravelToParent(int cell) {
+  const float seconds = travelBackSpeed > 0 ? glm::length(cells[cell].number->LocalPosition()) / travelBackSpeed : 0;
+  StartRoutine(GlideLocal(cells[cell].mpNumber, Vec3(0), seconds));
+  co_await GlideLocal(cells[cell].number, Vec3(0), seconds);
+  Lift(cell, -addLayerOrder);
+}
+
+// Judging
+
+bool TqSudoku::IsLineRight(int first, int step) const {
+  std::vector<int> seen;
+  for (int cell = first; Count(seen) < side; cell += step) {
+    const int number = currentNumbersOrder[cell];
+    if (multipleSolutions ? Contains(seen, number) : number != correctNumbersOrder[cell]) return false;
+    seen.push_back(number);
+  }
+  return true;
+}
+
+void TqSudoku::WinCheck(std::initializer_list<int> changedCells) {
+  for (const int cell : changedCells) {
+    const int row = cell / side, column = cell % side;
+    SetLamps({lampVerticalContainer, mpLampVerticalContainer}, row, IsLineRight(row * side, 1));
+    SetLamps({lampHorizontalContainer, mpLampHorizontalContainer}, column, IsLineRight(column, side));
+  }
+  bool solved = true;
+  for (int line = 0; line < side; ++line) solved = solved && IsLineRight(line * side, 1) && IsLineRight(line, side);
+  canSwap = !solved;
+  if (solved) RunEventsOr(*this, onFinish);
+}
+
+}  // namespace game

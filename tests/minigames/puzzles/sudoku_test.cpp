@@ -1,0 +1,158 @@
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/puzzles/sudoku/sudoku_minigame.h"
+#include "minigames/puzzles/sudoku/tq_sudoku.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// Whether the cells that `groupOf` puts together never hold a number twice.
+bool HasNoRepeat(const NumberSquare& square, const std::function<int(int cell)>& groupOf) {
+  std::set<std::pair<int, int>> seen;
+  for (int cell = 0; cell < Count(square); ++cell) seen.emplace(groupOf(cell), square[cell]);
+  return seen.size() == square.size();
+}
+
+bool IsLatin(const NumberSquare& square, int side) {
+  return HasNoRepeat(square, [=](int cell) { return cell / side; }) && HasNoRepeat(square, [=](int cell) { return cell % side; });
+}
+
+TEST(NumberSquares, AreValidForEverySeed) {
+  for (int seed = 0; seed < 100; ++seed) {
+    SeedRandom(seed);
+    for (const int block : {1, 2, 3}) {
+      const NumberSquare square = GenerateBlockSudoku(block).value();
+      const int side = block * block;
+      EXPECT_TRUE(IsLatin(square, side) && std::ranges::min(square) == 1) << seed;
+      EXPECT_TRUE(HasNoRepeat(square, [=](int cell) { return cell / side / block * block + cell % side / block; })) << seed;
+    }
+    NumberSquare preset(25, kNoNumber);
+    preset[24] = 3;
+    const NumberSquare square = CompleteLatinSquare(preset, 5).value();
+    EXPECT_TRUE(IsLatin(square, 5) && square[24] == 3 && std::ranges::min(square) == 0) << seed;
+  }
+  EXPECT_FALSE(CompleteLatinSquare({0, kNoNumber, kNoNumber, 1}, 2));
+}
+
+std::vector<int> OpenSlots(const std::string& prefix, int count) {
+  std::vector<int> open;
+  for (int cell = 0; cell < count; ++cell) {
+    if (FindObject(prefix + std::to_string(cell))->Get<Collider>()) open.push_back(cell);
+  }
+  return open;
+}
+
+TEST(Sudoku, IsWonByFillingItInAfterMistakesAreMended) {
+  Player player = Player::In("sudoku");
+  Begin(player);
+  player.Screenshot("sudoku");
+  const NumberSquare& solution = Find<SudokuMinigame>("Board")->Solution();
+  const std::vector<int> open = OpenSlots("Slot ", 81);
+  ASSERT_EQ(open.size(), 15u);
+  const auto enter = [&](int cell, const std::string& key) {
+    player.Tap(fmt::format("Slot {}", cell));
+    player.Tap(key);
+  };
+  const auto key = [](int number) { return fmt::format("Numbers/Number {}", number); };
+
+  enter(open[0], key(solution[open[0]] % 9 + 1));
+  enter(open[1], key(solution[open[1]]));
+  enter(open[1], "Eraser");
+  player.Tap(key(solution[open[1]]));
+  EXPECT_EQ(FindObject(fmt::format("Slot {}", open[1]))->ChildCount(), 0);
+  for (const int cell : std::span(open).subspan(1)) enter(cell, key(solution[cell]));
+  player.Step(3);
+  EXPECT_FALSE(TheMinigame()->Finished());
+  enter(open[0], key(solution[open[0]]));
+  player.WaitUntil(MinigameWon);
+  EXPECT_EQ(FindObject(fmt::format("Slot {}", open[0]))->LocalScale().x, 6);
+}
+
+TEST(Sudoku, GivesAtMostEveryCellAndRefusesAnImpossibleSize) {
+  Player player = Player::In("sudoku");
+  SudokuMinigame& sudoku = *Find<SudokuMinigame>("Board");
+  sudoku.blockSize = 2;
+  for (const auto& [given, open] : {std::pair(50.f, 0u), {0.f, 16u}, {5.f, 11u}}) {
+    sudoku.visibleNumbers = given;
+    sudoku.CreateSlots();
+    EXPECT_EQ(OpenSlots("Slot ", 16).size(), open);
+  }
+  sudoku.blockSize = 4;
+  sudoku.CreateSlots();
+  EXPECT_TRUE(Logged("an object for each number") && !IsShown("Slot 0"));
+}
+
+void Swap(Player& player, int from, const Target& to) {
+  player.Drag(fmt::format("Square/Slots/Slot{}", from), to);
+  player.Wait(0.9f);
+}
+
+void Arrange(Player& player, const NumberSquare& goal) {
+  const NumberSquare& shown = Find<TqSudoku>("Square")->Shown();
+  for (int cell = 0; cell < 16 && !TheMinigame()->Finished(); ++cell) {
+    for (int other = cell + 1; shown[cell] != goal[cell]; ++other) {
+      if (shown.at(other) == goal[cell] && shown[other] != goal[other]) Swap(player, other, fmt::format("Square/Slots/Slot{}", cell));
+    }
+  }
+}
+
+TEST(LatinSquare, SwapsWinAndTheLampsAndTheSmallBoardFollow) {
+  for (const char* scene : {"fruit_crate", "flower_bed"}) {
+    Player player = Player::In(scene);
+    Begin(player);
+    player.Screenshot(scene);
+    const TqSudoku& square = *Find<TqSudoku>("Square");
+    const NumberSquare before = square.Shown();
+    const std::vector<int> open = OpenSlots("Square/Slots/Slot", 16);
+    int fixed = 0;
+    while (Contains(open, fixed)) ++fixed;
+    Swap(player, open[0], fmt::format("Square/Slots/Slot{}", fixed));
+    Swap(player, open[0], Target::AtWorld({-5, 0, 0}));
+    EXPECT_EQ(square.Shown(), before);
+
+    Arrange(player, square.Solution());
+    player.Screenshot(std::string(scene) + "-solved");
+    for (const std::string board : {"Square", "Small"}) {
+      EXPECT_TRUE(IsShown(board + "/RowLamps/Lamp7") && IsShown(board + "/ColumnLamps/Lamp0"));
+      const Ref<Object> thing = FindObject(fmt::format("{}/Slots/Slot{}", board, open[0]))->Child(0);
+      EXPECT_EQ(thing->Name(), fmt::format("Thing{}", square.Shown()[open[0]]));
+      EXPECT_EQ(thing->LocalPosition(), Vec3(0));
+      EXPECT_EQ(thing->Get<SpriteRenderer>()->order, 4);
+    }
+    player.WaitUntil(MinigameWon);
+  }
+}
+
+Setup WithSquare(const std::string& settings) {
+  return {.files = {{"scenes/test.yaml", "use: puzzles/latin_square\nobjects: [{name: Square, TqSudoku: " + settings + "}]"}}};
+}
+
+TEST(LatinSquare, AnotherSquareWinsOnlyWhenSeveralSolutionsAreAllowed) {
+  for (const bool several : {false, true}) {
+    Player player = Player::In("test", WithSquare(fmt::format("{{numOfFixed: 0, multipleSolutions: {}}}", several)));
+    Begin(player);
+    NumberSquare other = Find<TqSudoku>("Square")->Solution();
+    for (int& number : other) number = (number + 1) % 4;
+    Arrange(player, other);
+    EXPECT_EQ(TheMinigame()->Finished(), several);
+  }
+}
+
+TEST(LatinSquare, ASlotThatShowsNothingNeitherGivesNorTakes) {
+  Player player = Player::In("test", WithSquare("{numOfFixed: 0, fixedSlots: {index: [{number: 2}, {row: 9}]}}"));
+  Begin(player);
+  const NumberSquare before = Find<TqSudoku>("Square")->Shown();
+  EXPECT_EQ(before[0], 2);
+  Swap(player, 0, "Square/Slots/Slot5");
+  Swap(player, 5, "Square/Slots/Slot0");
+  EXPECT_EQ(Find<TqSudoku>("Square")->Shown(), before);
+  EXPECT_TRUE(Logged("presets a cell or a number that it does not have"));
+}
+
+}  // namespace
+}  // namespace game
