@@ -68,13 +68,15 @@ TEST(Pipes, TwoSeparatePairsWinUnlessAllMustBeJoined) {
 - name: Pipes
   TqPipe:
     connectAllToAll: {}
-    onFinish: {{on: Won, call: SetActive, with: true}}
+    onFinish: [{{on: Won, call: SetActive, with: true}}]
     pipes:
       - {{pipe: Pipe0, minipanelPipe: Twin, correctDirection: [Left, Right], isConnectedToEntrance: true,
-         entranceCorrectDirection: Left, onCorrectEvent: {{on: Flowing, call: SetActive, with: true}}}}
+         entranceCorrectDirection: Left, onCorrectEvent: [{{on: Flowing, call: SetActive, with: true}}]}}
       - each: [Pipe1, Pipe2, Pipe3]
         item: {{pipe: $it, correctDirection: [Left, Right], isConnectedToEntrance: true, entranceCorrectDirection: Left}}
-)", joinAll), {.bare = true});
+)",
+                                               joinAll),
+                                   {.bare = true});
     player.Step(3);
     EXPECT_FALSE(IsShown("Flowing"));
     player.Tap("Pipe0");

@@ -19,7 +19,8 @@ bool HasNoRepeat(const NumberSquare& square, const std::function<int(int cell)>&
 }
 
 bool IsLatin(const NumberSquare& square, int side) {
-  return HasNoRepeat(square, [=](int cell) { return cell / side; }) && HasNoRepeat(square, [=](int cell) { return cell % side; });
+  return HasNoRepeat(square, [=](int cell) { return cell / side; }) &&
+         HasNoRepeat(square, [=](int cell) { return cell % side; });
 }
 
 TEST(NumberSquares, AreValidForEverySeed) {
@@ -29,7 +30,8 @@ TEST(NumberSquares, AreValidForEverySeed) {
       const NumberSquare square = GenerateBlockSudoku(block).value();
       const int side = block * block;
       EXPECT_TRUE(IsLatin(square, side) && std::ranges::min(square) == 1) << seed;
-      EXPECT_TRUE(HasNoRepeat(square, [=](int cell) { return cell / side / block * block + cell % side / block; })) << seed;
+      EXPECT_TRUE(HasNoRepeat(square, [=](int cell) { return cell / side / block * block + cell % side / block; }))
+          << seed;
     }
     NumberSquare preset(25, kNoNumber);
     preset[24] = 3;
@@ -96,7 +98,8 @@ void Arrange(Player& player, const NumberSquare& goal) {
   const NumberSquare& shown = Find<TqSudoku>("Square")->Shown();
   for (int cell = 0; cell < 16 && !TheMinigame()->Finished(); ++cell) {
     for (int other = cell + 1; shown[cell] != goal[cell]; ++other) {
-      if (shown.at(other) == goal[cell] && shown[other] != goal[other]) Swap(player, other, fmt::format("Square/Slots/Slot{}", cell));
+      if (shown.at(other) == goal[cell] && shown[other] != goal[other])
+        Swap(player, other, fmt::format("Square/Slots/Slot{}", cell));
     }
   }
 }
@@ -129,7 +132,8 @@ TEST(LatinSquare, SwapsWinAndTheLampsAndTheSmallBoardFollow) {
 }
 
 Setup WithSquare(const std::string& settings) {
-  return {.files = {{"scenes/test.yaml", "use: puzzles/latin_square\nobjects: [{name: Square, TqSudoku: " + settings + "}]"}}};
+  return {.files = {{"scenes/test.yaml",
+                     "use: puzzles/latin_square\nobjects: [{name: Square, TqSudoku: " + settings + "}]"}}};
 }
 
 TEST(LatinSquare, AnotherSquareWinsOnlyWhenSeveralSolutionsAreAllowed) {

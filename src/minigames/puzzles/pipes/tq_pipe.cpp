@@ -20,8 +20,9 @@ TqPipe::RotDirection Turned(TqPipe::RotDirection direction, int quarters) {
 }  // namespace
 
 DESCRIBE_ENUM(TqPipe::RotDirection, Up, Down, Left, Right);
-DESCRIBE_RECORD(TqPipe::PipeAngle, FIELDS(pipe, minipanelPipe, correctDirection, isConnectedToEntrance, entranceCorrectDirection,
-                                          rotationTime, onResetEvent, onCorrectEvent, onWrongEvent));
+DESCRIBE_RECORD(TqPipe::PipeAngle,
+                FIELDS(pipe, minipanelPipe, correctDirection, isConnectedToEntrance, entranceCorrectDirection,
+                       rotationTime, onResetEvent, onCorrectEvent, onWrongEvent));
 DESCRIBE(TqPipe, Component,
          FIELDS(pipes, neighborDistance, randomizeRotation, connectAllToAll, zoomTrigger, finishMinigame, onFinish,
                 rotationSound, interval),
@@ -124,7 +125,8 @@ int TqPipe::EntrancesJoinedTo(int start) const {
       if (!Contains(reached, neighbour) && IsNeighborCorrect(from, pipes[neighbour])) reached.push_back(neighbour);
     }
   }
-  return static_cast<int>(std::ranges::count_if(reached, [this](int index) { return pipes[index].isConnectedToEntrance; }));
+  return static_cast<int>(
+      std::ranges::count_if(reached, [this](int index) { return pipes[index].isConnectedToEntrance; }));
 }
 
 void TqPipe::CheckAll() {
@@ -134,7 +136,8 @@ void TqPipe::CheckAll() {
   for (int index = 0; index < Count(pipes); ++index) {
     PipeAngle& each = pipes[index];
     if (!each.isConnectedToEntrance) continue;
-    solved &= each.facesEntrance.Update(each.IsOpenTo(each.entranceCorrectDirection), *this, each.onCorrectEvent, each.onWrongEvent);
+    solved &= each.facesEntrance.Update(each.IsOpenTo(each.entranceCorrectDirection), *this, each.onCorrectEvent,
+                                        each.onWrongEvent);
     solved = solved && EntrancesJoinedTo(index) >= entrancesToJoin;
   }
   isRotating = solved;

@@ -33,8 +33,8 @@ Vec2 PixelSizeOf(const Object& object) {
 }  // namespace
 
 DESCRIBE(SudokuMinigame, Component,
-         FIELDS(numbersContainer, slotContainer, slotPref, deleteButton, autoFilledSprite, blockSize, distance, startPos,
-                visibleNumbers, finishMinigame, finishDelay, completedEvents),
+         FIELDS(numbersContainer, slotContainer, slotPref, deleteButton, autoFilledSprite, blockSize, distance,
+                startPos, visibleNumbers, finishMinigame, finishDelay, completedEvents),
          ACTIONS(CreateSlots, DestroySlots));
 
 void SudokuMinigame::CreateSlots() {
@@ -110,7 +110,8 @@ void SudokuMinigame::SetNumber(int cell, int number) {
 }
 
 void SudokuMinigame::OnUpdate() {
-  if (slots.empty() || Input::TouchCount() == 0 || Input::GetTouch(0).phase != Touch::Phase::Began || !Camera::Main()) return;
+  if (slots.empty() || Input::TouchCount() == 0 || Input::GetTouch(0).phase != Touch::Phase::Began || !Camera::Main())
+    return;
   const Ref<Collider> hit = FrontColliderOn(Camera::Main()->ScreenPointToRay(Input::GetTouch(0).position)).collider;
   if (!hit) return;
   if (const int cell = IndexOf(slots, ObjectOf(hit)); cell >= 0) return Select(cell);

@@ -30,9 +30,9 @@ DESCRIBE_RECORD(TqSudoku::Index, FIELDS(number, row, col));
 DESCRIBE_RECORD(TqSudoku::FixedSlots, FIELDS(index));
 DESCRIBE(TqSudoku, Component,
          FIELDS(multipleSolutions, numbersContainer, mpNumbersContainer, slotsContainer, mpSlotsContainer,
-                lampHorizontalContainer, lampVerticalContainer, mpLampHorizontalContainer, mpLampVerticalContainer, bigBoard,
-                minipanelBoard, fixedSlots, useRandomFixedSlots, numOfFixed, showAllRandomized, inactive, mpInactive, add,
-                covered, addLayerOrder, travelBackSpeed, clickSound, swapSound, onFinish));
+                lampHorizontalContainer, lampVerticalContainer, mpLampHorizontalContainer, mpLampVerticalContainer,
+                bigBoard, minipanelBoard, fixedSlots, useRandomFixedSlots, numOfFixed, showAllRandomized, inactive,
+                mpInactive, add, covered, addLayerOrder, travelBackSpeed, clickSound, swapSound, onFinish));
 
 void TqSudoku::OnCreate() {
   InitializeGame();
@@ -69,7 +69,8 @@ bool TqSudoku::FindCells() {
   if (!slotsContainer || !numbersContainer) return false;
   side = RoundToInt(std::sqrt(static_cast<float>(slotsContainer->ChildCount())));
   if (side * side > slotsContainer->ChildCount() || side > numbersContainer->ChildCount()) return false;
-  for (int cell = 0; cell < side * side; ++cell) cells.push_back({slotsContainer->Child(cell), ChildOrNone(mpSlotsContainer, cell)});
+  for (int cell = 0; cell < side * side; ++cell)
+    cells.push_back({slotsContainer->Child(cell), ChildOrNone(mpSlotsContainer, cell)});
   return true;
 }
 
@@ -87,7 +88,8 @@ void TqSudoku::SetMatrix() {
   if (!solution) return LogError("TQ: Can't find solution.");
   correctNumbersOrder = *solution;
 
-  for (const int cell : useRandomFixedSlots ? PickByCoinToss(OpenCells(), static_cast<float>(numOfFixed)) : presetCells) Fix(cell);
+  for (const int cell : useRandomFixedSlots ? PickByCoinToss(OpenCells(), static_cast<float>(numOfFixed)) : presetCells)
+    Fix(cell);
   if (showAllRandomized) {
     const std::vector<int> open = OpenCells();
     std::vector<int> sources = open;

@@ -16,7 +16,8 @@ constexpr int kGreenGlow = 0, kRedGlow = 1;
 
 DESCRIBE_RECORD(TqTilesMinigame::Tile, FIELDS(tile, animatedTile, windowPlacingMatrix));
 DESCRIBE(TqTilesMinigame, Minigame,
-         FIELDS(tiles, windowSize, gridContainer, floorGrid, pathTiles, onDragStartEvents, dragGridHighlightEvents, onDragEndEvents),
+         FIELDS(tiles, windowSize, gridContainer, floorGrid, pathTiles, onDragStartEvents, dragGridHighlightEvents,
+                onDragEndEvents),
          ACTIONS(ResetWindowTiles, SetColorOfGrid));
 
 void TqTilesMinigame::OnCreate() {
@@ -26,10 +27,12 @@ void TqTilesMinigame::OnCreate() {
 
 void TqTilesMinigame::OnStart() {
   const int cellCount = windowSize * windowSize;
-  if (windowSize < 1 || !gridContainer || !floorGrid || gridContainer->ChildCount() < cellCount || floorGrid->ChildCount() < cellCount) {
+  if (windowSize < 1 || !gridContainer || !floorGrid || gridContainer->ChildCount() < cellCount ||
+      floorGrid->ChildCount() < cellCount) {
     return LogError("TQ: {} needs a cell and a floor tile for each place of its window", Whereabouts());
   }
-  for (int cell = 0; cell < cellCount; ++cell) grids.push_back({gridContainer->Child(cell), cell / windowSize, cell % windowSize});
+  for (int cell = 0; cell < cellCount; ++cell)
+    grids.push_back({gridContainer->Child(cell), cell / windowSize, cell % windowSize});
   const auto enterCell = [this](int cell) {
     selectedGridField = cell;
     SetColorOfGrid(grids[cell].gridObj);
@@ -53,7 +56,8 @@ std::vector<std::optional<int>> TqTilesMinigame::CellsUnder(const Grid& anchor) 
     for (int j = 0; j < Count(shape[i]); ++j) {
       if (shape[i][j] != 1) continue;
       const int row = anchor.m + i, column = anchor.n + j;
-      under.push_back(row < windowSize && column < windowSize ? std::optional(row * windowSize + column) : std::nullopt);
+      under.push_back(row < windowSize && column < windowSize ? std::optional(row * windowSize + column)
+                                                              : std::nullopt);
     }
   }
   return under;
@@ -61,7 +65,8 @@ std::vector<std::optional<int>> TqTilesMinigame::CellsUnder(const Grid& anchor) 
 
 bool TqTilesMinigame::CanPlaceTile(const Grid& target) const {
   if (selectedTileId < 0 || target.taken) return false;
-  return std::ranges::all_of(CellsUnder(target), [this](std::optional<int> cell) { return cell && !grids[*cell].taken; });
+  return std::ranges::all_of(CellsUnder(target),
+                             [this](std::optional<int> cell) { return cell && !grids[*cell].taken; });
 }
 
 void TqTilesMinigame::SetColorOfGrid(Ref<Object> grid) {
@@ -117,7 +122,8 @@ Routine TqTilesMinigame::DragTile(bool isOnShelf) {
 
   std::optional<int> dragLastSelectedField = selectedGridField;
   while (Input::IsHeld()) {
-    if (std::exchange(dragLastSelectedField, selectedGridField) != selectedGridField) RunEvents(dragGridHighlightEvents);
+    if (std::exchange(dragLastSelectedField, selectedGridField) != selectedGridField)
+      RunEvents(dragGridHighlightEvents);
     const Vec2 place = snappedField ? grids[*snappedField].gridObj->Position() : Pointer::WorldPoint();
     tileToDrag->SetPosition(WithZ(place, startPos.z));
     co_await EndOfFrame();
