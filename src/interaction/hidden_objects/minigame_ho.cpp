@@ -16,9 +16,8 @@ Routine MinigameHo::FillBar() {
   // The interface is made after the scene has loaded.
   while (!MinigameUI::Instance()) co_await NextFrame();
   const auto display = MinigameUI::Instance();
-  display->InventoryItems->SetActive(false);
-  display->InventoryHO->SetActive(showInventory);
-  display->InventoryPictureHO->SetActive(showInventory);
+  display->ShowItemBar(false);
+  display->ShowHiddenObjectBar(showInventory);
 
   for (const Ref<Object>& object : hoItems) {
     const std::shared_ptr<Item> definition = DefinitionOn(object);

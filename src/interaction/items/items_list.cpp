@@ -42,8 +42,8 @@ void ItemsList::UnlockItem(const std::string& itemName) {
     tracker->SaveSceneProgress();
   }
   definition->itemObject = object;
-  // Unlocked twice, it would otherwise be picked twice.
-  Destroy(object->Get<ItemBehaviour>());
+  // The clip that unlocks it plays once more when it is picked.
+  if (object->Tag() == "Pickable" && object->Get<ItemBehaviour>()) return;
   object->Add<ItemBehaviour>()->item = definition;
   object->SetTag("Pickable");
 }

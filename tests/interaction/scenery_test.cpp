@@ -1,0 +1,114 @@
+// Morphs, wavers, small tap components and the time manager.
+#include "engine/render/sprite_renderer.h"
+#include "interaction/effects/waver.h"
+#include "interaction/hidden_objects/time_manager.h"
+#include "room.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+TEST(Morph, ItIsCaughtOnlyInItsFirstLookAndThenStays) {
+  for (const std::string kind : {"images", "objects"}) {
+    SCOPED_TRACE(kind);
+    Player player = InRoom(R"(
+  - {name: Sign, active: false}
+  - {use: kit/thing, name: Second, position: [2, 0]}
+  - use: kit/thing
+    name: First
+    Morph:
+      image: emoji/🔑
+      morphImage: emoji/🍃
+      morphingObject: Second
+      morphDuration: 2
+      onClickEvent: {on: Sign, call: SetActive, with: true}
+      morphType: )" + kind);
+    player.WaitUntil([&] { return !player.CanTap("First"); }, 2.1f);
+    player.Wait(1);
+    const auto picture = Find<SpriteRenderer>("First");
+    EXPECT_TRUE(kind == "images" ? picture->sprite->Name() == "🍃" : picture->Alpha() == 0);
+
+    player.WaitFor("First", 1.5f);
+    player.Wait(0.6f);
+    player.Tap("First");
+    player.Wait(2.5f);
+    EXPECT_TRUE(IsShown("Sign") && player.CanTap("First") && picture->Alpha() == 1);
+    EXPECT_EQ(IsShown("Second"), kind == "images");
+  }
+}
+
+TEST(Waver, ItGoesThereAndBackAndCalmsDownAfterAPush) {
+  Player player = InRoom(R"(
+  - use: kit/thing
+    name: Leaf
+    Waver: {playOnStart: false, rotate: true, angleOffset: 20, scaleX: true, scale: 2, positionY: true, positionOffset: 3, alpha: true})");
+  const auto waver = Find<Waver>("Leaf");
+  const Object& leaf = waver->Owner();
+  const auto expectPose = [&](float after, Vec4 wanted) {
+    player.Wait(after);
+    const Vec4 pose(DeltaAngle(0, leaf.Angles().z) / 20, leaf.LocalScale().x, leaf.Position().y,
+                    leaf.Get<SpriteRenderer>()->Alpha());
+    EXPECT_TRUE(Near(pose, wanted, 0.05f)) << pose.x << " " << pose.y << " " << pose.z << " " << pose.w;
+  };
+  waver->Play();
+  expectPose(1, {1, 2, 3, 0.5});
+  expectPose(1, {-1, 1, 0, 1});
+  EXPECT_EQ(leaf.LocalScale().y, 1);
+
+  player.Wait(0.5f);
+  waver->UpdateRotate(60, 1, 2);
+  expectPose(0.5f, {3, 2, 3, 0.5});
+  expectPose(1, {-2, 1, 0, 1});
+  expectPose(1, {1, 2, 3, 0.5});
+  waver->Stop();
+  expectPose(0.5f, {1, 2, 3, 0.5});
+}
+
+TEST(Taps, ObjectsAreSwitchedOrPlayTheirClips) {
+  Player player = InRoom(R"(
+  - {name: Plain}
+  - {name: Hidden, active: false}
+  - {name: Animated, ClipPlayer: {}}
+  - use: kit/thing
+    name: Switch
+    OnTapEvent:
+      objToDisable: [Plain, Animated]
+      objToEnable: [Hidden]
+      disableObject: {tracks: [{set: LocalPosition.x, keys: {0: 0, 0.1: 5}}]})");
+  TapSoon(player, "Switch");
+  EXPECT_TRUE(!IsShown("Plain") && IsShown("Hidden"));
+  EXPECT_EQ(FindObject("Animated")->Position().x, 5);
+}
+
+TEST(Taps, AVideoHidesTheSceneForItsDuration) {
+  Player player = InRoom(R"(
+  - {name: Scenery}
+  - {name: Film, active: false}
+  - use: kit/thing
+    name: Projector
+    ItemSpecialBehaviour: {playVideo: true, video: Film, videoDuration: 1, videoObjectsToDisable: [Scenery]}
+    children: [{name: Aftermath, repeat: 3, active: false}])");
+  TapSoon(player, "Projector");
+  EXPECT_TRUE(IsShown("Film") && !IsShown("Scenery") && !IsShown("Aftermath0"));
+  player.Wait(1);
+  EXPECT_TRUE(!IsShown("Film") && IsShown("Scenery") && IsShown("Aftermath1") && !IsShown("Aftermath2"));
+}
+
+TEST(TimeManager, ThreeFindsCountOnlyWithinThreeSeconds) {
+  Player player = Player::In("workshop_HO");
+  Begin(player);
+  const auto timer = TimeManager::Instance();
+  timer->StartTimer(2.5f);
+  for (int i = 0; const float pause : {1.f, 2.2f, 0.3f}) {
+    EXPECT_EQ(timer->countdownFinished, i == 2);
+    player.Tap(fmt::format("Bolt{}", i++));
+    player.Wait(pause);
+  }
+  EXPECT_FALSE(timer->finished);
+  player.Tap("Bolt3");
+  EXPECT_TRUE(timer->finished);
+}
+
+}  // namespace
+}  // namespace game
