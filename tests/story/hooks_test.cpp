@@ -4,10 +4,12 @@
 #include "engine/content/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
-#include "interaction/items/item.h"
+#include "interaction/inventory/tq_slot.h"
+#include "interaction/items/composite_item.h"
 #include "interaction/items/items_list.h"
 #include "story/hooks/animation_editor.h"
 #include "story/hooks/animation_events.h"
+#include "story/hooks/inventory_slots.h"
 #include "support/log_watch.h"
 #include "support/player.h"
 
@@ -156,6 +158,48 @@ TEST(AnimationHooks, ACharacterWalksTurnsOrJumpsToItsMarker) {
     EXPECT_TRUE(Near(FindObject("Vessa")->Position(), poses[i].first, 0.15f)) << i;
     EXPECT_NEAR(FindObject("Vessa")->Angles().y, poses[i].second, 5) << i;
   }
+}
+
+TEST(AnimationHooks, ChangeTheSlotsOfTheBar) {
+  Player player = Player::InYaml(R"(
+  - use: kit/minigame
+    Minigame: {showDescription: false, showInventory: true}
+  - use: kit/items
+  - name: Thing
+    each: [box, nail, cup]
+    step: [1.5, 0]
+    position: [-2, 0]
+    SpriteRenderer: {sprite: shapes/gem}
+    BoxCollider: {}
+    ItemBehaviour: {item: test/$it}
+  - {name: Panel, active: false, TqPanelAnimations: {}}
+  - {name: Editor, AnimationEditor: {addItemAction: [Thing*]}}
+)",
+                                 {.files = {{"data/test.yaml", R"(
+Item:
+  box: {slotImage: shapes/square, compositeImage: shapes/star, usingType: composite, panelName: Panel}
+  nail: {slotImage: shapes/arrow}
+  cup: {slotImage: shapes/heart}
+)"}}});
+  for (int thing = 0; thing < 3; ++thing) {
+    Find<AnimationEditor>("Editor")->AddItemAction(thing);
+    player.Wait(2);
+  }
+  const Ref<ItemSlotBehaviour> box = SlotsHolding("box").at(0);
+  AnimationEditor::ChangeInventoryImage("box");
+  EXPECT_EQ(box->slotUi->GetSlotImage()->Name(), "star");
+  AnimationEditor::DisableComposite("box");
+  EXPECT_TRUE(box->slotUi->minus->IsActive());
+  AnimationEditor::EnableComposite("box");
+  EXPECT_TRUE(box->slotUi->plus->IsActive() && !box->slotUi->minus->IsActive());
+
+  AnimationEditor::SetStayActive("nail");
+  EXPECT_TRUE(SlotsHolding("nail").at(0)->item->stayActive && !box->item->stayActive);
+  const Ref<ItemSlotBehaviour> cup = SlotsHolding("cup").at(0);
+  AnimationEditor::DestroySlot("nail");
+  AnimationEvents::DestroyItemSlot(FindAsset<Item>("test/cup"));
+  player.Step();
+  EXPECT_TRUE(SlotsHolding("nail").empty() && SlotsHolding("cup").empty() && cup);
 }
 
 TEST(AnimationHooks, MissingEntriesAreReportedAndPassedOver) {
