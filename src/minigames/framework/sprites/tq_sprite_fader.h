@@ -13,6 +13,11 @@ class TqSpriteFader : public Component {
   float fadeInDuration = 0, fadeInAlpha = 1;
   float fadeOutDuration = 0, fadeOutAlpha = 0;
 
+  /// Where a puzzle's piece keeps its highlight. None when it has none.
+  static Ref<TqSpriteFader> OnFirstChildOf(const Ref<Object>& piece) {
+    return piece && piece->ChildCount() > 0 ? piece->Child(0)->Get<TqSpriteFader>() : nullptr;
+  }
+
   /// With `fadeChildren` every sprite starts from its present alpha, whatever is asked.
   void FadeIn(bool startFromCurrentAlpha);
   void FadeOut(bool startFromCurrentAlpha);

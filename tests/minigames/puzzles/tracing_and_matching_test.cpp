@@ -1,0 +1,93 @@
+#include "engine/render/sprite_renderer.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+void Trace(Player& player, const std::vector<Vec2>& corners) {
+  player.Press("Start");
+  for (const Vec2 corner : corners) player.MoveTo(Target::AtWorld(WithZ(corner, 0)), 12);
+  player.Step(3);
+}
+
+bool IsLit(const char* dot) { return Find<SpriteRenderer>(dot)->Enabled(); }
+
+TEST(FireflyTrail, OnlyADragThatKeepsToThePathArrives) {
+  Player player = Player::In("firefly_trail");
+  Begin(player);
+  Trace(player, {{4, 1.9f}, {4, 0}, {2, 0}});
+  player.Screenshot("firefly_trail");
+  EXPECT_TRUE(IsLit("Dot0") && IsLit("Dot5") && !IsLit("Dot6"));
+  player.MoveTo("Home", 12);
+  player.Release();
+  player.Wait(0.2f);
+  EXPECT_FALSE(IsLit("Dot0") || TheMinigame()->Finished());
+
+  Trace(player, {{4, 1.9f}, {4, 0}, {-4, 0}, {-4, -1.9f}, {4, -1.9f}});
+  player.Release();
+  player.WaitUntil(MinigameWon);
+  EXPECT_TRUE(IsLit("Dot12"));
+}
+
+void TapAll(Player& player, const std::vector<const char*>& targets, float pause) {
+  for (const char* target : targets) {
+    player.Tap(target);
+    player.Wait(pause);
+  }
+}
+
+TEST(FeedingTime, AWrongDishIsTakenUntilItsAnimalIsSentBack) {
+  Player player = Player::In("feeding_time");
+  Begin(player);
+  TapAll(player, {"Rabbit", "Dish0", "Mouse", "Dish3", "Dog", "Dish0"}, 0.7f);
+  player.Screenshot("feeding_time");
+  EXPECT_TRUE(IsShown("Rabbit/Figure/Puzzled") && IsShown("Dog/Chosen") && !player.CanTap("Rabbit"));
+  TapAll(player, {"Dog", "Dish0"}, 0.7f);
+  EXPECT_EQ(FindObject("Rabbit/Figure")->LocalPosition(), Vec3(0));
+  TapAll(player, {"Dog", "Dish0", "Rabbit", "Dish2", "Monkey"}, 0.7f);
+  EXPECT_FALSE(TheMinigame()->Finished());
+  player.Tap("Dish1");
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(PartConnection, EitherPartOfAPairCanBeTakenButOnlyOneAtATime) {
+  Player player = Player::InYaml(R"(
+    - use: kit/puzzle_camera
+    - name: Joints
+      TqPartConnection: {parts: [{part1: First, part2: Second, onWrongConnectEvent: [{call: TqPartConnection.WinCheck}]}]}
+      children:
+        - {name: $it, each: [First, Second], step: [2, 0], BoxCollider: {size: 1},
+           EventTrigger: {pointerDown: {on: .., call: TqPartConnection.SelectPart, with: .}}}
+        - {name: $it, each: [Here, There], position: [0, -2], step: [2, 0], BoxCollider: {size: 1},
+           EventTrigger: {pointerDown: {on: .., call: TqPartConnection.ConnectPart, with: .}}})",
+                                 {.bare = true});
+  TapAll(player, {"Second", "Here", "First", "There"}, 0.2f);
+  EXPECT_TRUE(player.CanTap("First") && !player.CanTap("Second"));
+  TapAll(player, {"First", "Here"}, 0.2f);
+  EXPECT_TRUE(player.CanTap("Second"));
+}
+
+TEST(ThreeOfAKind, EachGroupCountsOnceAndOnlyWhole) {
+  Player player = Player::In("three_of_a_kind");
+  Begin(player);
+  TapAll(player, {"Fruit0", "Fruit1", "Fruit0"}, 0.7f);
+  player.Screenshot("three_of_a_kind");
+  EXPECT_TRUE(player.CanTap("Fruit0"));
+  // The third fruit comes too late: a wrong pick is already ending the run.
+  TapAll(player, {"Tool0", "Fruit2"}, 0.1f);
+  player.Wait(1);
+  EXPECT_EQ(Find<SpriteRenderer>("Fruit0/Ring")->Alpha(), 0);
+
+  for (const char* group : {"Fruit", "Tool", "Bird", "Flower"}) {
+    EXPECT_FALSE(TheMinigame()->Finished());
+    for (int i = 0; i < 3; ++i) player.Tap(fmt::format("{}{}", group, i));
+    player.Wait(0.7f);
+    EXPECT_FALSE(player.CanTap(fmt::format("{}0", group)));
+  }
+  player.WaitUntil(MinigameWon);
+}
+
+}  // namespace
+}  // namespace game
