@@ -44,7 +44,8 @@ TEST(Carousel, HorsesGoRoundEitherWayToTheirColours) {
   EXPECT_TRUE(standsOn("Green", 0));
   ride("Green");
 
-  for (const char* horse : {"Gold", "Red", "Plum", "Blue", "Green", "Gold", "Red", "Plum", "Blue", "Green", "Gold"}) ride(horse);
+  for (const char* horse : {"Gold", "Red", "Plum", "Blue", "Green", "Gold", "Red", "Plum", "Blue", "Green", "Gold"})
+    ride(horse);
   EXPECT_FALSE(TheMinigame()->Finished());
   ride("Red");
   player.WaitUntil(MinigameWon);
@@ -89,7 +90,8 @@ TEST(NarrowLane, TheAnimalsPassByTheSiding) {
   TapSlots(player, {5, 1, 3, 2});
   EXPECT_TRUE(Holds("Slot2").empty() && Holds("Slot5").empty() && !IsShown("Mark2/Offer"));
 
-  for (const std::vector<int>& way : {std::vector{1, 2, 5, 6}, {0, 1, 2, 5}, {3, 2, 1, 0}, {4, 3, 2, 1}, {5, 2, 3, 4}, {6, 5, 2, 3}}) {
+  for (const std::vector<int>& way :
+       {std::vector{1, 2, 5, 6}, {0, 1, 2, 5}, {3, 2, 1, 0}, {4, 3, 2, 1}, {5, 2, 3, 4}, {6, 5, 2, 3}}) {
     for (size_t i = 1; i < way.size(); ++i) TapSlots(player, {way[i - 1], way[i]});
     EXPECT_EQ(Holds(fmt::format("Small{}", way.back())), "Copy");
   }

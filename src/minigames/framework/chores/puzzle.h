@@ -3,6 +3,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "engine/input/event_trigger.h"
+#include "engine/media/audio_clip.h"
 #include "minigames/framework/delayed_events.h"
 #include "story/audio/tq_sound.h"
 

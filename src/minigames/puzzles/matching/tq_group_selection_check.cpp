@@ -44,14 +44,15 @@ class TqGroupSelectionCheck : public Component {
 
 DESCRIBE_RECORD(TqGroupSelectionCheck::Group, FIELDS(groupID, groupElements));
 DESCRIBE(TqGroupSelectionCheck, Component,
-         FIELDS(selectAnimation, correctSelectionAnimationClip, wrongSelectionAnimationClip, selectAudClip, correctAudClip,
-                wrongAudClip, groups, findGroupEvents),
+         FIELDS(selectAnimation, correctSelectionAnimationClip, wrongSelectionAnimationClip, selectAudClip,
+                correctAudClip, wrongAudClip, groups, findGroupEvents),
          ACTIONS(SelectPiece, DeselectAll));
 
 namespace {
 
 void Sound(const TqSound::Clip& clip) {
-  if (const Ref<AudioManagerMobile> audio = AudioManagerMobile::Instance()) audio->PlaySound(AudioSourceType::SFX, clip, false);
+  if (const Ref<AudioManagerMobile> audio = AudioManagerMobile::Instance())
+    audio->PlaySound(AudioSourceType::SFX, clip, false);
 }
 
 void PlayOn(const Ref<Object>& piece, const std::shared_ptr<AnimationClip>& clip) {
@@ -59,7 +60,7 @@ void PlayOn(const Ref<Object>& piece, const std::shared_ptr<AnimationClip>& clip
     player->SetClip(clip);
     player->Play();
   } else if (const Ref<Animator> animator = ComponentOf<Animator>(piece)) {
-    animator->Play(clip->name);
+    animator->Play(clip->Name());
   }
 }
 

@@ -25,7 +25,8 @@ class TqPartConnection : public Component {
     Ref<Object> part1, part2;
     std::vector<ItemAnimation> connectAnimation;
     Ref<Animator> animator;
-    std::vector<DelayedEvents> onSelectEvent, onDeselectEvent, onConnectEvent, onConnectionBreakEvent, onWrongConnectEvent;
+    std::vector<DelayedEvents> onSelectEvent, onDeselectEvent, onConnectEvent, onConnectionBreakEvent,
+        onWrongConnectEvent;
 
     /// The target, and the part that was taken to it.
     Ref<Object> connectedPart, movedPart;
@@ -60,7 +61,8 @@ class TqPartConnection : public Component {
   std::vector<Ref<Object>> usedParts;
 };
 
-DESCRIBE_RECORD(TqPartConnection::ItemAnimation, FIELDS(part, connectDelay, animationConnectTrigger, animationSeparateTrigger));
+DESCRIBE_RECORD(TqPartConnection::ItemAnimation,
+                FIELDS(part, connectDelay, animationConnectTrigger, animationSeparateTrigger));
 DESCRIBE_RECORD(TqPartConnection::PartCombination,
                 FIELDS(part1, part2, connectAnimation, animator, onSelectEvent, onDeselectEvent, onConnectEvent,
                        onConnectionBreakEvent, onWrongConnectEvent));

@@ -17,7 +17,9 @@ class TqMathematicsSlots : public Component {
   };
 
   struct Neighbor {
-    bool Links(const Ref<Object>& a, const Ref<Object>& b) const { return (slot1 == a && slot2 == b) || (slot1 == b && slot2 == a); }
+    bool Links(const Ref<Object>& a, const Ref<Object>& b) const {
+      return (slot1 == a && slot2 == b) || (slot1 == b && slot2 == a);
+    }
 
     Ref<Object> slot1, slot2;
     int correctNumber = 0;
@@ -50,9 +52,10 @@ class TqMathematicsSlots : public Component {
 
 DESCRIBE_RECORD(TqMathematicsSlots::SlotNum, FIELDS(item, number));
 DESCRIBE_RECORD(TqMathematicsSlots::Slots, FIELDS(slot, onSelect, onDeselect));
-DESCRIBE_RECORD(TqMathematicsSlots::Neighbor, FIELDS(slot1, slot2, correctNumber, correct, onCorrectNumber, onWrongNumber));
-DESCRIBE(TqMathematicsSlots, Component, FIELDS(canPlay, swapTime, numbers, slots, neighbors, onPathStart, onPathFinish, onFinish),
-         ACTIONS(AllowPlay));
+DESCRIBE_RECORD(TqMathematicsSlots::Neighbor,
+                FIELDS(slot1, slot2, correctNumber, correct, onCorrectNumber, onWrongNumber));
+DESCRIBE(TqMathematicsSlots, Component,
+         FIELDS(canPlay, swapTime, numbers, slots, neighbors, onPathStart, onPathFinish, onFinish), ACTIONS(AllowPlay));
 
 void TqMathematicsSlots::OnStart() {
   canSwap = true;
@@ -76,7 +79,8 @@ void TqMathematicsSlots::OnClick(int index) {
   const Slots& selected = slots[std::exchange(selectedItemIndex, -1)];
   RunEvents(selected.onDeselect);
   const auto linksThem = [&](const Neighbor& link) { return link.Links(selected.slot, tapped.slot); };
-  if (&selected != &tapped && std::ranges::any_of(neighbors, linksThem)) StartRoutine(SwapCo(selected.slot, tapped.slot));
+  if (&selected != &tapped && std::ranges::any_of(neighbors, linksThem))
+    StartRoutine(SwapCo(selected.slot, tapped.slot));
 }
 
 Routine TqMathematicsSlots::SwapCo(Ref<Object> first, Ref<Object> second) {
@@ -90,7 +94,8 @@ Routine TqMathematicsSlots::SwapCo(Ref<Object> first, Ref<Object> second) {
 }
 
 int TqMathematicsSlots::NumberIn(const Ref<Object>& slot) const {
-  const auto found = std::ranges::find_if(numbers, [&](const SlotNum& each) { return each.item && each.item->Parent() == slot; });
+  const auto found =
+      std::ranges::find_if(numbers, [&](const SlotNum& each) { return each.item && each.item->Parent() == slot; });
   return found != numbers.end() ? found->number : 0;
 }
 

@@ -5,9 +5,11 @@
 namespace game {
 
 DESCRIBE_RECORD(TqSwapTokens::Neighbor, FIELDS(neighborSlot, minidisplayNeighborSlot));
-DESCRIBE_RECORD(TqSwapTokens::Slot, FIELDS(slot, correctToken, minidisplaySlot, neighbor, onTokenCorrectEnter, onTokenExit));
+DESCRIBE_RECORD(TqSwapTokens::Slot,
+                FIELDS(slot, correctToken, minidisplaySlot, neighbor, onTokenCorrectEnter, onTokenExit));
 DESCRIBE(TqSwapTokens, Component,
-         FIELDS(canStart, finishMinigame, speed, swapSound, slots, onReset, onFinish, onTokenStartMoving, onTokenStopMoving),
+         FIELDS(canStart, finishMinigame, speed, swapSound, slots, onReset, onFinish, onTokenStartMoving,
+                onTokenStopMoving),
          ACTIONS(InitStart, ResetTokens));
 
 namespace {
@@ -75,7 +77,8 @@ Routine TqSwapTokens::GoToNewPos(Ref<Object> token, Ref<Object> miniToken, Vec3 
   StartRoutine(GlideLocal(miniToken, Vec3(0), seconds));
   co_await GlideLocal(token, localPosition, seconds);
 
-  if (target != slots.end() && target->correctToken && target->HoldsCorrectToken()) RunEvents(target->onTokenCorrectEnter);
+  if (target != slots.end() && target->correctToken && target->HoldsCorrectToken())
+    RunEvents(target->onTokenCorrectEnter);
   BlockInput(false);
   RunEvents(onTokenStopMoving);
   WinCheck();

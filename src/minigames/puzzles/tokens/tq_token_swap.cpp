@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A tap selects a token, and a tap on an empty neighbouring slot moves it there. A token's first child is its highlight.
+/// A tap selects a token, and a tap on an empty neighbouring slot moves it there. A token's first child is its
+/// highlight.
 class TqTokenSwap : public Component {
  public:
   struct Slot {
@@ -43,7 +44,8 @@ class TqTokenSwap : public Component {
 };
 
 DESCRIBE_RECORD(TqTokenSwap::Slot, FIELDS(slot, vaSlot, itemName, neighbor, onEnable, onDisable));
-DESCRIBE(TqTokenSwap, Component, FIELDS(slot, swapTime, onSwapStart, onSwapEnd, onFinish, selectSound, deselectSound, swapSound));
+DESCRIBE(TqTokenSwap, Component,
+         FIELDS(slot, swapTime, onSwapStart, onSwapEnd, onFinish, selectSound, deselectSound, swapSound));
 
 void TqTokenSwap::OnStart() {
   OnPointerEach(*this, slot, PointerEvent::Down, [this](int i) { OnClick(i); }, &Slot::slot);
