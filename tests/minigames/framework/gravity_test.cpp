@@ -1,4 +1,5 @@
 #include "engine/content/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_material.h"
 #include "engine/scene/scenes.h"
 #include "minigames/framework/gravity/gravity_system.h"
@@ -141,6 +142,28 @@ TEST(Contacts, AreHeardFromOnePartnerAtATimeAndByName) {
   player.Wait(0.1f);
   put("B", 0);
   EXPECT_TRUE(Logged("parted") && Logged("met B"));
+}
+
+TEST(BalloonRow, AFeelerThatAlsoTouchesABareWallStillSwaps) {
+  Player player = Player::In("balloon_row");
+  Begin(player);
+  const Ref<Object> wall = Object::Create("Wall");
+  wall->SetPosition({-0.3f, 0.55f, 2});
+  wall->Add<BoxCollider>()->size = {2, 0.2f};
+  wall->Get<BoxCollider>()->isTrigger = true;
+  player.Step(3);
+  Carry(player, "Gold", {1, 0.5f});
+  Carry(player, "Gold", {-1, 0.5f});
+  EXPECT_NEAR(PlaceOf("Gold").x, -1, 0.01f);
+  EXPECT_EQ(FindObject("Gold")->Angles().z, 0);
+}
+
+TEST_F(FloatingFruit, FreezingOneAxisFreesTheOther) {
+  gravity.LockPhysicObject(FindObject("Apple"));
+  GravitySystem::FreezeMovementOnY(FindObject("Apple"));
+  EXPECT_TRUE(!apple.freezeX && apple.freezeY && apple.freezeRotation);
+  GravitySystem::FreezeMovementOnX(FindObject("Apple"));
+  EXPECT_TRUE(apple.freezeX && !apple.freezeY && !apple.freezeRotation);
 }
 
 TEST(BalloonRow, ADragSwapsNeighboursOrGoesBack) {

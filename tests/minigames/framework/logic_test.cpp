@@ -39,6 +39,7 @@ TEST(RiddleRoom, TheChestOpensOnlyWhileAllThreeRiddlesAreSolved) {
   EXPECT_EQ(FindObject("Chest")->Position(), Vec3(0, -1.9f, 0)) << "it has shaken, and is back";
 
   TapAndRest(player, {"Dial1", "Dial1", "Dial1", "Chest"});
+  EXPECT_FALSE(player.CanTap("Dial1")) << "the riddles are closed while the key flies";
   player.WaitUntil(MinigameWon);
   EXPECT_TRUE(Near(FindObject("Glimmer")->Position(), {0, 0.4f, 0}, 0.01f));
 }
@@ -67,6 +68,32 @@ TEST(Conditions, TakeTheFirstThatHoldsAndSkipANestedChainWithoutIfs) {
   const std::map<std::string, int> expected{
       {"took lamp", 1}, {"took door", 1}, {"took nested", 0}, {"took else", 1}, {"Set index doesn't exist!", 2}};
   for (const auto& [line, times] : expected) EXPECT_EQ(TimesLogged(line), times) << line;
+}
+
+TEST(StatesAndSequences, CountAHiddenParentsChildAsOffAndFinishAgainAtTheEnd) {
+  Player player = Player::InYaml(R"(
+  - {name: Box, active: false, children: [{name: Toy}]}
+  - {name: Bell, repeat: 2, Animator: {}}
+  - name: Logic
+    AnimationEditor: {}
+    TqStates:
+      listOfObjects: [Toy]
+      checkIfObjectsAreEnabled: true
+      checkIfObjectsAreDisabled: true
+      checkIfObjectsAreVisible: true
+      ifAllObjectsAreEnabled: [{call: AnimationEditor.Log, with: all on}]
+      ifAllObjectsAreDisabled: [{call: AnimationEditor.Log, with: all off}]
+      ifAllObjectsAreInvisible: [{call: AnimationEditor.Log, with: all unseen}]
+    TqSequence: {sequenceList: [Bell*], onFinish: [{call: AnimationEditor.Log, with: rung}]}
+    TqVariable:
+      onEnableObject:
+        - {call: TqStates.ChenkObjectsState}
+        - {repeat: 4, item: {call: TqSequence.TurnOnNextInsequence, with: ring}}
+        - {each: [0, 1, 1], item: {call: TqSequence.SequenceCheck, with: Bell$it}}
+)", {.bare = true});
+  player.Step(2);
+  EXPECT_TRUE(Logged("all off") && !Logged("all on") && !Logged("all unseen"));
+  EXPECT_EQ(TimesLogged("rung"), 4) << "twice for the steps past the end, twice for the last pick";
 }
 
 TEST(Counters, KeepToTheirLimitsAndCalculateOnceTheFingerLifts) {

@@ -101,7 +101,10 @@ void GravitySystem::SetCanMove(const Ref<Object>& obj, bool canMove) const {
   }
 }
 
-void GravitySystem::FreezeMovementOnX(Ref<Object> go) { FreezeAxes(go, true, false); }
+void GravitySystem::FreezeMovementOnX(Ref<Object> go) {
+  FreezeAxes(go, true, false);
+  if (const Ref<RigidBody> body = go->Get<RigidBody>()) body->freezeRotation = false;
+}
 
 void GravitySystem::FreezeMovementOnY(Ref<Object> go) { FreezeAxes(go, false, true); }
 

@@ -71,8 +71,9 @@ class GravitySystem : public Component, public Single<GravitySystem> {
   void EnableObjectDrag(Ref<Object> obj) { SetCanMove(obj, true); }
   void DisableObjectDrag(Ref<Object> obj) { SetCanMove(obj, false); }
 
-  /// Each frees the other axis. A frozen rotation stays frozen.
+  /// Frees the height and the rotation.
   static void FreezeMovementOnX(Ref<Object> go);
+  /// Frees the way sideways; a frozen rotation stays frozen.
   static void FreezeMovementOnY(Ref<Object> go);
   void StopFollowingCursor(Ref<Object> gravObj);
 

@@ -37,7 +37,9 @@ class TqFollowObject : public Component {
   }
 
   void OnLateUpdate() override {
+    if (followCursor && objectToFollow) LogError("FOLLOW");
     if (followCursor && Input::IsHeld()) {
+      if (!objectToFollow) LogError("FOLLOW 1");
       const Vec2 pointer = Camera::Main()->ScreenToWorld(Input::MousePosition());
       Moved().SetPosition(WithZ(objectToFollow ? pointer : pointer + ExtraOffset(), Moved().Position().z));
     }
