@@ -1,0 +1,198 @@
+#include "interaction/hints/hint_list.h"
+#include "minigames/puzzles/match3/match3_minigame.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using Index = Match3Board::Index;
+using Indices = Match3Board::Indices;
+
+Match3Minigame& Game() { return *FindFirst<Match3Minigame>(); }
+const Match3Board& Board() { return Game().Board(); }
+
+void Settle(Player& player) {
+  player.Step(2);
+  player.WaitUntil([] { return Game().IsAtRest() || TheMinigame()->Finished(); }, 120);
+}
+
+/// Presses the first cell and jumps through the others, without letting go.
+void Trace(Player& player, const Indices& path) {
+  player.Press(Board().CellAt(path.front()));
+  for (const Index index : std::span(path).subspan(1)) player.MoveTo(Board().CellAt(index), 1);
+}
+
+void Play(Player& player, const Indices& path) {
+  Trace(player, path);
+  player.Release();
+  Settle(player);
+}
+
+std::string Layout() {
+  std::string kinds;
+  for (const auto& entry : Board().Grid()) kinds += Board().KindAt(entry.index);
+  return kinds;
+}
+
+/// Three columns that begin with these tokens. Only A and B are kinds that fall in; S is special.
+Player OnBoard(const std::string& layout, const std::string& fields, uint64_t seed = 1) {
+  std::vector<std::string> kinds;
+  for (const char kind : layout) kinds.emplace_back(1, kind);
+  return Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false}}
+  - name: Game
+    AnimationEditor: {}
+    Match3Minigame: {gridHolder: Cells, spawnPositionHolder: Spawns, swapSpeed: 8, lightningPrefab: Link, maxConnectionDistance: 1.5,
+                     tokens: [{token: Kinds/A}, {token: Kinds/B}, {token: Kinds/S, isSpecial: true, isLimitedSpawn: true, maxOnField: -9}],
+                     onFinish: [{call: AnimationEditor.Log, with: all collected}], )" + fields + R"(}
+  - {name: Link, active: false, SpriteRenderer: {sprite: shapes/square}}
+  - {name: Kinds, active: false, children: [{name: $it, each: [A, B, S, Z], children: [{name: Shine, active: false}]}]}
+  - {name: Spawns, children: [{name: Spawn, repeat: 3, position: [0, 2], step: [1, 0]}]}
+  - name: Cells
+    children:
+      - {name: Cell, each: [)" + Join(kinds, ", ") + R"(], grid: {columns: 3, step: [1, -1]}, position: [0, 1], CircleCollider: {radius: 0.4},
+         children: [{name: $it, children: [{name: Shine, active: false}]}]}
+)", {.seed = seed});
+}
+
+constexpr auto kEndless = "tokensToCollect: [{token: Kinds/Z, amount: 1}]";
+const std::string kSwapping = std::string(kEndless) + ", type: Swap";
+
+/// The lowest three like tokens that touch.
+Indices LowestChain() {
+  for (auto middle = Board().Grid().rbegin(); middle != Board().Grid().rend(); ++middle) {
+    Indices like = middle->neighborConnected;
+    std::erase_if(like, [&](Index next) { return Board().KindAt(next) != Board().KindAt(middle->index); });
+    if (like.size() >= 2 && !Board().IsSpecial(middle->index)) return {like[0], middle->index, like[1]};
+  }
+  throw std::runtime_error("a board at rest has no chain");
+}
+
+TEST(BerryChains, AreWonByChainingOnAnyBoard) {
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    Player player = Player::In("berry_chains", {.seed = seed});
+    Begin(player);
+    Settle(player);
+    for (int move = 0; move < 300 && !TheMinigame()->Finished(); ++move) {
+      const auto isChick = [](const auto& entry) { return Board().IsSpecial(entry.index); };
+      ASSERT_LE(std::ranges::count_if(Board().Grid(), isChick), 2);
+      Trace(player, LowestChain());
+      if (seed == 1 && move == 5) {
+        player.Wait(0.3f);
+        player.Screenshot("berry_chains");
+      }
+      player.Release();
+      Settle(player);
+      player.Tap("Shuffle");
+      Settle(player);
+    }
+    player.WaitUntil(MinigameWon);
+  }
+}
+
+TEST(SweetSwaps, AreWonByFollowingTheHintsOnAnyBoard) {
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    Player player = Player::In("sweet_swaps", {.seed = seed});
+    Begin(player);
+    Settle(player);
+    for (int move = 0; move < 200 && !TheMinigame()->Finished(); ++move) {
+      if (seed == 1 && move == 2) player.Screenshot("sweet_swaps");
+      ASSERT_EQ(HintList::GetList()->HintObjects.size(), 1u);
+      const HintObject hint = HintList::GetList()->HintObjects.front();
+      const std::string before = Layout();
+      player.Drag(hint.obj, hint.targetName);
+      Settle(player);
+      ASSERT_NE(Layout(), before);
+      if (move != 6 || TheMinigame()->Finished()) continue;
+      player.Tap("Shuffle");
+      EXPECT_TRUE(HintList::GetList()->HintObjects.empty()) << "the old move is still hinted";
+      Settle(player);
+    }
+    player.WaitUntil(MinigameWon);
+  }
+}
+
+TEST(Match3, AChainStepsBackSkipsWhatIsFarOrUnlikeAndNeedsThree) {
+  Player player = OnBoard("AAABCDAES", kEndless);
+  Settle(player);
+  const auto countShown = [](const char* name) { return std::ranges::count(FindAllObjects(), name, &Object::Name); };
+  Trace(player, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 1}});
+  player.Step();
+  EXPECT_EQ(countShown("Shine"), 2);
+  EXPECT_EQ(countShown("Link"), 3);
+  player.Release();
+  Play(player, {{2, 2}, {2, 1}});
+  EXPECT_EQ(Layout(), "AAABCDAES");
+  EXPECT_EQ(countShown("Shine") + countShown("Link"), 0);
+  EXPECT_TRUE(player.CanTap("Cell3"));
+}
+
+TEST(Match3, AChainFreesOnlySpecialsAtTheBottomAndWinsOnce) {
+  Player player = OnBoard("SCDAEFASGBAH", "tokensToCollect: [{token: Kinds/A, amount: 2}, {token: Kinds/S, amount: 0}]");
+  Settle(player);
+  Trace(player, {{1, 0}, {2, 0}, {3, 1}});
+  player.Release();
+  player.Wait(2);
+  EXPECT_EQ(Game().tokensToCollect[0].currentAmount, 3);
+  EXPECT_EQ(Game().tokensToCollect[1].currentAmount, 0);
+  EXPECT_EQ(Layout().substr(6), "SEGBSH");
+  EXPECT_EQ(TimesLogged("all collected"), 1);
+}
+
+TEST(Match3, TheMeterBuysAShuffleOnlyWhenFullAndAtRest) {
+  Player player = OnBoard("BBBAAASAS", std::string(kEndless) + ", fillable: {amount: 4, dontCount: [Kinds/S]}");
+  Settle(player);
+  Trace(player, {{1, 0}, {1, 1}, {2, 1}});
+  player.Release();
+  player.WaitUntil([] { return Game().IsAtRest(); });
+  EXPECT_FALSE(ContainsText(Layout(), "S"));
+  Game().ShuffleTokens();
+  EXPECT_EQ(Game().fillable.currentAmount, 3);
+
+  Play(player, LowestChain());
+  Trace(player, LowestChain());
+  Game().ShuffleTokens();
+  player.Release();
+  player.Step(3);
+  Game().ShuffleTokens();
+  EXPECT_EQ(Game().fillable.currentAmount, 4) << "spent during a chain or a refill";
+  Settle(player);
+  Game().ShuffleTokens();
+  EXPECT_EQ(Game().fillable.currentAmount, 0);
+  EXPECT_FALSE(Game().IsAtRest());
+}
+
+TEST(Match3, ASwapWithoutALineIsUndoneAndADiagonalOneGoesByTheRows) {
+  Player player = OnBoard("CDEFGAAAHIJK", kSwapping);
+  Settle(player);
+  Play(player, {{0, 0}, {0, 1}});
+  EXPECT_EQ(Layout(), "CDEFGAAAHIJK");
+
+  Trace(player, {{1, 2}, {2, 1}});
+  player.Release();
+  player.WaitUntil([] { return Board().KindAt({2, 2}) == "H"; });
+  player.Drag("Cell9", "Cell10", 1);
+  EXPECT_EQ(Layout().substr(3), "CDEFGHIJK") << "a swap began during the refill";
+}
+
+TEST(Match3, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    Player player = OnBoard("ACDEFGHAIJKA", "type: Swap, tokensToCollect: [{token: Kinds/A, amount: 3}]", seed);
+    // It ends with a move to hint, or with the three in a line by luck.
+    player.WaitUntil([] { return !HintList::GetList()->HintObjects.empty() || Logged("all collected"); }, 120);
+  }
+}
+
+TEST(Match3, ABoardThatCannotBeFilledIsReported) {
+  Player player = Player::InYaml(R"(
+  - name: Game
+    Match3Minigame: {type: Swap, gridHolder: ., spawnPositionHolder: ., swapSpeed: 1, tokens: [{token: ., isLimitedSpawn: true, maxOnField: 2}]}
+    children: [{name: Cell, repeat: 3}]
+)", {.bare = true});
+  player.Step(5);
+  EXPECT_TRUE(Logged("too few tokens"));
+}
+
+}  // namespace
+}  // namespace game
