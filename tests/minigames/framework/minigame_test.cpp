@@ -15,9 +15,9 @@ using namespace support;
 Player InMinigame(const std::string& fields) {
   return Player::InYaml(R"(
   - use: kit/minigame
-    Minigame: {helpObjects: [{helpObject: Picture, helpObjectName: picture}], )" + fields + R"(}
+    Minigame: {helpObjects: [{helpObject: Diagram, helpObjectName: picture}], )" + fields + R"(}
   - {name: Lamp, repeat: 2, active: false}
-  - {name: Picture, active: false}
+  - {name: Diagram, active: false}
   - {name: Goal, BoxCollider: {}, EventTrigger: {pointerDown: {on: Minigame, call: Minigame.SetFinished, with: true}}}
 )");
 }
@@ -56,7 +56,7 @@ TEST(Minigames, FinishEventsRunSideBySideOrInOrder) {
   }
 }
 
-TEST(Minigames, ASkipCostsOneAndItsPanelWaitsForFinishEventsInOrder) {
+TEST(Minigames, ASkipCostsOneAndShowsItsPanelAtOnce) {
   Player player = InMinigame(fmt::format("{}, runInParallel: false", kTwoLamps));
   GameResources::Instance()->SetSkip(2);
   TapSoon(player, "SkipButton");
@@ -64,9 +64,26 @@ TEST(Minigames, ASkipCostsOneAndItsPanelWaitsForFinishEventsInOrder) {
   TapSoon(player, "ConfirmSkip/Sheet/Yes");
   EXPECT_EQ(GameResources::Instance()->Skip(), 1);
   EXPECT_TRUE(MinigameWon() && TheMinigame()->isSkipped);
-  EXPECT_FALSE(IsShown("Won") || IsShown("SkipButton"));
-  player.WaitFor("Claim");
-  EXPECT_TRUE(IsShown("Lamp1"));
+  EXPECT_TRUE(IsShown("Won") && !IsShown("SkipButton") && !IsShown("Lamp1"));
+}
+
+TEST(Minigames, AWinBeforeTheFinishWaitsForFinishEventsInOrder) {
+  Player player = InMinigame(fmt::format("{}, runInParallel: false", kTwoLamps));
+  TheMinigame()->InitLevelWon();
+  player.WaitUntil([] { return IsShown("Won"); });
+  EXPECT_TRUE(IsShown("Lamp1") && TheMinigame()->Finished());
+}
+
+TEST(Minigames, TheFinishShutsOffZonesAndNothingElseUnderTriggers) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false, onFinishEvents: [], compositePanel: [Panel]}}
+  - {name: Panel}
+  - {name: Triggers, children: [{use: kit/zone, name: Zone}, {name: Stone, position: [2, 0], BoxCollider: {}}]}
+)");
+  ASSERT_TRUE(player.CanTap("Zone"));
+  TheMinigame()->EndGame();
+  EXPECT_TRUE(player.CanTap("Stone") && !player.CanTap("Zone") && !IsShown("Panel"));
+  EXPECT_FALSE(TheMinigame()->Finished());
 }
 
 TEST(Minigames, AHelpCostsAHintOnlyOnceAndNeverOneThatIsNotThere) {
@@ -75,7 +92,7 @@ TEST(Minigames, AHelpCostsAHintOnlyOnceAndNeverOneThatIsNotThere) {
   wallet->SetHint(2);
   for (int showing = 0; showing < 2; ++showing) {
     player.Tap("HelpButton");
-    EXPECT_TRUE(IsShown("Picture"));
+    EXPECT_TRUE(IsShown("Diagram"));
     EXPECT_EQ(wallet->Hint(), 1);
     TheMinigame()->HideHelp();
   }
@@ -83,15 +100,15 @@ TEST(Minigames, AHelpCostsAHintOnlyOnceAndNeverOneThatIsNotThere) {
   wallet->SetHint(0);
   TheMinigame()->helpObjects[0].helpUsed = false;
   player.Tap("HelpButton");
-  EXPECT_FALSE(IsShown("Picture"));
+  EXPECT_FALSE(IsShown("Diagram"));
   TapSoon(player, "NoHints/Sheet/Close");
   Object::Create("Tutorial")->Add<TutorialController>()->isPlaying = true;
   player.Tap("HelpButton");
-  EXPECT_TRUE(IsShown("Picture"));
+  EXPECT_TRUE(IsShown("Diagram"));
   EXPECT_EQ(wallet->Hint(), 0);
 
   TheMinigame()->ActivateHelp("unknown");
-  EXPECT_FALSE(IsShown("Picture") || IsShown("HelpButton"));
+  EXPECT_FALSE(IsShown("Diagram") || IsShown("HelpButton"));
 }
 
 TEST(Minigames, PauseWhenTheAppDoesUnlessWon) {
