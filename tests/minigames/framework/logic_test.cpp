@@ -90,7 +90,8 @@ TEST(StatesAndSequences, CountAHiddenParentsChildAsOffAndFinishAgainAtTheEnd) {
         - {call: TqStates.ChenkObjectsState}
         - {repeat: 4, item: {call: TqSequence.TurnOnNextInsequence, with: ring}}
         - {each: [0, 1, 1], item: {call: TqSequence.SequenceCheck, with: Bell$it}}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   player.Step(2);
   EXPECT_TRUE(Logged("all off") && !Logged("all on") && !Logged("all unseen"));
   EXPECT_EQ(TimesLogged("rung"), 4) << "twice for the steps past the end, twice for the last pick";

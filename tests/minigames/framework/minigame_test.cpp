@@ -15,7 +15,8 @@ using namespace support;
 Player InMinigame(const std::string& fields) {
   return Player::InYaml(R"(
   - use: kit/minigame
-    Minigame: {helpObjects: [{helpObject: Diagram, helpObjectName: picture}], )" + fields + R"(}
+    Minigame: {helpObjects: [{helpObject: Diagram, helpObjectName: picture}], )" +
+                        fields + R"(}
   - {name: Lamp, repeat: 2, active: false}
   - {name: Diagram, active: false}
   - {name: Goal, BoxCollider: {}, EventTrigger: {pointerDown: {on: Minigame, call: Minigame.SetFinished, with: true}}}

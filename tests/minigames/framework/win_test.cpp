@@ -45,8 +45,9 @@ TEST_F(Wins, PayByTheTasksHistoryAndCountOnlyTheFirstOnTheMap) {
   };
   Days().ValidateTask(3, 2)->taskState = unlocked;
   const int level = Wallet().Level();
-  for (const Round& round : {Round{true, skipped, 15, false}, Round{true, skipped, 12, true}, Round{false, done, 60, false},
-                             Round{false, done, 12, true}, Round{true, done, 12, true}}) {
+  for (const Round& round :
+       {Round{true, skipped, 15, false}, Round{true, skipped, 12, true}, Round{false, done, 60, false},
+        Round{false, done, 12, true}, Round{true, done, 12, true}}) {
     Play(2, 3);
     TheMinigame()->mapEventsToTrigger = {"Gate"};
     const int coins = Wallet().Coins();

@@ -14,7 +14,8 @@ void TapAll(Player& player, std::initializer_list<const char*> names) {
 TEST(FarmBook, IsWonByBothPagesAndForgetsWrongPicks) {
   Player player = Player::In("farm_book");
   Begin(player);
-  TapAll(player, {"Hen", "Milk", "Cow", "Cow", "Egg", "Hen", "Hen", "Bee", "Honey", "Owl", "Duck", "Swan", "Penguin", "Milk"});
+  TapAll(player,
+         {"Hen", "Milk", "Cow", "Cow", "Egg", "Hen", "Hen", "Bee", "Honey", "Owl", "Duck", "Swan", "Penguin", "Milk"});
   player.Screenshot("farm_book");
   EXPECT_FALSE(IsShown("Page0/Tick") || IsShown("Page1/Tick"));
 
@@ -52,7 +53,8 @@ TEST(Colouring, ClearingTheChoiceEndsTheBarsAnimation) {
         - {call: TqColoring.UpdateProgress}
         - {call: TqColoring.SelectButton, with: Child0}
     children: [{name: Child, repeat: 3, Image: {fillAmount: 0}}]
-)", {.bare = true});
+)",
+                                 {.bare = true});
   player.Wait(1);
   EXPECT_THAT(Find<Image>("Child2")->fillAmount, testing::Lt(0.5f));
   EXPECT_FALSE(IsShown("Child1"));

@@ -45,15 +45,19 @@ Player OnBoard(const std::string& layout, const std::string& fields, uint64_t se
     AnimationEditor: {}
     Match3Minigame: {gridHolder: Cells, spawnPositionHolder: Spawns, swapSpeed: 8, lightningPrefab: Link, maxConnectionDistance: 1.5,
                      tokens: [{token: Kinds/A}, {token: Kinds/B}, {token: Kinds/S, isSpecial: true, isLimitedSpawn: true, maxOnField: -9}],
-                     onFinish: [{call: AnimationEditor.Log, with: all collected}], )" + fields + R"(}
+                     onFinish: [{call: AnimationEditor.Log, with: all collected}], )" +
+                            fields + R"(}
   - {name: Link, active: false, SpriteRenderer: {sprite: shapes/square}}
   - {name: Kinds, active: false, children: [{name: $it, each: [A, B, S, Z], children: [{name: Shine, active: false}]}]}
   - {name: Spawns, children: [{name: Spawn, repeat: 3, position: [0, 2], step: [1, 0]}]}
   - name: Cells
     children:
-      - {name: Cell, each: [)" + Join(kinds, ", ") + R"(], grid: {columns: 3, step: [1, -1]}, position: [0, 1], CircleCollider: {radius: 0.4},
+      - {name: Cell, each: [)" +
+                            Join(kinds, ", ") +
+                            R"(], grid: {columns: 3, step: [1, -1]}, position: [0, 1], CircleCollider: {radius: 0.4},
          children: [{name: $it, children: [{name: Shine, active: false}]}]}
-)", {.seed = seed});
+)",
+                        {.seed = seed});
 }
 
 constexpr auto kEndless = "tokensToCollect: [{token: Kinds/Z, amount: 1}]";
@@ -129,7 +133,8 @@ TEST(Match3, AChainStepsBackSkipsWhatIsFarOrUnlikeAndNeedsThree) {
 }
 
 TEST(Match3, AChainFreesOnlySpecialsAtTheBottomAndWinsOnce) {
-  Player player = OnBoard("SCDAEFASGBAH", "tokensToCollect: [{token: Kinds/A, amount: 2}, {token: Kinds/S, amount: 0}]");
+  Player player =
+      OnBoard("SCDAEFASGBAH", "tokensToCollect: [{token: Kinds/A, amount: 2}, {token: Kinds/S, amount: 0}]");
   Settle(player);
   Trace(player, {{1, 0}, {2, 0}, {3, 1}});
   player.Release();
@@ -189,7 +194,8 @@ TEST(Match3, ABoardThatCannotBeFilledIsReported) {
   - name: Game
     Match3Minigame: {type: Swap, gridHolder: ., spawnPositionHolder: ., swapSpeed: 1, tokens: [{token: ., isLimitedSpawn: true, maxOnField: 2}]}
     children: [{name: Cell, repeat: 3}]
-)", {.bare = true});
+)",
+                                 {.bare = true});
   player.Step(5);
   EXPECT_TRUE(Logged("too few tokens"));
 }

@@ -78,14 +78,16 @@ TEST(Picross, EverySolvablePuzzleGetsAPictureThatFits) {
 }
 
 TEST(Picross, ImpossibleCluesAreReportedAndTakeNoTaps) {
-  for (const picross::Clues& clues : {picross::Clues{{{3}}, {{1}, {2}}}, {{{2}, {}}, {{2}, {}}}, {{{-1}}, {{-1}}}, {}}) {
+  for (const picross::Clues& clues :
+       {picross::Clues{{{3}}, {{1}, {2}}}, {{{2}, {}}, {{2}, {}}}, {{{-1}}, {{-1}}}, {}}) {
     EXPECT_FALSE(picross::Solve(clues));
   }
   Player player = Player::InYaml(R"(
   - use: kit/camera
   - name: Puzzle
     PicrossMinigame: {startPosition: ., cellSize: 1, default: stitch/empty, correct: stitch/sewn, rowNumbers: [{number: [1]}], colNumbers: [{number: [0]}]}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   player.Step(2);
   player.Tap("[0,0]");
   EXPECT_TRUE(Logged("no picture fits"));

@@ -23,13 +23,16 @@ void FreezeAxes(const Ref<Object>& object, bool x, bool y) {
 
 DESCRIBE_ENUM(GravitySystem::SwitchStates, ON, OFF, DISABLED);
 DESCRIBE_RECORD(GravitySystem::GravitySwitch, FIELDS(switchID, startingSwitchState));
-DESCRIBE_RECORD(GravitySystem::PhysicsObject, FIELDS(physicsObjectID, physicsObject, objectMass, isLocked, canBeMoved, freezeY,
-                                                     dragWhileFlying, freezeRotation, swapSpeed, triggerObject, triggerEvents));
+DESCRIBE_RECORD(GravitySystem::PhysicsObject,
+                FIELDS(physicsObjectID, physicsObject, objectMass, isLocked, canBeMoved, freezeY, dragWhileFlying,
+                       freezeRotation, swapSpeed, triggerObject, triggerEvents));
 DESCRIBE_RECORD(GravitySystem::TqPhysicsCompleteEvents, FIELDS(triggerOnce, eventDelay, completeEvent));
 DESCRIBE(GravitySystem, Component,
-         FIELDS(gravityScale, lever, gravitySwitches, physicsObjects, completeEvents, explosionObject, explosionForce, explosionRadisu),
+         FIELDS(gravityScale, lever, gravitySwitches, physicsObjects, completeEvents, explosionObject, explosionForce,
+                explosionRadisu),
          ACTIONS(SetGravity, FixSwitch, LockPhysicObject, UnlockPhysicObject, EnableObjectDrag, DisableObjectDrag,
-                 FreezeMovementOnX, FreezeMovementOnY, StopFollowingCursor, AddForceAtPoint, KnockBack, WinMinigameCheck));
+                 FreezeMovementOnX, FreezeMovementOnY, StopFollowingCursor, AddForceAtPoint, KnockBack,
+                 WinMinigameCheck));
 
 void GravitySystem::OnStart() {
   for (GravitySwitch& each : gravitySwitches) each.currentSwitchState = each.startingSwitchState;
@@ -60,7 +63,8 @@ void GravitySystem::SetUp(PhysicsObject& entry) const {
 
 // Of several switches with its number, the last decides.
 bool GravitySystem::StartsFloating(const PhysicsObject& entry) const {
-  const auto own = std::ranges::find(gravitySwitches.rbegin(), gravitySwitches.rend(), entry.physicsObjectID, &GravitySwitch::switchID);
+  const auto own = std::ranges::find(gravitySwitches.rbegin(), gravitySwitches.rend(), entry.physicsObjectID,
+                                     &GravitySwitch::switchID);
   return own != gravitySwitches.rend() && own->startingSwitchState == SwitchStates::ON;
 }
 
@@ -75,14 +79,16 @@ void GravitySystem::SetGravity(int switchID) {
     const bool floating = state != SwitchStates::ON;
     if (state != SwitchStates::DISABLED) state = floating ? SwitchStates::ON : SwitchStates::OFF;
     for (const PhysicsObject& entry : physicsObjects) {
-      if (entry.physicsObjectID == switchID && entry.Behaviour()) entry.Behaviour()->SetGravity(GravityOf(entry, floating));
+      if (entry.physicsObjectID == switchID && entry.Behaviour())
+        entry.Behaviour()->SetGravity(GravityOf(entry, floating));
     }
   }
 }
 
 void GravitySystem::FixSwitch(int switchID) {
   for (GravitySwitch& each : gravitySwitches) {
-    if (each.switchID == switchID && each.currentSwitchState == SwitchStates::DISABLED) each.currentSwitchState = SwitchStates::OFF;
+    if (each.switchID == switchID && each.currentSwitchState == SwitchStates::DISABLED)
+      each.currentSwitchState = SwitchStates::OFF;
   }
 }
 
@@ -125,7 +131,8 @@ void GravitySystem::AddForceAtPoint(Ref<Object> point) const {
 
 void GravitySystem::KnockBack(Ref<Object> point) const {
   for (const Ref<Collider>& hit : CollidersInCircle(point->Position(), explosionRadisu)) {
-    if (const auto body = hit->Get<RigidBody>()) body->AddImpulse(Vec2(hit->Owner().Position() - point->Position()) * explosionForce);
+    if (const auto body = hit->Get<RigidBody>())
+      body->AddImpulse(Vec2(hit->Owner().Position() - point->Position()) * explosionForce);
   }
 }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A puzzle of bodies that numbered switches make float or fall. It is complete when every body that has a place is in it.
+/// A puzzle of bodies that numbered switches make float or fall. It is complete when every body that has a place is in
+/// it.
 class GravitySystem : public Component, public Single<GravitySystem> {
  public:
   /// ON holds its objects up. DISABLED lifts them too, but never brings them down.

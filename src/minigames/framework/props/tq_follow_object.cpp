@@ -53,6 +53,7 @@ class TqFollowObject : public Component {
 };
 
 DESCRIBE(TqFollowObject, Component, FIELDS(followCursor, objectToFollow, addOffset, offset, endPosition),
-         ACTIONS(FollowCursor, SetEndPosition, SetObjectPositionWithLerp, SetObjectPositioninstnat, SetobjectPositionInst));
+         ACTIONS(FollowCursor, SetEndPosition, SetObjectPositionWithLerp, SetObjectPositioninstnat,
+                 SetobjectPositionInst));
 
 }  // namespace game

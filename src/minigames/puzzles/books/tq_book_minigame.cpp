@@ -2,8 +2,8 @@
 
 namespace game {
 
-/// Two pages, to be done in any order: symbols to pair on one, the right birds to pick on the other. All that the player
-/// sees of it comes from the scene's events.
+/// Two pages, to be done in any order: symbols to pair on one, the right birds to pick on the other. All that the
+/// player sees of it comes from the scene's events.
 class TqBookMinigame : public Component {
  public:
   struct Tappable {
@@ -48,8 +48,12 @@ DESCRIBE_RECORD(TqBookMinigame::Bird, FIELDS(bird, isCorrect));
 DESCRIBE(TqBookMinigame, Component, FIELDS(symbols, pairsAmount, onPairUpFinish, birds, onBirdsSelectionFinished));
 
 void TqBookMinigame::OnStart() {
-  OnPointerEach(*this, symbols, PointerEvent::Down, [this](int i) { SelectSymbol(i); }, [](const Pair& each) { return each.symbol.object; });
-  OnPointerEach(*this, birds, PointerEvent::Down, [this](int i) { SelectBird(i); }, [](const Bird& each) { return each.bird.object; });
+  OnPointerEach(
+      *this, symbols, PointerEvent::Down, [this](int i) { SelectSymbol(i); },
+      [](const Pair& each) { return each.symbol.object; });
+  OnPointerEach(
+      *this, birds, PointerEvent::Down, [this](int i) { SelectBird(i); },
+      [](const Bird& each) { return each.bird.object; });
 }
 
 void TqBookMinigame::SelectSymbol(int index) {

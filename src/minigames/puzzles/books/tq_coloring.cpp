@@ -37,7 +37,8 @@ class TqColoring : public Component {
 };
 
 DESCRIBE_RECORD(TqColoring::Colored, FIELDS(obj, selections));
-DESCRIBE(TqColoring, Component, FIELDS(colorButtons, selectColorSound, colorPlaceSound), ACTIONS(SelectButton, UpdateProgress));
+DESCRIBE(TqColoring, Component, FIELDS(colorButtons, selectColorSound, colorPlaceSound),
+         ACTIONS(SelectButton, UpdateProgress));
 
 namespace {
 
@@ -45,7 +46,8 @@ constexpr int kChosenMark = 1, kProgressMark = 2;
 constexpr float kProgressSeconds = 0.3f;
 
 void PlayEffect(const std::shared_ptr<AudioClip>& clip) {
-  if (clip && AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->PlaySound(AudioSourceType::SFX, clip, false);
+  if (clip && AudioManagerMobile::Instance())
+    AudioManagerMobile::Instance()->PlaySound(AudioSourceType::SFX, clip, false);
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ void TqColoring::Colored::ShowMarks(bool shown) const {
 
 void TqColoring::OnStart() {
   for (int i = 0; i < Count(colorButtons); ++i) {
-    if (!ComponentOf<Image>(colorButtons[i].Mark(kProgressMark))) LogError("TQ: {} has no progress image for entry {}", Whereabouts(), i);
+    if (!ComponentOf<Image>(colorButtons[i].Mark(kProgressMark)))
+      LogError("TQ: {} has no progress image for entry {}", Whereabouts(), i);
   }
 }
 

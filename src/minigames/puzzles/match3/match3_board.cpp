@@ -24,7 +24,8 @@ Match3Board::Indices Match3Board::Around(Index centre, std::span<const Index> st
   Indices found;
   for (const Index step : steps) {
     const Index next = centre + step;
-    if (Has(next) && glm::distance(CellAt(centre)->Position(), CellAt(next)->Position()) <= reach) found.push_back(next);
+    if (Has(next) && glm::distance(CellAt(centre)->Position(), CellAt(next)->Position()) <= reach)
+      found.push_back(next);
   }
   return found;
 }
@@ -83,7 +84,8 @@ bool Match3Board::HasChain() const {
 bool Match3Board::MakesLine(Move move) const {
   const auto isLike = [&](Index index) { return KindAt(index == move.from ? move.to : index) == KindAt(move.from); };
   const auto likeTowards = [&](Index step) { return isLike(move.to + step) ? 1 + isLike(move.to + step + step) : 0; };
-  return 1 + std::max(likeTowards(kUp) + likeTowards(kDown), likeTowards(kLeft) + likeTowards(kRight)) >= kShortestMatch;
+  return 1 + std::max(likeTowards(kUp) + likeTowards(kDown), likeTowards(kLeft) + likeTowards(kRight)) >=
+         kShortestMatch;
 }
 
 std::optional<Match3Board::Move> Match3Board::FirstMove() const {

@@ -60,7 +60,8 @@ void Match3Minigame::CreateLightning(const Object& from, const Object& to) {
   const Vec2 size = lightningPrefab->Get<SpriteRenderer>()->LocalBounds().Size() * Vec2(lightningPrefab->WorldScale());
   const Rotation turn = Rotation::AboutZ(LinkAngle(a, b, size.x > size.y));
   for (const float side : {0.f, kLinkSpread, -kLinkSpread}) {
-    const Ref<Object> link = lightnings.emplace_back(Instantiate(lightningPrefab, (a + b) / 2.f + turn * Vec3(side, 0, 0), turn));
+    const Ref<Object> link =
+        lightnings.emplace_back(Instantiate(lightningPrefab, (a + b) / 2.f + turn * Vec3(side, 0, 0), turn));
     link->SetLocalScale({link->LocalScale().x, glm::distance(a, b) / size.y, link->LocalScale().z});
     if (side != 0) link->Rotate({0, 0, 180});
     link->SetActive(true);

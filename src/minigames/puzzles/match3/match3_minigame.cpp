@@ -3,8 +3,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
-#include "interaction/zones/zone_trigger_control.h"
 #include "engine/media/audio_clip.h"
+#include "interaction/zones/zone_trigger_control.h"
 #include "minigames/framework/chores/puzzle.h"
 
 namespace game {
@@ -29,8 +29,8 @@ DESCRIBE_RECORD(Match3Minigame::Collectable, FIELDS(token, amount, mask, maskMax
 DESCRIBE_RECORD(Match3Minigame::FillableReset, FIELDS(amount, dontCount, onFilled, onUsed, mask, maskMax, maskMin));
 DESCRIBE(Match3Minigame, Component,
          FIELDS(type, tokens, tokensToCollect, fillable, onFinish, gridHolder, spawnPositionHolder, neighborDistance,
-                maxConnectionDistance, swapSpeed, zoomZoneTrigger, lightningPrefab, onDestroyParticle, destroyAnimationName,
-                onConnectSound, onRandomizeTokensSound, onDestroyConnectedSound),
+                maxConnectionDistance, swapSpeed, zoomZoneTrigger, lightningPrefab, onDestroyParticle,
+                destroyAnimationName, onConnectSound, onRandomizeTokensSound, onDestroyConnectedSound),
          ACTIONS(ShuffleTokens));
 
 void Match3Minigame::Bar::SetAmount(int count) {
@@ -39,7 +39,9 @@ void Match3Minigame::Bar::SetAmount(int count) {
 }
 
 void Match3Minigame::Bar::MaskPlacemet() const {
-  if (mask) mask->SetLocalPosition(Lerp(maskMin, maskMax, Fraction(static_cast<float>(currentAmount), static_cast<float>(amount))));
+  if (mask)
+    mask->SetLocalPosition(
+        Lerp(maskMin, maskMax, Fraction(static_cast<float>(currentAmount), static_cast<float>(amount))));
 }
 
 Routine Match3Minigame::SetUp() {
@@ -49,7 +51,8 @@ Routine Match3Minigame::SetUp() {
 
   fillable.MaskPlacemet();
   std::ranges::for_each(tokensToCollect, &Bar::MaskPlacemet);
-  board = Match3Board(gridHolder->Children(), spawnPositionHolder->ChildCount(), neighborDistance, maxConnectionDistance);
+  board =
+      Match3Board(gridHolder->Children(), spawnPositionHolder->ChildCount(), neighborDistance, maxConnectionDistance);
   for (const Token& kind : tokens) {
     if (kind.isSpecial) board.specialKinds.push_back(kind.token->Name());
   }
@@ -148,7 +151,8 @@ void Match3Minigame::WakeSpecials() const {
   for (const Match3Board::MatchGrid& entry : board.Grid()) {
     if (!board.IsAtBottom(entry.index) || !board.IsSpecial(entry.index)) continue;
     const Ref<Object> token = TokenIn(entry.cell);
-    const Ref<SpriteRenderer> look = token->Get<SpriteRenderer>(), awake = tokens[TokenId(*token)].token->Get<SpriteRenderer>();
+    const Ref<SpriteRenderer> look = token->Get<SpriteRenderer>(),
+                              awake = tokens[TokenId(*token)].token->Get<SpriteRenderer>();
     if (look && awake) look->sprite = awake->sprite;
   }
 }
@@ -199,7 +203,8 @@ void Match3Minigame::Remove(const Ref<Object>& token) const {
     Destroy(token);
   }
   if (!onDestroyParticle) return;
-  if (const auto particles = Instantiate(onDestroyParticle, token->Position(), Rotation())->Get<ParticleSystem>()) particles->Play();
+  if (const auto particles = Instantiate(onDestroyParticle, token->Position(), Rotation())->Get<ParticleSystem>())
+    particles->Play();
 }
 
 void Match3Minigame::WinCheck() {

@@ -35,7 +35,8 @@ Routine Match3Minigame::Swap(Index index1, Index index2) {
 Routine Match3Minigame::Exchange(Index index1, Index index2) const {
   const Slots pair{board.CellAt(index1), board.CellAt(index2)};
   CycleTokens(pair);
-  return SettleTokens(pair, glm::distance(board.TokenAt(index1)->Position(), board.TokenAt(index2)->Position()) / swapSpeed);
+  return SettleTokens(pair,
+                      glm::distance(board.TokenAt(index1)->Position(), board.TokenAt(index2)->Position()) / swapSpeed);
 }
 
 bool Match3Minigame::DestroyAllMatches() {
@@ -50,7 +51,8 @@ bool Match3Minigame::DestroyAllMatches() {
 bool Match3Minigame::OfferMove() {
   const std::optional<Match3Board::Move> move = board.FirstMove();
   if (move && !DestroyAllMatches() && HintList::GetList()) {
-    HintList::GetList()->AddToHintObject({.obj = board.CellAt(move->from), .targeting = true, .targetName = board.CellAt(move->to)->Name()});
+    HintList::GetList()->AddToHintObject(
+        {.obj = board.CellAt(move->from), .targeting = true, .targetName = board.CellAt(move->to)->Name()});
   }
   return move.has_value();
 }

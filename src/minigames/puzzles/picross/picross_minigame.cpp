@@ -1,15 +1,15 @@
 #include <numeric>
 
+#include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/media/audio_clip.h"
 #include "minigames/framework/chores/puzzle.h"
 #include "minigames/puzzles/picross/picross_solver.h"
 
 namespace game {
 
-/// A grid to be filled as the numbers of its rows and columns say. The scene gives only the numbers; the cells are made,
-/// and the picture is worked out, at the start. A line that is right glows and no longer changes.
+/// A grid to be filled as the numbers of its rows and columns say. The scene gives only the numbers; the cells are
+/// made, and the picture is worked out, at the start. A line that is right glows and no longer changes.
 class PicrossMinigame : public Component {
  public:
   using Look = std::shared_ptr<Sprite>;
@@ -79,9 +79,9 @@ class PicrossMinigame : public Component {
 
 DESCRIBE_RECORD(PicrossMinigame::CellNumber, FIELDS(number, onSumOver, onSumUnder));
 DESCRIBE(PicrossMinigame, Component, FIELD_AS("default", defaultLook),
-         FIELDS(rowNumbers, colNumbers, startPosition, cellSize, cellDistanceHorizontal, cellDistanceVertical, layerOrder, setDefault,
-                defaultSelected, correct, correctGlow, wrong, wrongAnimDuration, wrongAnimBlink, onFinish, onReset, clickSound,
-                wrongSound, correctSound),
+         FIELDS(rowNumbers, colNumbers, startPosition, cellSize, cellDistanceHorizontal, cellDistanceVertical,
+                layerOrder, setDefault, defaultSelected, correct, correctGlow, wrong, wrongAnimDuration, wrongAnimBlink,
+                onFinish, onReset, clickSound, wrongSound, correctSound),
          ACTIONS(ResetGame));
 
 namespace {

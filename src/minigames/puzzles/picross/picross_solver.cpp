@@ -39,7 +39,8 @@ Line Column(const Picture& picture, int col) {
 /// block to the right whenever a column objects. It looks at columns only loosely, so its answer must be checked.
 class SlidingSearch {
  public:
-  explicit SlidingSearch(const Clues& clues) : clues(clues), width(Count(clues.columns)), fixed(clues.rows.size(), Line(width)) {
+  explicit SlidingSearch(const Clues& clues)
+      : clues(clues), width(Count(clues.columns)), fixed(clues.rows.size(), Line(width)) {
     for (int row = 0; row < Count(clues.rows); ++row) {
       const Clue& number = clues.rows[row];
       start.emplace_back(number.size());
@@ -182,7 +183,8 @@ bool Complete(Picture& picture, const Clues& clues, int block, int from) {
 
 bool FitInto(const std::vector<Clue>& clues, int length) {
   const auto isBlock = [&](int block) { return block > 0 && block <= length; };
-  return std::ranges::all_of(clues, [&](const Clue& clue) { return std::ranges::all_of(clue, isBlock) && MinimalLength(clue) <= length; });
+  return std::ranges::all_of(
+      clues, [&](const Clue& clue) { return std::ranges::all_of(clue, isBlock) && MinimalLength(clue) <= length; });
 }
 
 }  // namespace
