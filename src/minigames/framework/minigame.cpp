@@ -47,10 +47,10 @@ bool Holds(const Object& object, const Item& item) {
 DESCRIBE_RECORD(Minigame::HelpObject, FIELDS(helpObject, helpObjectName, helpUsed));
 DESCRIBE_RECORD(Minigame::ItemsToCollect, FIELDS(item));
 DESCRIBE(Minigame, Component,
-         FIELDS(isMain, showInventory, inventoryStartItems, canPlaceItemOnTarget, compositePanel, hasReset, showDescription,
-                descriptionLocalizationKey, tutorialDescriptionLocalizationKey, tutorialColliders, showHelpButton,
-                startHelpObjectName, helpObjects, helpPage, onStartEvents, onFinishEvents, runInParallel, rewardItem,
-                rewardItemDescription, rewardItemDescriptionKey, mapEventsToTrigger),
+         FIELDS(isMain, showInventory, inventoryStartItems, canPlaceItemOnTarget, compositePanel, hasReset,
+                showDescription, descriptionLocalizationKey, tutorialDescriptionLocalizationKey, tutorialColliders,
+                showHelpButton, startHelpObjectName, helpObjects, helpPage, onStartEvents, onFinishEvents,
+                runInParallel, rewardItem, rewardItemDescription, rewardItemDescriptionKey, mapEventsToTrigger),
          ACTIONS(EndGame, DelayedFinish, InitLevelWon, SetWinScreen, ClaimMinigameReward, GoToMainScene, ActivateHelp,
                  DeactivateHelp, ShowHelp, HideHelp, Help, StartTutorial, TriggerNextTutorialSequence, ShowTutorial,
                  StartHintRecharge, StartSkipRecharge, OnExitClicked, ZoomOutAndBlockCameraControll),
@@ -147,14 +147,19 @@ void Minigame::TargetFound(std::shared_ptr<Item> item) {
   if (HandControl::Instance()) HandControl::Instance()->isEmpty = true;
   if (!canPlaceItemOnTarget || item->usingType != Item::UsingType::placeable) return;
 
-  std::erase(collectedItems, nullptr);
-  const auto copy = std::ranges::find_if(collectedItems, [&](const Ref<Object>& object) { return Holds(*object, *item); });
-  placedObject = copy != collectedItems.end() ? *copy : nullptr;
+  placedObject = CollectedCopyOf(*item);
   const Ref<Object> target = FindObject(item->targetItemName);
   if (!placedObject || !target) return;
   placedObject->SetParent(target);
   placedObject->SetLocalPosition(kOnTopOfTarget);
   placedObject->SetActive(true);
+}
+
+Ref<Object> Minigame::CollectedCopyOf(const Item& item) {
+  std::erase(collectedItems, nullptr);
+  const auto copy =
+      std::ranges::find_if(collectedItems, [&](const Ref<Object>& object) { return Holds(*object, item); });
+  return copy != collectedItems.end() ? *copy : nullptr;
 }
 
 void Minigame::StartDelayedEvent(const EventList& delayedEvent, float delay) {

@@ -129,6 +129,9 @@ class Minigame : public Component {
   void OnDestroy() override;
   void OnAppPause(bool paused) override;
 
+  /// The first of `collectedItems` that is that item, or none.
+  Ref<Object> CollectedCopyOf(const Item& item);
+
   bool finished = false;
   std::shared_ptr<Item> currentItem;
   Ref<Object> placedObject;

@@ -1,0 +1,129 @@
+#include "engine/media/audio_clip.h"
+#include "engine/physics/collider.h"
+#include "minigames/framework/chores/puzzle.h"
+#include "minigames/framework/chores/tokens.h"
+
+namespace game {
+
+/// Tiles on a grid with gaps. A drag slides a tile into a gap beside it, and a tap turns it.
+class TqSlidePuzzle : public Component {
+ public:
+  struct Slot {
+    Ref<Object> Tile() const { return TokenIn(slot); }
+    float TileAngle() const { return Tile() ? Tile()->Angles().z : 0; }
+    bool IsCorrect() const { return Tile() == correctTile && TileAngle() == correctAngle; }
+
+    Ref<Object> slot;
+    /// None where the gap belongs.
+    Ref<Object> correctTile;
+    float correctAngle = 0;
+  };
+
+  /// Row by row, `col` to a row.
+  std::vector<Slot> grid;
+  int col = 4;
+  bool canPlay = false;
+  /// Covers the board during a move.
+  Ref<Collider> blocker;
+  float rotationAngle = 0;
+  float rotationTime = 0, movementTime = 0;
+  std::shared_ptr<AudioClip> slideSound, rotateSound;
+  std::vector<DelayedEvents> onFinish, onReset;
+
+  void CanPlay(bool val) { canPlay = val; }
+  /// The tiles go back to their cells, but stay turned as they are.
+  void ResetPuzzle();
+
+ private:
+  void OnStart() override;
+
+  bool TakesInput() const { return canClick && canPlay; }
+  bool AreNeighbours(int a, int b) const { return std::abs(a / col - b / col) + std::abs(a % col - b % col) == 1; }
+  void Press(int cell);
+  void Enter(int cell);
+  void Turn(int cell);
+  Routine Move(Routine motion);
+  void Cover(bool on) const;
+  void WinCheck();
+
+  Ref<TqSound> tqSound;
+  Slots cells;
+  Arrangement startingTiles;
+  bool canClick = false;
+  /// The cell of a press. It stays armed, even after the release, until the pointer enters a cell.
+  std::optional<int> startIndex;
+};
+
+DESCRIBE_RECORD(TqSlidePuzzle::Slot, FIELDS(slot, correctTile, correctAngle));
+DESCRIBE(TqSlidePuzzle, Component,
+         FIELDS(grid, col, canPlay, blocker, rotationAngle, rotationTime, movementTime, slideSound, rotateSound,
+                onFinish, onReset),
+         ACTIONS(CanPlay, ResetPuzzle));
+
+namespace {
+
+constexpr Pace kPace{.endOfFrame = true, .skipInstant = true};
+
+}  // namespace
+
+void TqSlidePuzzle::OnStart() {
+  if (col <= 0) return LogError("TQ: {} has {} columns", Whereabouts(), col);
+  for (const Slot& cell : grid) cells.push_back(cell.slot);
+  startingTiles.Remember(cells);
+  OnPointerEach(*this, cells, PointerEvent::Click, [this](int cell) { Turn(cell); });
+  OnPointerEach(*this, cells, PointerEvent::Down, [this](int cell) { Press(cell); });
+  OnPointerEach(*this, cells, PointerEvent::Enter, [this](int cell) { Enter(cell); });
+  if (blocker) blocker->SetEnabled(false);
+  canClick = true;
+  tqSound = AddEffectsSound(*this);
+}
+
+void TqSlidePuzzle::Press(int cell) {
+  if (TakesInput()) startIndex = cell;
+}
+
+void TqSlidePuzzle::Enter(int cell) {
+  const std::optional<int> from = std::exchange(startIndex, std::nullopt);
+  if (!from || !canClick || !grid[*from].Tile() || grid[cell].Tile()) return;
+  if (!AreNeighbours(*from, cell)) return WinCheck();
+
+  const Ref<Object> tile = grid[*from].Tile();
+  tqSound->PlayAudio(slideSound);
+  PutToken(tile, cells[cell]);
+  StartRoutine(Move(GlideLocal(tile, Vec3(0), movementTime, kPace)));
+}
+
+void TqSlidePuzzle::Turn(int cell) {
+  const Ref<Object> tile = grid[cell].Tile();
+  if (!TakesInput() || !tile) return;
+  tqSound->PlayAudio(rotateSound);
+  StartRoutine(Move(TurnTo(tile, tile->WorldRotation() * Rotation::AboutZ(rotationAngle), rotationTime, kPace)));
+}
+
+Routine TqSlidePuzzle::Move(Routine motion) {
+  canClick = false;
+  Cover(true);
+  co_await motion;
+  Cover(false);
+  WinCheck();
+}
+
+void TqSlidePuzzle::Cover(bool on) const {
+  if (blocker) blocker->SetEnabled(on);
+  BlockInput(on);
+}
+
+void TqSlidePuzzle::WinCheck() {
+  canClick = !std::ranges::all_of(grid, &Slot::IsCorrect);
+  if (!canClick) RunEvents(onFinish);
+}
+
+void TqSlidePuzzle::ResetPuzzle() {
+  if (!TakesInput()) return;
+  MarkReset();
+  RunEvents(onReset);
+  startingTiles.Restore();
+  SettleTokensNow(cells);
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "engine/physics/rigid_body.h"
+#include "minigames/framework/chores/motion.h"
+#include "minigames/framework/delayed_events.h"
+#include "minigames/framework/sprites/tq_sprite_fader.h"
+
+namespace game {
+
+/// Two objects that the player picks change places sideways, each at its own height. The scene wires the taps, and
+/// decides for itself when the row is right.
+class TqSwapObjects : public Component {
+ public:
+  struct SwapableObject {
+    Ref<Object> swapableObject;
+    /// Shown while it is picked; faded, if it has a fader.
+    Ref<Object> selectionSprite;
+    bool isSelected = false;
+    /// For the first pick of a pair.
+    EventList onSelectEvent;
+  };
+
+  bool canSwap = false;
+  float swapingTime = 0;
+  std::vector<SwapableObject> swapableObjects;
+  std::vector<EventToInvoke> selectedPairEvents;
+
+  void SelectObject(Ref<Object> objectToSelect);
+  /// Its selection sprite stays.
+  void DeselectObject(Ref<Object> objectToDeselect);
+  void DeselectAll();
+  void AllowSwaping(bool state) { canSwap = state; }
+
+ private:
+  SwapableObject* EntryOf(const Ref<Object>& object);
+  /// In the list's order.
+  std::vector<Ref<Object>> Picked() const;
+  Routine Exchange(Ref<Object> a, Ref<Object> b);
+};
+
+DESCRIBE_RECORD(TqSwapObjects::SwapableObject, FIELDS(swapableObject, selectionSprite, isSelected, onSelectEvent));
+DESCRIBE(TqSwapObjects, Component, FIELDS(canSwap, swapingTime, swapableObjects, selectedPairEvents),
+         ACTIONS(SelectObject, DeselectObject, DeselectAll, AllowSwaping));
+
+namespace {
+
+constexpr float kPauseBeforeExchange = 0.5f;
+
+void SetPicked(TqSwapObjects::SwapableObject& entry, bool on) {
+  entry.isSelected = on;
+  const auto fader = ComponentOf<TqSpriteFader>(entry.selectionSprite);
+  if (!fader) return SetActiveIfSet(entry.selectionSprite, on);
+  on ? fader->FadeIn(false) : fader->FadeOut(false);
+}
+
+void SetSolid(const Ref<Object>& object, bool on) {
+  SetColliderEnabled(object, on);
+  if (const auto body = ComponentOf<RigidBody>(object)) body->SetSimulated(on);
+}
+
+}  // namespace
+
+TqSwapObjects::SwapableObject* TqSwapObjects::EntryOf(const Ref<Object>& object) {
+  const auto entry = std::ranges::find(swapableObjects, object, &SwapableObject::swapableObject);
+  return object && entry != swapableObjects.end() ? &*entry : nullptr;
+}
+
+std::vector<Ref<Object>> TqSwapObjects::Picked() const {
+  std::vector<Ref<Object>> picked;
+  for (const SwapableObject& entry : swapableObjects) {
+    if (entry.isSelected && entry.swapableObject) picked.push_back(entry.swapableObject);
+  }
+  return picked;
+}
+
+void TqSwapObjects::SelectObject(Ref<Object> objectToSelect) {
+  if (!canSwap) return LogInfo("You can't swap");
+  SwapableObject* entry = EntryOf(objectToSelect);
+  if (!entry) return LogError("TQ: {} does not list what was picked", Whereabouts());
+  if (entry->isSelected) return LogInfo("vec je selektovan");
+  const int selectedCount = Count(Picked());
+  if (selectedCount > 1) return;
+
+  SetPicked(*entry, true);
+  if (selectedCount == 0) return entry->onSelectEvent.Invoke();
+  const std::vector<Ref<Object>> pair = Picked();
+  StartRoutine(Exchange(pair[0], pair[1]));
+}
+
+void TqSwapObjects::DeselectObject(Ref<Object> objectToDeselect) {
+  if (SwapableObject* entry = EntryOf(objectToDeselect)) entry->isSelected = false;
+}
+
+void TqSwapObjects::DeselectAll() {
+  for (SwapableObject& entry : swapableObjects) SetPicked(entry, false);
+}
+
+Routine TqSwapObjects::Exchange(Ref<Object> a, Ref<Object> b) {
+  RunEventsOn(*this, selectedPairEvents);
+  const Vec3 goalOfA(b->Position().x, a->Position().y, 0), goalOfB(a->Position().x, b->Position().y, 0);
+  for (const Ref<Object>& object : {a, b}) SetSolid(object, false);
+  co_await Seconds(kPauseBeforeExchange);
+
+  if (swapingTime > 0) {
+    StartRoutine(Glide(a, goalOfA, swapingTime));
+    co_await Glide(b, goalOfB, swapingTime);
+  }
+  for (const Ref<Object>& object : {a, b}) SetSolid(object, true);
+  for (SwapableObject& entry : swapableObjects) {
+    if (entry.isSelected) SetPicked(entry, false);
+  }
+}
+
+}  // namespace game

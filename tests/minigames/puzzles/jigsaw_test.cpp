@@ -1,0 +1,80 @@
+#include "core/camera/camera_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+class Jigsaw : public testing::Test {
+ protected:
+  Jigsaw() { Begin(player); }
+
+  static Ref<Object> Part(int index) { return FindObject(fmt::format("Part{}", index)); }
+  static Ref<Object> Home(int index) { return FindObject(fmt::format("Home{}", index)); }
+  static int Order(int index) { return Part(index)->Get<SpriteRenderer>()->order; }
+  static bool IsFixed(int index) { return !Part(index)->Get<Collider>()->Enabled(); }
+
+  void Turn(int index) {
+    player.Tap(Part(index));
+    player.Wait(0.4f);
+  }
+
+  void Drop(int index, const Target& where) {
+    player.Drag(Part(index), where);
+    player.Wait(0.4f);
+  }
+
+  Player player = Player::In("village_jigsaw");
+};
+
+TEST_F(Jigsaw, TurningAndDroppingEveryPartWins) {
+  for (int i = 0; i < 6; ++i) {
+    if (i == 2) player.Screenshot("village_jigsaw");
+    EXPECT_FALSE(TheMinigame()->Finished());
+    for (int taps = 0; taps < 3 && Part(i)->Angles().z != 0; ++taps) Turn(i);
+    Drop(i, Target::AtWorld(Home(i)->Position() + Vec3(0.4f, -0.3f, 0)));
+    EXPECT_EQ(Part(i)->Position(), Home(i)->Position());
+  }
+  player.Screenshot("village_jigsaw-done");
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(Jigsaw, APartIsFixedOnlyUprightOnItsOwnTargetAndThenLiesUnderTheRest) {
+  Drop(0, Home(5));
+  Drop(1, Home(1));
+  EXPECT_FALSE(IsFixed(0) || IsFixed(1));
+  EXPECT_EQ(Part(1)->LocalScale(), Vec3(1));
+  Turn(1);
+  EXPECT_TRUE(IsFixed(1));
+  for (const int other : {0, 2, 3, 4, 5}) EXPECT_LT(Order(1), Order(other));
+}
+
+TEST_F(Jigsaw, ThePartTouchedLastIsOnTopAndNoneLeavesTheTable) {
+  Drop(0, Part(5));
+  EXPECT_GT(Order(0), Order(5));
+  Turn(0);
+  EXPECT_EQ(Part(0)->Angles().z, 270);
+
+  Drop(0, Target::AtPixel({1279, 360}));
+  EXPECT_LE(Part(0)->Get<Collider>()->WorldBounds().max.x, 5.5f);
+}
+
+TEST_F(Jigsaw, ALongPressDoesNotTurnAndAPauseLetsGo) {
+  player.Press(Part(2));
+  player.Wait(0.5f);
+  EXPECT_FALSE(CameraController::cameraPermission->canMove);
+  player.PressKey(Key::escape);
+  player.Step();
+  const Vec3 leftAt = Part(2)->Position();
+  player.MoveTo(Home(2));
+  player.Release();
+  EXPECT_EQ(Part(2)->Position(), leftAt);
+  EXPECT_EQ(Part(2)->Angles().z, 0);
+  EXPECT_TRUE(CameraController::cameraPermission->canMove && !IsFixed(2));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+class SlidingGarden : public testing::Test {
+ protected:
+  static constexpr std::string_view kScrambled = "3021-4";
+
+  SlidingGarden() { Begin(player); }
+
+  static Ref<Object> Cell(int index) { return FindObject(fmt::format("Cell{}", index)); }
+
+  /// The number of each cell's tile, and "-" for the gap.
+  static std::string Board() {
+    std::string board;
+    for (int i = 0; i < 6; ++i) board += Cell(i)->ChildCount() > 0 ? Cell(i)->Child(0)->Name().back() : '-';
+    return board;
+  }
+
+  /// In one leap, so that no cell between them is entered.
+  void Slide(int from, int to) {
+    player.Drag(Cell(from), Cell(to), 1);
+    player.Wait(0.3f);
+  }
+
+  void Turn(int cell) {
+    player.Tap(Cell(cell));
+    player.Wait(0.3f);
+  }
+
+  Player player = Player::In("sliding_garden");
+};
+
+TEST_F(SlidingGarden, EveryTileInItsCellAndUprightWinsAndEndsThePlay) {
+  player.Screenshot("sliding_garden");
+  for (const auto& [from, to] : {std::pair{3, 4}, {0, 3}, {1, 0}, {4, 1}, {5, 4}}) Slide(from, to);
+  for (const int cell : {2, 4}) Turn(cell);
+  EXPECT_EQ(Board(), "01234-");
+  EXPECT_FALSE(IsShown("LastTile"));
+
+  // The press of the winning turn is still armed when the pointer reaches the gap.
+  player.Tap(Cell(4));
+  player.MoveTo(Cell(5));
+  player.Wait(0.2f);
+  Slide(4, 5);
+  player.Tap("Reset");
+  EXPECT_EQ(Board(), "01234-");
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(SlidingGarden, ATileSlidesOnlyIntoAGapBesideIt) {
+  for (const auto& [from, to] : {std::pair{0, 4}, {0, 1}, {4, 1}}) Slide(from, to);
+  EXPECT_EQ(Board(), kScrambled);
+  Slide(3, 4);
+  Slide(2, 3);
+  EXPECT_EQ(Board(), "302-14") << "the end of a row is not beside the start of the next";
+}
+
+TEST_F(SlidingGarden, TheResetRestoresThePlacesButNotTheTurns) {
+  Slide(1, 4);
+  Turn(4);
+  player.Tap("Reset");
+  EXPECT_EQ(Board(), kScrambled);
+  EXPECT_EQ(FindObject("Tile0")->LocalPosition(), Vec3(0));
+  EXPECT_EQ(FindObject("Tile0")->Angles().z, 270);
+  EXPECT_TRUE(TheMinigame()->isReset);
+}
+
+}  // namespace
+}  // namespace game
