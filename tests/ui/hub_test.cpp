@@ -1,3 +1,6 @@
+#include "core/camera/camera_controller.h"
+#include "engine/input/picking.h"
+#include "engine/render/screen.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/storage/records.h"
 #include "engine/widgets/image.h"
@@ -127,10 +130,15 @@ TEST_F(OnTheMap, TheSaveDialogueTakesTheCopyThatIsChosen) {
 class InAMinigame : public OnTheMap {
  protected:
   InAMinigame() {
-    player.Restart("bell_tune");
+    player.Restart("tilting_shelves");
     Inspect("Description");
     TapSoon(player, "Description");
     Wallet()->SetHint(0);
+  }
+
+  /// Nothing lies over the middle of the scene.
+  static bool IsPlayable() {
+    return !PickAt(Screen::Size() / 2.f).isWidget && !CameraController::Instance()->IsBlockerActive();
   }
 };
 
@@ -147,14 +155,14 @@ TEST_F(InAMinigame, EmptyPocketsLeadToTheRightShelfOfTheShop) {
     TapSoon(player, kind + "Button");
     Inspect("No" + kind + "s");
     player.PressKey(Key::escape);
-    EXPECT_TRUE(OpenMenus().empty() && player.CanTap("Gold"));
+    EXPECT_TRUE(OpenMenus().empty() && IsPlayable());
 
     TapSoon(player, kind + "Button");
     TapSoon(player, "No" + kind + "s/Sheet/Yes");
     EXPECT_TRUE(IsShown("Shelves/" + kind + "s"));
     player.PressKey(Key::escape);
     player.Wait(0.6f);
-    EXPECT_TRUE(OpenMenus().empty() && player.CanTap("Gold") && !GameManagerMobile::IsPaused());
+    EXPECT_TRUE(OpenMenus().empty() && IsPlayable() && !GameManagerMobile::IsPaused());
   }
 }
 
@@ -168,9 +176,9 @@ TEST_F(InAMinigame, ThePauseMenuLeadsBackToTheMap) {
 
 TEST_F(InAMinigame, ADisplayThatCannotBeLoadedDoesNotHoldUpTheGame) {
   Hub()->minigameUIReference.address = "nothing";
-  GameManagerMobile::Instance()->LoadScene("bell_tune", true, true);
-  Arrive(player, "bell_tune");
-  EXPECT_TRUE(Logged("FATAL ERROR: MinigameUI Failed to Load") && player.CanTap("Gold"));
+  GameManagerMobile::Instance()->LoadScene("tilting_shelves", true, true);
+  Arrive(player, "tilting_shelves");
+  EXPECT_TRUE(Logged("FATAL ERROR: MinigameUI Failed to Load") && IsPlayable());
 }
 
 class OnTheTitle : public OnTheMap {
