@@ -20,6 +20,7 @@ constexpr auto kRoom = R"(
     SpriteRenderer: {sprite: emoji/$glyph}
     BoxCollider: {}
     EventTrigger: {pointerDown: {on: Minigame, call: Minigame.TriggerNextTutorialSequence}}
+  - {name: Corner, Canvas: {}, children: [{use: ui/button, name: Bystander, position: [0, 280]}]}
   - use: tutorials/steps
     TutorialProgressMobile:
       tutorialSteps:
@@ -113,7 +114,7 @@ TEST_F(Tutorials, StepsEndByTheirButtonTheirConditionOrAnyTap) {
   const Ref<TutorialProgressMobile> steps = TutorialProgressMobile::Instance();
   TheMinigame()->StartRoutine(TheMinigame()->ShowTutorial());
   player.Wait(0.2f);
-  EXPECT_FALSE(Find<Button>("SkipButton")->interactable);
+  EXPECT_FALSE(Find<Button>("Bystander")->interactable);
   player.Drag("PauseButton", "Jar");
   player.Tap(Target::AtWorld({}));
   player.Screenshot("tutorial-steps");
@@ -124,7 +125,7 @@ TEST_F(Tutorials, StepsEndByTheirButtonTheirConditionOrAnyTap) {
   EXPECT_TRUE(IsShown("Window/Prompt"));
   player.Tap(Target::AtWorld({}));
   EXPECT_FALSE(steps->isPlaying || IsShown("Mask"));
-  EXPECT_TRUE(Find<Button>("SkipButton")->interactable);
+  EXPECT_TRUE(Find<Button>("Bystander")->interactable);
 }
 
 }  // namespace
