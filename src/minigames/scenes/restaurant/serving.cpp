@@ -1,0 +1,56 @@
+#include "minigames/scenes/restaurant/serving.h"
+
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+
+void SelectionPulse::StartPulse(Component& host, Ref<Object> object, Ref<SpriteRenderer> highlight) {
+  StopPulse();
+  pulsed = object;
+  shownHighlight = highlight;
+  startScale = object->LocalScale();
+  if (highlight) highlight->SetEnabled(true);
+  pulse = host.StartRoutine(ScaleAnimation());
+}
+
+void SelectionPulse::StopPulse() {
+  pulse.Stop();
+  if (const auto object = std::exchange(pulsed, nullptr)) object->SetLocalScale(startScale);
+  if (const auto highlight = std::exchange(shownHighlight, nullptr)) highlight->SetEnabled(false);
+}
+
+Routine SelectionPulse::ScaleAnimation() const {
+  for (bool rising = true; pulsed; rising = !rising) {
+    const Vec3 from = pulsed->LocalScale(), to = rising ? maxScale : minScale;
+    co_await Over(scaleDuration, [&](float t) { pulsed->SetLocalScale(Lerp(from, to, t)); });
+  }
+}
+
+bool FlightPath::Exists() const {
+  return curve && HasIndex(curve->segments, segment) && curve->segments[segment].startPoint && curve->segments[segment].endPoint;
+}
+
+Routine FlightPath::Follow(FlightPath path, Ref<Object> piece, bool backwards) {
+  if (!path.Exists()) co_return;
+  const BezierCurveTransformSegment way = path.curve->segments[path.segment];
+  co_await Over(way.duration, [&](float t) {
+    const float progress = t < 1 ? way.curve.Evaluate(t) : 1;
+    const auto pose = path.curve->GetPoint(path.segment, backwards ? 1 - progress : progress, false);
+    if (!pose || !piece) return;
+    piece->SetPosition(pose->position);
+    piece->SetRotation(pose->rotation);
+    BezierCurveTransformAnimation::SetLossyScale(*piece, pose->scale);
+  });
+}
+
+Routine Together(Component* host, std::vector<Routine> moves) {
+  std::vector<RoutineHandle> running;
+  for (Routine& move : moves) running.push_back(host->StartRoutine(std::move(move)));
+  co_await Until([&] { return std::ranges::none_of(running, &RoutineHandle::operator bool); });
+}
+
+void Raise(const Ref<Object>& piece, int orders) {
+  if (const auto sprite = ComponentOf<SpriteRenderer>(piece)) sprite->order += orders;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+// What the restaurant's puzzles share: the pulse of a selected piece, and flights along authored curves.
+#pragma once
+
+#include "minigames/framework/curves/bezier_curve_transform_animation.h"
+
+namespace game {
+
+/// Swells and shrinks one object at a time.
+class SelectionPulse {
+ public:
+  /// Local scales, and the seconds from one to the other.
+  Vec3 minScale{0}, maxScale{0};
+  float scaleDuration = 1;
+
+ protected:
+  /// Ends the pulse before. `highlight`, if any, shows meanwhile.
+  void StartPulse(Component& host, Ref<Object> object, Ref<SpriteRenderer> highlight = nullptr);
+  /// The object gets its own scale back.
+  void StopPulse();
+
+ private:
+  Routine ScaleAnimation() const;
+
+  Ref<Object> pulsed;
+  Ref<SpriteRenderer> shownHighlight;
+  Vec3 startScale{1};
+  RoutineHandle pulse;
+};
+
+/// One segment of a curve, as a way for a piece. Following it leaves the curve as it is.
+struct FlightPath {
+  Ref<BezierCurveTransformAnimation> curve;
+  int segment = 0;
+
+  bool Exists() const;
+  // These need a path that exists.
+  Vec3 Start() const { return curve->segments.at(segment).startPoint->Position(); }
+  Vec3 End() const { return curve->segments.at(segment).endPoint->Position(); }
+
+  /// The piece ends exactly on the last point. Without a path it stays where it is.
+  Routine Carry(Ref<Object> piece) const { return Follow(*this, piece, false); }
+  Routine CarryBack(Ref<Object> piece) const { return Follow(*this, piece, true); }
+
+ private:
+  static Routine Follow(FlightPath path, Ref<Object> piece, bool backwards);
+};
+
+/// Runs the moves side by side on `host`, and ends with the last of them.
+Routine Together(Component* host, std::vector<Routine> moves);
+
+/// Brings a piece to the front while it moves, or with a negative amount puts it back.
+void Raise(const Ref<Object>& piece, int orders);
+
+}  // namespace game

@@ -1,0 +1,203 @@
+#include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "minigames/framework/chores/motion.h"
+
+namespace game {
+
+using Cake = TqRestaurantCakeDecor;
+
+DESCRIBE_ENUM(Cake::Level, Top, Middle, Bottom);
+DESCRIBE_ENUM(Cake::ElementType, None, Flower, Black_Cream, White_Cream, Choco_Ball);
+DESCRIBE_RECORD(Cake::Bez, FIELDS(bezier));
+DESCRIBE_RECORD(Cake::Element, FIELDS(element, elementHolder, type, bezier, onSelect, onDeselect));
+DESCRIBE_RECORD(Cake::CakeLevel, FIELDS(elementOrder, onLevelCorrect, onLevelWrong));
+DESCRIBE_RECORD(Cake::PlacePositions, FIELDS(position, level));
+DESCRIBE(TqRestaurantCakeDecor, Minigame,
+         FIELDS(switchSpeed, addPlacementLayer, elements, cakeLevels, placement, linearSwitch, switchBezier, onReset,
+                minScale, maxScale, scaleDuration, placementSound, selectElementSound, swapSound),
+         ACTIONS(ResetElements, StopRigidbody));
+
+void Cake::OnStart() {
+  for (int i = 1; i < Count(placement); ++i) {
+    if (placement[i].level == placement[i - 1].level) placement[i].levelIndex = placement[i - 1].levelIndex + 1;
+  }
+  if (!IsWellFormed()) return LogError("TQ: {} needs levels of 5, 7 and 7 positions, and a way for each element to each", Whereabouts());
+  OnPointerEach(*this, placement, PointerEvent::Down, [this](int i) { TapPosition(i); },
+                [](const PlacePositions& place) { return ObjectOf(place.position); });
+  OnPointerEach(*this, elements, PointerEvent::Down, [this](int i) { SelectElement(i); }, &Element::element);
+  OnPointerEach(*this, elements, PointerEvent::Down, [this](int i) { ReturnToHolder(elements[i].elementHolder); }, &Element::elementHolder);
+  sound = AddEffectsSound(*this);
+  isPlacing = false;
+}
+
+bool Cake::IsWellFormed() const {
+  const auto canBeFilled = [&](const PlacePositions& place) {
+    const int level = static_cast<int>(place.level);
+    return place.levelIndex < kPositionsOnLevel.at(level) && std::ranges::all_of(elements, [&](const Element& element) {
+             return HasIndex(element.bezier, level) && FlightPath{element.bezier[level].bezier, place.levelIndex}.Exists();
+           });
+  };
+  return cakeLevels.size() == kPositionsOnLevel.size() && std::ranges::all_of(placement, canBeFilled);
+}
+
+bool Cake::TakesTaps() const { return !isPlacing && Input::TouchCount() <= 1; }
+
+void Cake::TapPosition(int index) {
+  if (placement[index].placedElementId >= 0) return SelectElement(placement[index].placedElementId);
+  if (TakesTaps() && selectedElementIndex >= 0) StartRoutine(Place(selectedElementIndex, index));
+}
+
+void Cake::SelectElement(int index) {
+  if (!TakesTaps()) return;
+  sound->PlayAudio(selectElementSound);
+  const int previous = selectedElementIndex;
+  Deselect();
+  if (index == previous) return;
+  if (previous >= 0 && elements[previous].placedIndex >= 0 && elements[index].placedIndex >= 0) {
+    StartRoutine(SwitchPlaces(previous, index));
+    return;
+  }
+  selectedElementIndex = index;
+  StartPulse(*this, elements[index].element);
+  RunEvents(elements[index].onSelect);
+}
+
+void Cake::Deselect() {
+  StopPulse();
+  if (selectedElementIndex >= 0) RunEvents(elements[std::exchange(selectedElementIndex, -1)].onDeselect);
+}
+
+Routine Cake::Place(int elementIndex, int positionIndex) {
+  isPlacing = true;
+  sound->PlayAudio(placementSound);
+  Deselect();
+  Element& moved = elements[elementIndex];
+  const bool wasOnCake = moved.placedIndex >= 0;
+  Lift(moved);
+  Put(elementIndex, positionIndex);
+
+  Raise(moved.element, addPlacementLayer);
+  co_await (wasOnCake ? MoveTo(moved.element, PathOf(moved).End()) : PathOf(moved).Carry(moved.element));
+  Raise(moved.element, -addPlacementLayer);
+  CheckRules();
+}
+
+void Cake::ReturnToHolder(Ref<Object> holder) {
+  if (!TakesTaps() || selectedElementIndex < 0) return;
+  Element& selected = elements[selectedElementIndex];
+  if (selected.placedIndex >= 0 && selected.elementHolder == holder) StartRoutine(FlyHome(&selected));
+}
+
+Routine Cake::FlyHome(Element* element) {
+  isPlacing = true;
+  StopPulse();
+  selectedElementIndex = -1;
+  const FlightPath path = PathOf(*element);
+  Lift(*element);
+
+  Raise(element->element, addPlacementLayer);
+  co_await path.CarryBack(element->element);
+  Raise(element->element, -addPlacementLayer);
+  CheckRules();
+}
+
+Routine Cake::SwitchPlaces(int first, int second) {
+  isPlacing = true;
+  sound->PlayAudio(swapSound);
+  const int firstPlace = elements[first].placedIndex;
+  Put(first, elements[second].placedIndex);
+  Put(second, firstPlace);
+
+  const int lift = linearSwitch ? addPlacementLayer : 0;
+  std::vector<Routine> moves;
+  for (const Element* moved : {&elements[first], &elements[second]}) {
+    const Vec3 end = PathOf(*moved).End();
+    const FlightPath path = linearSwitch ? FlightPath() : SwitchPath(moved->element->Position(), end);
+    moves.push_back(path.Exists() ? path.Carry(moved->element) : MoveTo(moved->element, end));
+    Raise(moved->element, lift);
+  }
+  co_await Together(this, std::move(moves));
+  for (const int index : {first, second}) Raise(elements[index].element, -lift);
+  CheckRules();
+}
+
+void Cake::ResetElements() {
+  if (!TakesTaps()) return;
+  isPlacing = isReset = true;
+  RunEvents(onReset);
+  Deselect();
+  StartRoutine(ResetFlights());
+}
+
+Routine Cake::ResetFlights() {
+  std::vector<Routine> flights;
+  for (Element& element : elements) {
+    if (element.placedIndex >= 0) flights.push_back(PathOf(element).CarryBack(element.element));
+    Lift(element);
+  }
+  BlockInput(true);
+  co_await Together(this, std::move(flights));
+  BlockInput(false);
+  CheckRules();
+}
+
+void Cake::CheckRules() {
+  bool isSolved = true;
+  for (int i = 0; i < Count(cakeLevels); ++i) {
+    CakeLevel& level = cakeLevels[i];
+    isSolved &= level.correctness.Update(HoldsItsOrder(i), *this, level.onLevelCorrect, level.onLevelWrong);
+  }
+  isPlacing = isSolved;
+  if (isSolved) SetFinished(true);
+}
+
+bool Cake::HoldsItsOrder(int level) const {
+  std::vector<ElementType> row(kPositionsOnLevel.at(level), ElementType::None);
+  for (const PlacePositions& place : placement) {
+    if (static_cast<int>(place.level) == level && place.placedElementId >= 0) row[place.levelIndex] = elements[place.placedElementId].type;
+  }
+  const std::vector<ElementType>& order = cakeLevels[level].elementOrder;
+  return std::ranges::mismatch(order, row).in1 == order.end();
+}
+
+void Cake::Put(int elementIndex, int positionIndex) {
+  elements[elementIndex].placedIndex = positionIndex;
+  placement[positionIndex].placedElementId = elementIndex;
+}
+
+void Cake::Lift(Element& element) {
+  if (element.placedIndex >= 0) placement[std::exchange(element.placedIndex, -1)].placedElementId = -1;
+}
+
+FlightPath Cake::PathOf(const Element& element) const {
+  const PlacePositions& place = placement.at(element.placedIndex);
+  return {element.bezier[static_cast<int>(place.level)].bezier, place.levelIndex};
+}
+
+// The curve that starts nearest to `from`, and its segment that ends nearest to `to`. The first wins a tie.
+FlightPath Cake::SwitchPath(Vec3 from, Vec3 to) const {
+  FlightPath best;
+  for (const Bez& each : switchBezier) {
+    const FlightPath path{each.bezier};
+    if (path.Exists() && (!best.Exists() || glm::distance(path.Start(), from) < glm::distance(best.Start(), from))) best = path;
+  }
+  for (FlightPath path = best; path.Exists(); ++path.segment) {
+    if (glm::distance(path.End(), to) < glm::distance(best.End(), to)) best = path;
+  }
+  return best;
+}
+
+Routine Cake::MoveTo(Ref<Object> object, Vec3 end) const {
+  return Glide(object, end, switchSpeed > 0 ? glm::distance(object->Position(), end) / switchSpeed : 0, {});
+}
+
+void Cake::StopRigidbody(Ref<RigidBody> rb) {
+  rb->bodyType = RigidBody::BodyType::Kinematic;
+  rb->angularVelocity = 0;
+  rb->velocity = {};
+}
+
+}  // namespace game

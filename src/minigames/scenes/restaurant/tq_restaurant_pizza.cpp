@@ -1,0 +1,164 @@
+#include "minigames/scenes/restaurant/tq_restaurant_pizza.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "interaction/hints/hint_list.h"
+
+namespace game {
+
+using Pizza = TqRestaurantPizza;
+
+DESCRIBE_RECORD(Pizza::Slice, FIELDS(slice, holder, correctItem, onSelect, onDeselect));
+DESCRIBE_RECORD(Pizza::PizzaTarget, FIELDS(target, bezier));
+DESCRIBE_RECORD(Pizza::PizzaItem, FIELDS(item, target, onSelect, onDeselect, onReturnToHand));
+DESCRIBE(TqRestaurantPizza, Minigame,
+         FIELDS(resetButton, canSelectSliceFirst, slice, pizzaItem, addLayerOrder, onWrong, onReset, minScale, maxScale,
+                scaleDuration, movementSound, pizzaIngredientSelectSound, pizzaSelectSound),
+         ACTIONS(ResetPizza));
+
+void Pizza::OnStart() {
+  const auto isBroken = [](const Slice& each) { return !each.slice || Contains(each.correctItem, nullptr); };
+  if (std::ranges::any_of(slice, isBroken) || !std::ranges::all_of(pizzaItem, &Ref<Object>::operator bool, &PizzaItem::item)) {
+    return LogError("TQ: {} lacks the object of a slice or an ingredient", Whereabouts());
+  }
+  for (PizzaItem& each : pizzaItem) each.startParent = each.item->Parent();
+  OnPointerEach(*this, slice, PointerEvent::Down, [this](int i) { SelectSlice(i); }, &Slice::slice);
+  OnPointerEach(*this, pizzaItem, PointerEvent::Down, [this](int i) { SelectPizzaItem(i); }, &PizzaItem::item);
+  SetHints();
+  sound = AddEffectsSound(*this);
+  canPlace = true;
+}
+
+void Pizza::SelectSlice(int id) {
+  if (!canPlace || (!canSelectSliceFirst && selectedPizzaItem < 0) || !FreePosition(id)) return;
+  StopPulse();
+  sound->PlayAudio(pizzaSelectSound);
+  if (selectedSlice >= 0) RunEvents(slice[selectedSlice].onDeselect);
+  selectedSlice = id == selectedSlice ? -1 : id;
+  if (selectedSlice < 0) return;
+
+  if (selectedPizzaItem >= 0) {
+    RunEvents(pizzaItem[selectedPizzaItem].onDeselect);
+    StartRoutine(PlacePizzaItem());
+  } else {
+    const Slice& picked = slice[id];
+    StartPulse(*this, picked.holder ? picked.holder : picked.slice, ComponentOf<SpriteRenderer>(picked.holder));
+    RunEvents(picked.onSelect);
+  }
+}
+
+void Pizza::SelectPizzaItem(int id) {
+  if (!canPlace || (!canSelectSliceFirst && selectedSlice >= 0)) return;
+  StopPulse();
+  sound->PlayAudio(pizzaIngredientSelectSound);
+  PizzaItem& picked = pizzaItem[id];
+  if (picked.pizzaSliceId >= 0) {
+    selectedSlice = -1;
+    RunEvents(picked.onReturnToHand);
+    StartRoutine(ReturnPizzaItems({&picked}));
+    return sound->PlayAudio(movementSound);
+  }
+  if (selectedPizzaItem >= 0) RunEvents(pizzaItem[selectedPizzaItem].onDeselect);
+  selectedPizzaItem = id == selectedPizzaItem ? -1 : id;
+  if (selectedPizzaItem < 0) return;
+
+  if (selectedSlice >= 0) {
+    RunEvents(slice[selectedSlice].onDeselect);
+    StartRoutine(PlacePizzaItem());
+  } else {
+    StartPulse(*this, picked.item);
+    RunEvents(picked.onSelect);
+  }
+}
+
+Routine Pizza::PlacePizzaItem() {
+  PizzaItem& placed = pizzaItem[std::exchange(selectedPizzaItem, -1)];
+  const int sliceId = std::exchange(selectedSlice, -1);
+  sound->PlayAudio(movementSound);
+  const auto way = std::ranges::find(placed.target, slice[sliceId].slice, &PizzaTarget::target);
+  placed.path = {way != placed.target.end() ? way->bezier : nullptr, FreePosition(sliceId).value_or(0)};
+  placed.pizzaSliceId = sliceId;
+  placed.item->SetParent(slice[sliceId].holder);
+  SetHints();
+
+  SetFlying(true);
+  Raise(placed.item, addLayerOrder);
+  co_await placed.path.Carry(placed.item);
+  Raise(placed.item, -addLayerOrder);
+  SetFlying(false);
+  if (std::ranges::all_of(pizzaItem, [](const PizzaItem& each) { return each.pizzaSliceId >= 0; })) WinCheck();
+}
+
+Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items) {
+  std::vector<Routine> flights;
+  for (PizzaItem* each : items) {
+    each->pizzaSliceId = -1;
+    each->item->SetParent(each->startParent);
+    flights.push_back(each->path.CarryBack(each->item));
+  }
+  SetHints();
+  SetFlying(true);
+  co_await Together(this, std::move(flights));
+  SetFlying(false);
+}
+
+void Pizza::SetFlying(bool flying) {
+  canPlace = !flying;
+  BlockInput(flying);
+}
+
+void Pizza::ResetPizza() {
+  if (!canPlace) return;
+  MarkReset();
+  std::vector<PizzaItem*> placed;
+  for (PizzaItem& each : pizzaItem) {
+    SetColliderEnabled(each.item, true);
+    if (each.pizzaSliceId >= 0) placed.push_back(&each);
+  }
+  StartRoutine(ReturnPizzaItems(std::move(placed)));
+  RunEvents(onReset);
+}
+
+void Pizza::WinCheck() {
+  for (int id = 0; id < Count(slice); ++id) {
+    const auto missing = Missing(id);
+    if (!missing || !missing->empty()) return RunEvents(onWrong);
+  }
+  canPlace = false;
+  SetFinished(true);
+}
+
+// One hint, for the first slice that is not done.
+void Pizza::SetHints() const {
+  const Ref<HintList> hints = HintList::GetList();
+  if (!hints) return;
+  hints->HintObjects.clear();
+  for (int id = 0; id < Count(slice); ++id) {
+    const auto missing = Missing(id);
+    if (missing && missing->empty()) continue;
+    const auto wanted = std::find_if(pizzaItem.rbegin(), pizzaItem.rend(), [&](const PizzaItem& each) {
+      return missing && each.pizzaSliceId < 0 && each.item->Name() == missing->front();
+    });
+    if (wanted == pizzaItem.rend()) return hints->AddToHintObject({.obj = resetButton});
+    return hints->AddToHintObject({.obj = wanted->item, .targeting = true, .targetName = slice[id].slice->Name()});
+  }
+}
+
+std::optional<int> Pizza::FreePosition(int sliceId) const {
+  for (int position = 0; position < Count(slice[sliceId].correctItem); ++position) {
+    const auto takesIt = [&](const PizzaItem& each) { return each.pizzaSliceId == sliceId && each.path.segment == position; };
+    if (std::ranges::none_of(pizzaItem, takesIt)) return position;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> Pizza::Missing(int sliceId) const {
+  std::vector<std::string> names;
+  for (const Ref<Object>& wanted : slice[sliceId].correctItem) names.push_back(wanted->Name());
+  for (const PizzaItem& each : pizzaItem) {
+    if (each.pizzaSliceId == sliceId && !RemoveFirst(names, each.item->Name())) return std::nullopt;
+  }
+  return names;
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "minigames/scenes/sliders/tq_color_pick.h"
+
+namespace game {
+
+DESCRIBE_RECORD(TqColorPick::Neighbor, FIELDS(neighbor, reverseDirection));
+DESCRIBE_RECORD(TqColorPick::CorrectRange, FIELDS(max, min));
+DESCRIBE_RECORD(TqColorPick::ColorSlider,
+                FIELDS(startValue, slider, neighbor, maxPosition, minPosition, correct, onCorrectEvent, onWrongEvent));
+DESCRIBE(TqColorPick, Component, FIELDS(falseOnClick, isInt, maxAmount, sliders, onFinish, slideSound, correctSound),
+         ACTIONS(ResetSliders));
+
+float TqColorPick::ColorSlider::Value() const {
+  return glm::distance(slider->LocalPosition(), minPosition) / glm::distance(maxPosition, minPosition);
+}
+
+void TqColorPick::OnStart() {
+  if (std::erase_if(sliders, [](const ColorSlider& each) { return !each.slider || each.minPosition == each.maxPosition; }) > 0) {
+    LogError("TQ: {} has a slider without a knob or a track", Whereabouts());
+  }
+  if (isInt && maxAmount < 2) {
+    LogError("TQ: {} needs at least two positions to snap to", Whereabouts());
+    isInt = false;
+  }
+  for (ColorSlider& each : sliders) {
+    each.SetValue(each.startValue);
+    each.wasCorrect = each.correct.IsCorrect(each.Value());
+  }
+  OnPointerEach(*this, sliders, PointerEvent::BeginDrag, [this](int i) { OnBeginDrag(i); }, &ColorSlider::slider);
+  OnPointerEach(*this, sliders, PointerEvent::Drag, [this](int i) { OnDrag(i); }, &ColorSlider::slider);
+  OnPointerEach(*this, sliders, PointerEvent::EndDrag, [this](int) { OnEndDrag(); }, &ColorSlider::slider);
+  sound = AddEffectsSound(*this);
+}
+
+void TqColorPick::OnBeginDrag(int index) {
+  if (isDragging || !canDrag) return;
+  isDragging = true;
+  ColorSlider& dragged = sliders[index];
+  if (falseOnClick && dragged.correct.IsCorrect(dragged.Value())) {
+    dragged.wasCorrect = false;
+    RunEvents(dragged.onWrongEvent);
+  }
+  ResetStartValue(dragged);
+  dragged.currentVal = RoundToInt(dragged.Value() * static_cast<float>(maxAmount - 1));
+  if (!isInt && slideSound) sound->PlayAudio(slideSound);
+}
+
+void TqColorPick::OnDrag(int index) {
+  if (!isDragging || !canDrag) return;
+  ColorSlider& dragged = sliders[index];
+  const Ref<Object> parent = dragged.slider->Parent();
+  const Vec3 pointer = Pointer::WorldPoint(dragged.slider->Position().z);
+  const Vec3 track = dragged.maxPosition - dragged.minPosition;
+  const float along = glm::dot((parent ? parent->ToLocal(pointer) : pointer) - dragged.minPosition, track) / glm::dot(track, track);
+
+  dragged.SetValue(isInt ? Snap(dragged, along) : along);
+  // Whatever an end has stopped follows the next movement from there.
+  if (SetNeighbors(dragged) || along < 0 || dragged.Value() == 1) ResetStartValue(dragged);
+}
+
+void TqColorPick::OnEndDrag() {
+  if (std::exchange(isDragging, false)) WinCheck();
+}
+
+float TqColorPick::Snap(ColorSlider& dragged, float value) const {
+  const auto last = static_cast<float>(maxAmount - 1);
+  const int step = RoundToInt(Clamp01(value) * last);
+  if (std::exchange(dragged.currentVal, step) != step && slideSound) sound->PlayAudio(slideSound);
+  return static_cast<float>(step) / last;
+}
+
+TqColorPick::ColorSlider* TqColorPick::SliderOf(const Neighbor& neighbor) {
+  const auto found = std::ranges::find(sliders, neighbor.neighbor, &ColorSlider::slider);
+  return found != sliders.end() ? &*found : nullptr;
+}
+
+bool TqColorPick::SetNeighbors(const ColorSlider& dragged) {
+  const float delta = dragged.Value() - dragged.StartValue;
+  bool isStopped = false;
+  for (const Neighbor& link : dragged.neighbor) {
+    const ColorSlider* coupled = SliderOf(link);
+    if (!coupled) continue;
+    const float value = coupled->StartValue + (link.reverseDirection ? -delta : delta);
+    coupled->SetValue(value);
+    isStopped |= value <= 0 || value >= 1;
+  }
+  return isStopped;
+}
+
+void TqColorPick::ResetStartValue(ColorSlider& dragged) {
+  dragged.StartValue = dragged.Value();
+  for (const Neighbor& link : dragged.neighbor) {
+    if (ColorSlider* coupled = SliderOf(link)) coupled->StartValue = coupled->Value();
+  }
+}
+
+void TqColorPick::WinCheck() {
+  for (ColorSlider& each : sliders) {
+    const bool isCorrect = each.correct.IsCorrect(each.Value());
+    if (std::exchange(each.wasCorrect, isCorrect) == isCorrect) continue;
+    for (const DelayedEvents& entry : isCorrect ? each.onCorrectEvent : each.onWrongEvent) {
+      if (isCorrect && correctSound) sound->PlayAudio(correctSound);
+      entry.Invoke();
+    }
+  }
+  if (!std::ranges::all_of(sliders, &ColorSlider::wasCorrect)) return;
+  RunEvents(onFinish);
+  canDrag = false;
+}
+
+void TqColorPick::ResetSliders() {
+  MarkReset();
+  for (const ColorSlider& each : sliders) each.SetValue(each.startValue);
+  WinCheck();
+}
+
+}  // namespace game
