@@ -215,6 +215,7 @@ class Expander {
         for (const Node& child : entry.Items()) AppendObjects(ChildrenOf(object).children, child, variables);
       } else if (!Contains(kSteeringKeys, entry.key)) {
         object.children.push_back(Value(entry, variables));
+        object.children.back().key = variables.Substitute(Node::Scalar(entry.key, entry.where)).Text();
       }
     }
     const Node use = Optional(node, "use", variables);

@@ -1,5 +1,6 @@
 #include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
 
+#include "engine/media/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

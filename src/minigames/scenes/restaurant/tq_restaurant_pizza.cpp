@@ -1,5 +1,6 @@
 #include "minigames/scenes/restaurant/tq_restaurant_pizza.h"
 
+#include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/hints/hint_list.h"

@@ -1,5 +1,7 @@
 #include "minigames/scenes/sliders/tq_color_pick.h"
 
+#include "engine/media/audio_clip.h"
+
 namespace game {
 
 DESCRIBE_RECORD(TqColorPick::Neighbor, FIELDS(neighbor, reverseDirection));

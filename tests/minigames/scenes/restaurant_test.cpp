@@ -1,0 +1,276 @@
+#include "engine/render/sprite_renderer.h"
+#include "interaction/room.h"
+#include "interaction/hints/hint_list.h"
+#include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
+#include "minigames/scenes/restaurant/tq_restaurant_minigame01.h"
+#include "minigames/scenes/restaurant/tq_restaurant_pizza.h"
+#include "support/log_watch.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void TapInTurn(Player& player, std::initializer_list<Target> targets, float pause = 0.6f) {
+  for (const Target& target : targets) player.Tap(target);
+  player.Wait(pause);
+}
+
+Vec3 PlaceOf(const std::string& name) { return FindObject(name)->Position(); }
+Target At(const std::string& name) { return Target::AtWorld(PlaceOf(name)); }
+bool IsAt(const Ref<Object>& object, const std::string& place) { return Near(object->Position(), PlaceOf(place), 1e-4f); }
+Ref<Object> FirstHint() { return HintList::GetList()->HintObjects.at(0).obj; }
+
+/// The items of the slots that a hint may point at.
+std::vector<std::string> HintedItems() {
+  std::vector<std::string> names;
+  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
+    if (!slot->item->dummyHint) names.push_back(slot->item->Name());
+  }
+  return names;
+}
+
+// Cake
+
+void Decorate(Player& player, const std::string& tier, const std::string& row) {
+  const std::map<char, std::string> piles{{'F', "Flower"}, {'B', "Black_Cream"}, {'W', "White_Cream"}, {'C', "Choco_Ball"}};
+  for (int i = 0; i < Count(row); ++i) TapInTurn(player, {At(piles.at(row[i])), At(fmt::format("Cake/{}/Spot{}", tier, i))});
+}
+
+TEST(BirthdayCake, IsWonByPlacingAndSwappingInEitherManner) {
+  for (const bool linear : {false, true}) {
+    Player player = Player::In("birthday_cake");
+    Find<TqRestaurantCakeDecor>("Minigame")->linearSwitch = linear;
+    Begin(player);
+    Decorate(player, "Top", "CWFWC");
+    EXPECT_TRUE(IsShown("Top/Tick"));
+    Decorate(player, "Middle", "BWBWBWF");
+    Decorate(player, "Bottom", "BCFBFCF");
+    player.Screenshot("birthday_cake");
+    for (const bool isRight : {false, true}) {
+      TapInTurn(player, {At("Cake/Top/Spot0"), At("Cake/Top/Spot1")});
+      EXPECT_EQ(IsShown("Top/Tick"), isRight);
+    }
+    EXPECT_FALSE(TheMinigame()->Finished());
+    TapInTurn(player, {At("Cake/Middle/Spot6"), At("Cake/Bottom/Spot0")}, 1);
+    EXPECT_TRUE(IsAt(FindObject("Flower/Piece3"), "Cake/Bottom/Spot0"));
+    player.WaitUntil(MinigameWon);
+  }
+}
+
+TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
+  for (const float frame : {0.05f, 1.f / 60, 0.033f}) {
+    Player player = Player::In("birthday_cake", {.frameSeconds = frame});
+    Begin(player);
+    const Ref<Object> flower = FindObject("Flower/Piece4");
+    TapInTurn(player, {At("White_Cream"), At("Flower"), At("Cake/Top/Spot0")});
+    EXPECT_EQ(FindObject("White_Cream/Piece4")->LocalScale(), Vec3(1)) << "its pulse ended when the flower was picked";
+    TapInTurn(player, {flower, At("Cake/Bottom/Spot6")});
+    EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
+    TapInTurn(player, {flower, Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0))});
+    EXPECT_TRUE(IsAt(flower, "Flower"));
+
+    Decorate(player, "Top", "CWFWC");
+    TapInTurn(player, {"Reset"});
+    EXPECT_TRUE(IsAt(flower, "Flower") && !IsShown("Top/Tick") && TheMinigame()->isReset);
+    EXPECT_EQ(flower->Get<SpriteRenderer>()->order, 5);
+  }
+}
+
+// Pizza
+
+class PizzaOrder : public testing::Test {
+ protected:
+  Player player = Player::In("pizza_order");
+  TqRestaurantPizza& pizza = *Find<TqRestaurantPizza>("Minigame");
+
+  PizzaOrder() { Begin(player); }
+  Ref<Object> Ingredient(int dish) const { return pizza.pizzaItem[dish].item; }
+  void Put(int dish, int slice) { TapInTurn(player, {Ingredient(dish), pizza.slice[slice].slice}); }
+};
+
+TEST_F(PizzaOrder, IsWonByFollowingTheHints) {
+  for (int placed = 0; placed < 8; ++placed) {
+    const HintObject hint = HintList::GetList()->HintObjects.at(0);
+    // The slice may come first.
+    placed % 2 == 0 ? TapInTurn(player, {hint.targetName, hint.obj}) : TapInTurn(player, {hint.obj, hint.targetName});
+    if (placed == 4) player.Screenshot("pizza_order");
+  }
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(PizzaOrder, AWrongPizzaIsRefusedAndTheResetIsHinted) {
+  for (int dish = 0; dish < 8; ++dish) Put(dish, dish / 2);
+  EXPECT_TRUE(Logged("TQ: Playing wrong") && !TheMinigame()->Finished());
+  EXPECT_EQ(FirstHint(), pizza.resetButton);
+  TapInTurn(player, {"Reset"});
+  for (int dish = 0; dish < 8; ++dish) EXPECT_TRUE(IsAt(Ingredient(dish), fmt::format("Dish{}", dish)));
+  EXPECT_EQ(FirstHint(), Ingredient(1));
+}
+
+TEST_F(PizzaOrder, AnIngredientReturnsFromItsOwnSpotAndNoResetIsTakenMeanwhile) {
+  Put(0, 0);
+  Put(2, 0);
+  player.Tap(Ingredient(0));
+  EXPECT_LT(glm::distance(Ingredient(0)->Position(), PlaceOf("Slice0/Spot0")), 0.6f);
+  pizza.ResetPizza();
+  player.Wait(0.6f);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Slice0/Spot1"));
+  Put(4, 0);
+  EXPECT_TRUE(IsAt(Ingredient(4), "Slice0/Spot0"));
+}
+
+TEST_F(PizzaOrder, ANewSelectionEndsThePulseOfTheLast) {
+  for (const char* slice : {"Slice0", "Slice1"}) TapInTurn(player, {slice}, 0.2f);
+  EXPECT_EQ(FindObject("Slice0/Holder")->LocalScale(), Vec3(1));
+  EXPECT_FALSE(Find<SpriteRenderer>("Slice0/Holder")->Enabled());
+  EXPECT_TRUE(Find<SpriteRenderer>("Slice1/Holder")->Enabled());
+}
+
+// Burger
+
+class BurgerBar : public testing::Test {
+ protected:
+  Player player = Player::In("burger_bar");
+  TqRestaurantMinigame01& bar = *Find<TqRestaurantMinigame01>("Minigame");
+
+  BurgerBar() {
+    Begin(player);
+    player.Wait(0.5f);
+  }
+
+  void Stack(std::initializer_list<const char*> items) {
+    for (const char* item : items) Use(player, item, "Plate");
+  }
+};
+
+TEST_F(BurgerBar, IsWonByFollowingTheHints) {
+  for (int layer = 0; layer < 6; ++layer) {
+    ASSERT_EQ(HintedItems().size(), 1);
+    if (layer == 4) player.Screenshot("burger_bar");
+    Stack({HintedItems()[0].c_str()});
+  }
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(BurgerBar, AWrongLayerHintsTheResetAndAnotherCardStartsOver) {
+  Stack({"lower_bun", "sliced_cheese"});
+  EXPECT_EQ(FirstHint(), bar.restartButton);
+  EXPECT_THAT(HintedItems(), IsEmpty());
+  TapInTurn(player, {"Card1"});
+  EXPECT_EQ(Inventory().size(), 6);
+  Stack({"lower_bun", "sliced_cheese", "sliced_tomato", "crisp_lettuce", "upper_bun"});
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(BurgerBar, ClosingItEarlyStartsOverWithNothingPlaced) {
+  bar.items.back().animationTime = 0;
+  Stack({"upper_bun"});
+  EXPECT_TRUE(Logged("TQ: Playing wrong"));
+  EXPECT_FALSE(bar.items.back().placed);
+  EXPECT_THAT(HintedItems(), ElementsAre("lower_bun"));
+}
+
+TEST_F(BurgerBar, AShorterRecipeChosenInFlightIsADifference) {
+  bar.instruction[1].correctItemOrder.resize(1);
+  Stack({"lower_bun"});
+  TapInTurn(player, {SlotOf("grilled_patty"), "Plate"}, 0.1f);
+  TapInTurn(player, {"Card1"});
+  EXPECT_EQ(FirstHint(), bar.restartButton);
+}
+
+// Ice cream
+
+TEST(IceCream, TakesItsPartsInPhasesAndNeedsAResetAfterAWrongOrder) {
+  Player player = Player::In("ice_cream");
+  Begin(player);
+  const auto serve = [&](std::initializer_list<const char*> parts) {
+    for (const char* part : parts) TapInTurn(player, {part});
+  };
+  serve({"Cherry", "Berry", "Berry", "Mint"});
+  EXPECT_TRUE(IsShown("Berry/Serving0") && IsShown("Berry/Serving1") && !IsShown("Cherry/Serving0") && !IsShown("Mint/Serving0"));
+  EXPECT_EQ(FirstHint(), FindObject("Reset"));
+  serve({"Honey", "Cherry"});
+  player.Screenshot("ice_cream");
+  EXPECT_TRUE(Logged("TQ: Playing wrong"));
+
+  serve({"Reset"});
+  EXPECT_FALSE(IsShown("Berry/Serving0"));
+  for (int part = 0; part < 4; ++part) TapInTurn(player, {FirstHint()});
+  player.WaitUntil(MinigameWon);
+}
+
+// Flower window
+
+class FlowerWindow : public testing::Test {
+ protected:
+  Player player = Player::In("flower_window");
+
+  FlowerWindow() {
+    Begin(player);
+    player.Screenshot("flower_window");
+    for (const char* flower : {"Flower3", "Flower1", "Flower2", "Flower0"}) Take(player, flower);
+  }
+
+  void Plant(std::initializer_list<const char*> flowers) {
+    for (const char* flower : flowers) Use(player, flower, "WindowBox");
+  }
+};
+
+TEST_F(FlowerWindow, IsWonByFollowingTheHintsAfterAReset) {
+  Plant({"red_rose", "early_tulip"});
+  EXPECT_TRUE(IsShown("Pot0/Bloom") && IsShown("Pot3/Wilted"));
+  EXPECT_EQ(FirstHint(), FindObject("Reset"));
+  EXPECT_THAT(HintedItems(), IsEmpty());
+  player.Screenshot("flower_window-wrong");
+  TapInTurn(player, {"Reset"});
+  for (int flower = 0; flower < 4; ++flower) {
+    ASSERT_EQ(HintedItems().size(), 1);
+    Plant({HintedItems()[0].c_str()});
+  }
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(FlowerWindow, GivesEverythingBackWhenItIsFullAndWrong) {
+  EXPECT_THAT(HintedItems(), ElementsAre("red_rose"));
+  Plant({"yellow_sunflower", "red_rose", "violet_hyacinth", "early_tulip"});
+  EXPECT_EQ(TimesLogged("TQ: Playing wrong"), 1);
+  EXPECT_EQ(Inventory().size(), 4);
+  EXPECT_FALSE(IsShown("Pot0/Wilted") || TheMinigame()->isReset);
+}
+
+// Vault
+
+TEST(VaultDoor, OpensWhenEachOrnamentLiesInItsOwnSlot) {
+  Player player = Player::In("vault_door");
+  Begin(player);
+  Take(player, "Star");
+  Use(player, "golden_star", "MoonSlot");
+  EXPECT_THAT(Inventory(), ElementsAre("golden_star"));
+  Use(player, "golden_star", "StarSlot");
+  EXPECT_TRUE(IsShown("StarSlot/Star"));
+  player.Screenshot("vault_door");
+  for (const char* ornament : {"Moon", "Gem"}) Take(player, ornament);
+  Use(player, "golden_moon", "MoonSlot");
+  EXPECT_FALSE(TheMinigame()->Finished());
+  Use(player, "blue_gem", "GemSlot");
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(RestaurantPuzzles, ReportBadWiringAndStayStill) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, with: {class: TqRestaurantMinigame01}, TqRestaurantMinigame01: {items: [{}]}}
+  - {name: Cake, TqRestaurantCakeDecor: {isMain: false, cakeLevels: [{}]}}
+  - {name: Pizza, TqRestaurantPizza: {isMain: false, slice: [{}]}}
+  - {name: Window, TqFlowerWindowSeq: {isMain: false, itemOrder: [{}]}}
+  - {name: Sliders, TqColorPick: {isInt: true, sliders: [{}]}}
+)");
+  player.Step(3);
+  for (const char* path : {"/Minigame", "/Cake", "/Pizza", "/Window", "/Sliders"}) EXPECT_TRUE(Logged(path)) << path;
+}
+
+}  // namespace
+}  // namespace game
