@@ -9,7 +9,9 @@ using namespace support;
 
 float ValueOf(int slider) { return Find<TqColorPick>("Panel")->sliders.at(slider).Value(); }
 Ref<Object> Knob(int slider) { return FindObject(fmt::format("Slider{}/Knob", slider)); }
-Target OnTrack(int slider, float value) { return Target::AtWorld(Knob(slider)->Parent()->ToWorld({value * 5 - 2.5f, 0.3f, 0})); }
+Target OnTrack(int slider, float value) {
+  return Target::AtWorld(Knob(slider)->Parent()->ToWorld({value * 5 - 2.5f, 0.3f, 0}));
+}
 
 void Slide(Player& player, int slider, float value) {
   player.Drag(Knob(slider), OnTrack(slider, value));

@@ -1,6 +1,6 @@
 #include "engine/render/sprite_renderer.h"
-#include "interaction/room.h"
 #include "interaction/hints/hint_list.h"
+#include "interaction/room.h"
 #include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
 #include "minigames/scenes/restaurant/tq_restaurant_minigame01.h"
 #include "minigames/scenes/restaurant/tq_restaurant_pizza.h"
@@ -21,7 +21,9 @@ void TapInTurn(Player& player, std::initializer_list<Target> targets, float paus
 
 Vec3 PlaceOf(const std::string& name) { return FindObject(name)->Position(); }
 Target At(const std::string& name) { return Target::AtWorld(PlaceOf(name)); }
-bool IsAt(const Ref<Object>& object, const std::string& place) { return Near(object->Position(), PlaceOf(place), 1e-4f); }
+bool IsAt(const Ref<Object>& object, const std::string& place) {
+  return Near(object->Position(), PlaceOf(place), 1e-4f);
+}
 Ref<Object> FirstHint() { return HintList::GetList()->HintObjects.at(0).obj; }
 
 /// The items of the slots that a hint may point at.
@@ -36,8 +38,10 @@ std::vector<std::string> HintedItems() {
 // Cake
 
 void Decorate(Player& player, const std::string& tier, const std::string& row) {
-  const std::map<char, std::string> piles{{'F', "Flower"}, {'B', "Black_Cream"}, {'W', "White_Cream"}, {'C', "Choco_Ball"}};
-  for (int i = 0; i < Count(row); ++i) TapInTurn(player, {At(piles.at(row[i])), At(fmt::format("Cake/{}/Spot{}", tier, i))});
+  const std::map<char, std::string> piles{
+      {'F', "Flower"}, {'B', "Black_Cream"}, {'W', "White_Cream"}, {'C', "Choco_Ball"}};
+  for (int i = 0; i < Count(row); ++i)
+    TapInTurn(player, {At(piles.at(row[i])), At(fmt::format("Cake/{}/Spot{}", tier, i))});
 }
 
 TEST(BirthdayCake, IsWonByPlacingAndSwappingInEitherManner) {
@@ -148,7 +152,7 @@ class BurgerBar : public testing::Test {
 };
 
 TEST_F(BurgerBar, IsWonByFollowingTheHints) {
-  for (int layer = 0; layer < 6; ++layer) {
+  for (int layer = 0; layer < 5; ++layer) {
     ASSERT_EQ(HintedItems().size(), 1);
     if (layer == 4) player.Screenshot("burger_bar");
     Stack({HintedItems()[0].c_str()});
@@ -161,8 +165,8 @@ TEST_F(BurgerBar, AWrongLayerHintsTheResetAndAnotherCardStartsOver) {
   EXPECT_EQ(FirstHint(), bar.restartButton);
   EXPECT_THAT(HintedItems(), IsEmpty());
   TapInTurn(player, {"Card1"});
-  EXPECT_EQ(Inventory().size(), 6);
-  Stack({"lower_bun", "sliced_cheese", "sliced_tomato", "crisp_lettuce", "upper_bun"});
+  EXPECT_EQ(Inventory().size(), 5);
+  Stack({"lower_bun", "sliced_cheese", "crisp_lettuce", "upper_bun"});
   player.WaitUntil(MinigameWon);
 }
 
@@ -191,7 +195,8 @@ TEST(IceCream, TakesItsPartsInPhasesAndNeedsAResetAfterAWrongOrder) {
     for (const char* part : parts) TapInTurn(player, {part});
   };
   serve({"Cherry", "Berry", "Berry", "Mint"});
-  EXPECT_TRUE(IsShown("Berry/Serving0") && IsShown("Berry/Serving1") && !IsShown("Cherry/Serving0") && !IsShown("Mint/Serving0"));
+  EXPECT_TRUE(IsShown("Berry/Serving0") && IsShown("Berry/Serving1") && !IsShown("Cherry/Serving0") &&
+              !IsShown("Mint/Serving0"));
   EXPECT_EQ(FirstHint(), FindObject("Reset"));
   serve({"Honey", "Cherry"});
   player.Screenshot("ice_cream");

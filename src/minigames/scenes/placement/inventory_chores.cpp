@@ -7,7 +7,9 @@
 
 namespace game {
 
-std::string ItemNameOf(const Ref<ItemBehaviour>& thing) { return thing && thing->item ? std::string(thing->item->Name()) : ""; }
+std::string ItemNameOf(const Ref<ItemBehaviour>& thing) {
+  return thing && thing->item ? std::string(thing->item->Name()) : "";
+}
 
 std::vector<std::string> ItemNamesOf(const std::vector<Ref<ItemBehaviour>>& things) {
   std::vector<std::string> names;
@@ -24,7 +26,8 @@ void LockItems(bool locked) {
 }
 
 bool IsInInventory(const std::string& itemName) {
-  return std::ranges::any_of(FilledSlotsOf(InventoryBar()), [&](const auto& slot) { return slot->item->Name() == itemName; });
+  return std::ranges::any_of(FilledSlotsOf(InventoryBar()),
+                             [&](const auto& slot) { return slot->item->Name() == itemName; });
 }
 
 void HintOnly(const std::string& itemName, const Ref<Object>& dummy) {

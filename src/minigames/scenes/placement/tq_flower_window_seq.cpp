@@ -24,7 +24,7 @@ bool IsAnySlotWaiting() {
 
 DESCRIBE_RECORD(Flowers::OnPlace, FIELDS(previousUsed, onPlace, placementDuration));
 DESCRIBE_RECORD(Flowers::ItemOrder, FIELDS(item, conditionalPlaceAnimation, defaultPlacementDuration, defaultPlacement,
-                                          onTargetFound, onReturnToHand));
+                                           onTargetFound, onReturnToHand));
 DESCRIBE(TqFlowerWindowSeq, Minigame, FIELDS(dummyHint, resetButton, itemOrder, onFirstWrong, onReturnToHand),
          ACTIONS(ResetMg, PickUpItem, AddItemCopyToHintListAndSetActive));
 
@@ -61,7 +61,8 @@ void Flowers::TargetFound(std::shared_ptr<Item> item) {
   RunEvents(entry->onTargetFound);
 
   const auto& placements = entry->conditionalPlaceAnimation;
-  const auto special = std::ranges::find(placements, usedItems, [](const OnPlace& each) { return ItemNamesOf(each.previousUsed); });
+  const auto special =
+      std::ranges::find(placements, usedItems, [](const OnPlace& each) { return ItemNamesOf(each.previousUsed); });
   const bool applies = special != placements.end();
   RunEvents(applies ? special->onPlace : entry->defaultPlacement);
   usedItems.push_back(NameIn(*entry));

@@ -27,7 +27,8 @@ Routine SelectionPulse::ScaleAnimation() const {
 }
 
 bool FlightPath::Exists() const {
-  return curve && HasIndex(curve->segments, segment) && curve->segments[segment].startPoint && curve->segments[segment].endPoint;
+  return curve && HasIndex(curve->segments, segment) && curve->segments[segment].startPoint &&
+         curve->segments[segment].endPoint;
 }
 
 Routine FlightPath::Follow(FlightPath path, Ref<Object> piece, bool backwards) {

@@ -1,7 +1,7 @@
 #include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
 
-#include "engine/media/audio_clip.h"
 #include "engine/input/input.h"
+#include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "minigames/framework/chores/motion.h"
@@ -25,11 +25,15 @@ void Cake::OnStart() {
   for (int i = 1; i < Count(placement); ++i) {
     if (placement[i].level == placement[i - 1].level) placement[i].levelIndex = placement[i - 1].levelIndex + 1;
   }
-  if (!IsWellFormed()) return LogError("TQ: {} needs levels of 5, 7 and 7 positions, and a way for each element to each", Whereabouts());
-  OnPointerEach(*this, placement, PointerEvent::Down, [this](int i) { TapPosition(i); },
-                [](const PlacePositions& place) { return ObjectOf(place.position); });
+  if (!IsWellFormed())
+    return LogError("TQ: {} needs levels of 5, 7 and 7 positions, and a way for each element to each", Whereabouts());
+  OnPointerEach(
+      *this, placement, PointerEvent::Down, [this](int i) { TapPosition(i); },
+      [](const PlacePositions& place) { return ObjectOf(place.position); });
   OnPointerEach(*this, elements, PointerEvent::Down, [this](int i) { SelectElement(i); }, &Element::element);
-  OnPointerEach(*this, elements, PointerEvent::Down, [this](int i) { ReturnToHolder(elements[i].elementHolder); }, &Element::elementHolder);
+  OnPointerEach(
+      *this, elements, PointerEvent::Down, [this](int i) { ReturnToHolder(elements[i].elementHolder); },
+      &Element::elementHolder);
   sound = AddEffectsSound(*this);
   isPlacing = false;
 }
@@ -37,9 +41,13 @@ void Cake::OnStart() {
 bool Cake::IsWellFormed() const {
   const auto canBeFilled = [&](const PlacePositions& place) {
     const int level = static_cast<int>(place.level);
-    return place.levelIndex < kPositionsOnLevel.at(level) && std::ranges::all_of(elements, [&](const Element& element) {
-             return HasIndex(element.bezier, level) && FlightPath{element.bezier[level].bezier, place.levelIndex}.Exists();
-           });
+    return place.levelIndex < kPositionsOnLevel.at(level) &&
+           std::ranges::all_of(
+               elements,
+               [&](const Element& element) {
+                 return HasIndex(element.bezier, level) &&
+                        FlightPath{element.bezier[level].bezier, place.levelIndex}.Exists();
+               });
   };
   return cakeLevels.size() == kPositionsOnLevel.size() && std::ranges::all_of(placement, canBeFilled);
 }
@@ -158,7 +166,8 @@ void Cake::CheckRules() {
 bool Cake::HoldsItsOrder(int level) const {
   std::vector<ElementType> row(kPositionsOnLevel.at(level), ElementType::None);
   for (const PlacePositions& place : placement) {
-    if (static_cast<int>(place.level) == level && place.placedElementId >= 0) row[place.levelIndex] = elements[place.placedElementId].type;
+    if (static_cast<int>(place.level) == level && place.placedElementId >= 0)
+      row[place.levelIndex] = elements[place.placedElementId].type;
   }
   const std::vector<ElementType>& order = cakeLevels[level].elementOrder;
   return std::ranges::mismatch(order, row).in1 == order.end();
@@ -183,7 +192,8 @@ FlightPath Cake::SwitchPath(Vec3 from, Vec3 to) const {
   FlightPath best;
   for (const Bez& each : switchBezier) {
     const FlightPath path{each.bezier};
-    if (path.Exists() && (!best.Exists() || glm::distance(path.Start(), from) < glm::distance(best.Start(), from))) best = path;
+    if (path.Exists() && (!best.Exists() || glm::distance(path.Start(), from) < glm::distance(best.Start(), from)))
+      best = path;
   }
   for (FlightPath path = best; path.Exists(); ++path.segment) {
     if (glm::distance(path.End(), to) < glm::distance(best.End(), to)) best = path;

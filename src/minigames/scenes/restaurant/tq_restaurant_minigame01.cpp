@@ -14,7 +14,8 @@ using Burger = TqRestaurantMinigame01;
 
 DESCRIBE_RECORD(Burger::ItemsOrder, FIELDS(item, bezier, animationTime, onTargetFound, onPlace, onReturnToHand));
 DESCRIBE_RECORD(Burger::CorrectOrder, FIELDS(correctItemOrder, onInstructionSelect));
-DESCRIBE(TqRestaurantMinigame01, Minigame, FIELDS(canChoseInstruction, items, instruction, restartButton, onWrongOrder, onReset),
+DESCRIBE(TqRestaurantMinigame01, Minigame,
+         FIELDS(canChoseInstruction, items, instruction, restartButton, onWrongOrder, onReset),
          ACTIONS(SelectInstruction, ResetMinigame));
 
 Routine Burger::StartSetup() {
@@ -23,7 +24,8 @@ Routine Burger::StartSetup() {
   for (ItemsOrder& each : items) {
     each.obj = each.bezier.empty() || !each.bezier[0] ? nullptr : each.bezier[0]->target;
     const Ref<SpriteRenderer> layer = ComponentOf<SpriteRenderer>(each.obj);
-    if (!layer || !each.item || instruction.empty()) co_return LogError("TQ: {} lacks a recipe, an item or a layer", Whereabouts());
+    if (!layer || !each.item || instruction.empty())
+      co_return LogError("TQ: {} lacks a recipe, an item or a layer", Whereabouts());
     each.startPosition = each.obj->Position();
     startingLayer = std::max(startingLayer, layer->order);
   }
@@ -46,12 +48,14 @@ void Burger::CollectItems() {
 }
 
 void Burger::InventoryToHint() const {
-  const auto next = std::ranges::find_if(items, [](const ItemsOrder& each) { return IsInInventory(ItemNameOf(each.item)); });
+  const auto next =
+      std::ranges::find_if(items, [](const ItemsOrder& each) { return IsInInventory(ItemNameOf(each.item)); });
   HintOnly(isCombinationWrong || next == items.end() ? "" : ItemNameOf(next->item), dummyHint);
 }
 
 void Burger::TargetFound(std::shared_ptr<Item> item) {
-  const auto used = std::ranges::find(items, item->Name(), [](const ItemsOrder& each) { return ItemNameOf(each.item); });
+  const auto used =
+      std::ranges::find(items, item->Name(), [](const ItemsOrder& each) { return ItemNameOf(each.item); });
   if (used == items.end()) return;
   LockItems(true);
   RunEvents(used->onTargetFound);
@@ -64,7 +68,8 @@ Routine Burger::MoveToBurger(ItemsOrder* ingredient) {
   usedItemNames.push_back(ItemNameOf(ingredient->item));
   ingredient->obj->Get<SpriteRenderer>()->order = startingLayer + height;
   if (HasIndex(ingredient->bezier, height)) {
-    for (FlightPath path{ingredient->bezier[height]}; path.Exists(); ++path.segment) co_await path.Carry(ingredient->obj);
+    for (FlightPath path{ingredient->bezier[height]}; path.Exists(); ++path.segment)
+      co_await path.Carry(ingredient->obj);
   } else {
     LogError("TQ: {} has no curve {} for {}", Whereabouts(), height, usedItemNames.back());
   }

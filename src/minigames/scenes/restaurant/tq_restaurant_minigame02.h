@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// An ice cream, to be served by its recipe: first the scoops, then the toppings, then the additions. Each pick plays an
-/// animation, and the scene calls WinCheck when that has arrived.
+/// An ice cream, to be served by its recipe: first the scoops, then the toppings, then the additions. Each pick plays
+/// an animation, and the scene calls WinCheck when that has arrived.
 class TqRestaurantMinigame02 : public Minigame {
  public:
   /// A part of any of the three kinds.

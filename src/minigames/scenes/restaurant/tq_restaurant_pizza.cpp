@@ -19,7 +19,8 @@ DESCRIBE(TqRestaurantPizza, Minigame,
 
 void Pizza::OnStart() {
   const auto isBroken = [](const Slice& each) { return !each.slice || Contains(each.correctItem, nullptr); };
-  if (std::ranges::any_of(slice, isBroken) || !std::ranges::all_of(pizzaItem, &Ref<Object>::operator bool, &PizzaItem::item)) {
+  if (std::ranges::any_of(slice, isBroken) ||
+      !std::ranges::all_of(pizzaItem, &Ref<Object>::operator bool, &PizzaItem::item)) {
     return LogError("TQ: {} lacks the object of a slice or an ingredient", Whereabouts());
   }
   for (PizzaItem& each : pizzaItem) each.startParent = each.item->Parent();
@@ -147,7 +148,9 @@ void Pizza::SetHints() const {
 
 std::optional<int> Pizza::FreePosition(int sliceId) const {
   for (int position = 0; position < Count(slice[sliceId].correctItem); ++position) {
-    const auto takesIt = [&](const PizzaItem& each) { return each.pizzaSliceId == sliceId && each.path.segment == position; };
+    const auto takesIt = [&](const PizzaItem& each) {
+      return each.pizzaSliceId == sliceId && each.path.segment == position;
+    };
     if (std::ranges::none_of(pizzaItem, takesIt)) return position;
   }
   return std::nullopt;

@@ -16,7 +16,8 @@ float TqColorPick::ColorSlider::Value() const {
 }
 
 void TqColorPick::OnStart() {
-  if (std::erase_if(sliders, [](const ColorSlider& each) { return !each.slider || each.minPosition == each.maxPosition; }) > 0) {
+  if (std::erase_if(sliders,
+                    [](const ColorSlider& each) { return !each.slider || each.minPosition == each.maxPosition; }) > 0) {
     LogError("TQ: {} has a slider without a knob or a track", Whereabouts());
   }
   if (isInt && maxAmount < 2) {
@@ -52,7 +53,8 @@ void TqColorPick::OnDrag(int index) {
   const Ref<Object> parent = dragged.slider->Parent();
   const Vec3 pointer = Pointer::WorldPoint(dragged.slider->Position().z);
   const Vec3 track = dragged.maxPosition - dragged.minPosition;
-  const float along = glm::dot((parent ? parent->ToLocal(pointer) : pointer) - dragged.minPosition, track) / glm::dot(track, track);
+  const float along =
+      glm::dot((parent ? parent->ToLocal(pointer) : pointer) - dragged.minPosition, track) / glm::dot(track, track);
 
   dragged.SetValue(isInt ? Snap(dragged, along) : along);
   // Whatever an end has stopped follows the next movement from there.
