@@ -13,6 +13,10 @@ Routine GlideLocal(Ref<Object> piece, Vec3 to, float seconds, Pace pace = kPuzzl
 Routine Glide(Ref<Object> piece, Vec3 worldTarget, float seconds, Pace pace = kPuzzlePace);
 /// In local units per second.
 Routine GlideLocalAtSpeed(Ref<Object> piece, Vec3 to, float speed, Pace pace = kPuzzlePace);
+/// Each to where the other is now.
+Routine GlideAcross(Ref<Object> one, Ref<Object> other, float seconds, Pace pace = kPuzzlePace);
+/// The same at once, provided that both are there.
+void ExchangePositions(const Ref<Object>& one, const Ref<Object>& other);
 /// The shorter way, to a world rotation.
 Routine TurnTo(Ref<Object> piece, Rotation to, float seconds, Pace pace = kPuzzlePace);
 

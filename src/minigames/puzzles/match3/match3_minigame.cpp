@@ -3,7 +3,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
-#include "engine/media/audio_clip.h"
 #include "interaction/zones/zone_trigger_control.h"
 #include "minigames/framework/chores/puzzle.h"
 

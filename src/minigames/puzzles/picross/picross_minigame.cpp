@@ -1,6 +1,5 @@
 #include <numeric>
 
-#include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/chores/puzzle.h"

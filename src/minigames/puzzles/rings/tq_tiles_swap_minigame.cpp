@@ -1,0 +1,140 @@
+#include "minigames/framework/chores/motion.h"
+#include "minigames/framework/chores/puzzle.h"
+
+namespace game {
+
+/// Rings of coloured tiles, each of which wants its own colour. All rings turn together, and buttons exchange the tiles
+/// at two fixed places.
+class TqTilesSwapMinigame : public Component {
+ public:
+  struct TileColored {
+    /// Its first child is its glow. All tiles share a parent.
+    Ref<Object> tile;
+    /// Its copy on a minipanel, if any, which follows the swaps only.
+    Ref<Object> tileVA;
+    std::string color;
+  };
+
+  struct TilesGroup {
+    bool IsRight() const;
+
+    std::string groupColor;
+    /// The ring's picture, which spins as the tiles move on.
+    Ref<Object> circle;
+    /// The tile at each place, in the order of travel.
+    std::vector<TileColored> group;
+  };
+
+  /// A place, whichever tile stands there.
+  struct TileIdentifier {
+    int group = 0, tile = 0;
+  };
+
+  struct SwitchButtons {
+    Ref<Object> button;
+    TileIdentifier first, second;
+  };
+
+  std::vector<TilesGroup> group;
+  std::vector<SwitchButtons> buttons;
+  float swapDuration = 1, rotationDuration = 1;
+  std::vector<DelayedEvents> onFinish;
+
+  void TrySwap(Ref<Object> button);
+  Routine RotateCircles();
+
+ private:
+  void OnStart() override;
+  TileColored* TileAt(TileIdentifier place);
+  Routine AnimateSwap(Ref<Object> one, Ref<Object> other);
+  void CheckGlows() const;
+  void SetBlocked(bool on);
+
+  bool blocked = false;
+};
+
+DESCRIBE_RECORD(TqTilesSwapMinigame::TileColored, FIELDS(tile, tileVA, color));
+DESCRIBE_RECORD(TqTilesSwapMinigame::TilesGroup, FIELDS(groupColor, circle, group));
+DESCRIBE_RECORD(TqTilesSwapMinigame::TileIdentifier, FIELDS(group, tile));
+DESCRIBE_RECORD(TqTilesSwapMinigame::SwitchButtons, FIELDS(button, first, second));
+DESCRIBE(TqTilesSwapMinigame, Component, FIELDS(group, buttons, swapDuration, rotationDuration, onFinish), ACTIONS(TrySwap, RotateCircles));
+
+namespace {
+
+/// To the next place, with one clockwise spin that the ring's picture shares. Both end upright.
+Routine Move(Ref<Object> tile, Vec3 target, Ref<Object> circle, float seconds) {
+  const Vec3 start = tile->LocalPosition(), startAngles = tile->LocalAngles();
+  const auto show = [&](Vec3 position, Vec3 angles) {
+    tile->SetLocalPosition(position);
+    tile->SetLocalAngles(angles);
+    if (circle) circle->SetLocalAngles(angles);
+  };
+  co_await Over(seconds, [&](float t) { show(Lerp(start, target, t), startAngles - Vec3(0, 0, 360 * t)); }, {.fromZero = true});
+  show(target, Vec3(0));
+}
+
+}  // namespace
+
+bool TqTilesSwapMinigame::TilesGroup::IsRight() const {
+  return std::ranges::all_of(group, [this](const TileColored& entry) { return entry.color == groupColor; });
+}
+
+void TqTilesSwapMinigame::OnStart() {
+  blocked = std::ranges::any_of(group, [](const TilesGroup& ring) {
+    return ring.group.empty() || std::ranges::count(ring.group, nullptr, &TileColored::tile) > 0;
+  });
+  if (blocked) LogError("TQ: {} has a ring that lacks a tile", Whereabouts());
+}
+
+TqTilesSwapMinigame::TileColored* TqTilesSwapMinigame::TileAt(TileIdentifier place) {
+  const bool exists = HasIndex(group, place.group) && HasIndex(group[place.group].group, place.tile);
+  return exists ? &group[place.group].group[place.tile] : nullptr;
+}
+
+void TqTilesSwapMinigame::TrySwap(Ref<Object> button) {
+  const auto pressed = std::ranges::find(buttons, button, &SwitchButtons::button);
+  if (blocked || pressed == buttons.end()) return;
+  TileColored *first = TileAt(pressed->first), *second = TileAt(pressed->second);
+  if (!first || !second) return LogError("TQ: {} has a button for a place that does not exist", Whereabouts());
+
+  StartRoutine(AnimateSwap(first->tile, second->tile));
+  ExchangePositions(first->tileVA, second->tileVA);
+  std::swap(*first, *second);
+  if (std::ranges::all_of(group, &TilesGroup::IsRight)) RunEvents(onFinish);
+  CheckGlows();
+}
+
+Routine TqTilesSwapMinigame::AnimateSwap(Ref<Object> one, Ref<Object> other) {
+  SetBlocked(true);
+  co_await GlideAcross(one, other, swapDuration, {});
+  SetBlocked(false);
+}
+
+Routine TqTilesSwapMinigame::RotateCircles() {
+  if (blocked) co_return;
+  SetBlocked(true);
+  RoutineHandle lastMove;
+  for (TilesGroup& ring : group) {
+    std::vector<Vec3> places;
+    for (const TileColored& entry : ring.group) places.push_back(entry.tile->LocalPosition());
+    std::ranges::rotate(ring.group, ring.group.end() - 1);
+    for (int i = 0; i < Count(places); ++i) lastMove = StartRoutine(Move(ring.group[i].tile, places[i], ring.circle, rotationDuration));
+  }
+  co_await lastMove;
+  SetBlocked(false);
+}
+
+void TqTilesSwapMinigame::CheckGlows() const {
+  for (const TilesGroup& ring : group) {
+    for (const TileColored& entry : ring.group) {
+      if (entry.tile->ChildCount() > 0) entry.tile->Child(0)->SetActive(ring.IsRight());
+    }
+  }
+}
+
+void TqTilesSwapMinigame::SetBlocked(bool on) {
+  blocked = on;
+  BlockInput(on);
+}
+
+}  // namespace game

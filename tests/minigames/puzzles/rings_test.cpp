@@ -1,0 +1,115 @@
+#include "interaction/hints/hint_list.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+void Press(Player& player, const Target& target) {
+  player.Tap(target);
+  player.Wait(0.6f);
+}
+
+Ref<Object> Hinted() { return HintList::GetList()->HintObjects.at(0).obj; }
+
+void FollowHints(Player& player) {
+  for (int taps = 0; taps < 80 && !TheMinigame()->Finished(); ++taps) {
+    ASSERT_EQ(HintList::GetList()->HintObjects.size(), 1u);
+    Press(player, Hinted());
+  }
+  player.WaitUntil(MinigameWon);
+}
+
+/// The names of the tokens in the slots of a board.
+std::string Layout(const char* board) {
+  std::string names;
+  for (const Ref<Object>& slot : FindObject(board)->Children()) {
+    if (slot->Name().starts_with("Slot")) names += slot->Child(0)->Name();
+  }
+  return names;
+}
+
+TEST(ScrambledRings, AreWonByTheHintsAfterStrayTapsWithOrWithoutAReset) {
+  struct Case {
+    const char *scene, *board, *stray;
+  };
+  for (const Case& each : {Case{"gem_brooch", "Brooch", "Slot4"}, Case{"number_dials", "Board", "Button1"}}) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(fmt::format("{} {}", each.scene, seed));
+      Player player = Player::In(each.scene, {.seed = seed});
+      Begin(player);
+      if (seed == 1) player.Screenshot(each.scene);
+      const std::string scramble = Layout(each.board);
+      const Ref<Object> firstHint = Hinted();
+      for (const Ref<Object>& target : {FindObject(each.stray), firstHint, FindObject(each.stray)}) Press(player, target);
+      if (seed % 2 == 0) {
+        player.Tap("Reset");
+        EXPECT_EQ(Layout(each.board), scramble);
+        EXPECT_EQ(Hinted(), firstHint);
+      }
+      FollowHints(player);
+      EXPECT_EQ(TheMinigame()->isReset, seed % 2 == 0);
+    }
+  }
+}
+
+TEST(GemBrooch, ATapTurnsSixGemsAnticlockwiseOnBothBoards) {
+  Player player = Player::In("gem_brooch");
+  Begin(player);
+  const Ref<Object> right = FindObject("Slot10")->Child(0), mirrored = FindObject("Gem10_slot")->Child(0);
+  Press(player, "Slot0");
+  Press(player, "Slot9");
+  EXPECT_EQ(right->Parent()->Name(), "Slot14");
+  EXPECT_EQ(mirrored->Parent()->Name(), "Gem14_slot");
+  EXPECT_EQ(mirrored->LocalPosition(), Vec3(0));
+}
+
+TEST(NumberDials, OneButtonIsEnoughToScrambleAndSlotsReportEachChange) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false, onStartEvents: [{on: /Game, call: SetActive, with: true}]}}
+  - name: Game
+    BoxCollider: {}
+    AnimationEditor: {}
+    TqNeighborClickSwap:
+      rotations: [{button: ., neighborToSwap: [Slot*], mpNeighborToSwap: []}]
+      usingMinipanel: false
+      solution:
+        - {slot: Slot0, correctChild: Token2, onCorrect: [{call: AnimationEditor.Log, with: came}], onWrong: [{call: AnimationEditor.Log, with: went}]}
+        - {slot: Slot1, correctChild: Game}
+    children: [{name: Slot, repeat: 3, children: [{name: Token$i}]}]
+)");
+  player.Step(4);
+  EXPECT_EQ(Layout("Game"), "Token2Token0Token1");
+  for (int press = 0; press < 3; ++press) Press(player, "Game");
+  EXPECT_EQ(std::pair(TimesLogged("came"), TimesLogged("went")), std::pair(2, 1));
+}
+
+TEST(BeadRings, AreWonBySwappingWhateverTheTurnsBringToTheButtons) {
+  Player player = Player::In("bead_rings");
+  Begin(player);
+  player.Screenshot("bead_rings");
+  const Vec3 next = FindObject("Left1")->Position();
+  Press(player, "Turn");
+  EXPECT_EQ(FindObject("Left0")->Position(), next);
+  for (const char move : std::string_view("TLRTLTTTTLTLRTL")) {
+    EXPECT_FALSE(TheMinigame()->Finished());
+    Press(player, move == 'T' ? "Turn" : move == 'L' ? "Swap0" : "Swap1");
+  }
+  EXPECT_TRUE(IsShown("Left0/Glow"));
+  EXPECT_LT(FindObject("Right3")->Position().x, -2) << "a red bead that began on the right";
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(Rings, BadSettingsAreReportedAndIgnored) {
+  Player player = Player::InYaml(R"(
+  - {name: Gems, BoxCollider: {}, TqGemSwap: {pairs: [{slot: ., gem: Gem}], allowedToRotate: [.]}, children: [{name: Gem}]}
+  - name: Beads
+    TqTilesSwapMinigame: {buttons: [{button: .}]}
+    TqVariable: {onEnableObject: {call: TqTilesSwapMinigame.TrySwap, with: .}}
+)", {.bare = true});
+  EXPECT_TRUE(Logged("no six around it") && Logged("a place that does not exist"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+void Swipe(Player& player, const std::string& name, Vec2 by) {
+  player.Press(name);
+  player.MoveTo(Target::AtWorld(FindObject(name)->Position() + WithZ(by, 0)));
+  player.Step(2);
+  player.Release();
+  player.Wait(0.4f);
+}
+
+std::string Pots(const char* tray = "Tray") {
+  std::string names;
+  for (const Ref<Object>& slot : FindObject(tray)->Children()) {
+    EXPECT_EQ(slot->ChildCount(), 1) << slot->Name();
+    names += slot->Child(0)->Name();
+  }
+  return names;
+}
+
+TEST(SeedTrays, AreWonByDragsThatWrapRound) {
+  Player player = Player::In("seed_trays");
+  Begin(player);
+  const std::string start = Pots();
+  player.Press("Tray/Slot3");
+  player.MoveTo(Target::AtWorld({-0.9f, 0.2f, 0}));
+  player.Screenshot("seed_trays");
+  player.Release();
+  player.Step(4);
+  EXPECT_EQ(Pots(), start);
+
+  Swipe(player, "Tray/Slot8", {-3, 0.9f});
+  Swipe(player, "Tray/Slot1", {0, -1.5f});
+  EXPECT_EQ(Pots("Copy"), Pots());
+  EXPECT_FALSE(TheMinigame()->Finished());
+  Swipe(player, "Tray/Slot2", {-1.2f, 0});
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(SeedTrays, NoPotIsLostAroundHalfASlotAndARestartBringsAllBack) {
+  Player player = Player::In("seed_trays");
+  Begin(player);
+  const std::string start = Pots();
+  player.Tap("Reset");
+  EXPECT_FALSE(TheMinigame()->isReset);
+  for (const Vec2 by : {Vec2(-0.75f, 0), Vec2(0, 0.75f), Vec2(-0.76f, 0), Vec2(0, 0.74f), Vec2(5.5f, 0)}) {
+    Swipe(player, "Tray/Slot4", by);
+    EXPECT_TRUE(std::ranges::is_permutation(Pots(), start));
+  }
+  Swipe(player, "Tray/Slot0", {1.5f, 0});
+  player.Tap("Reset");
+  EXPECT_EQ(Pots(), start);
+  EXPECT_EQ(Pots("Copy"), start);
+}
+
+class FrozenPond : public testing::Test {
+ protected:
+  FrozenPond() { Begin(player); }
+
+  /// Where the skater ends up. The board's own is the first of that name.
+  std::string Skate(const char* who, Vec2 direction) {
+    Swipe(player, who, direction * 1.2f);
+    const std::string square = FindObject(who)->Parent()->Name();
+    EXPECT_TRUE(IsShown(fmt::format("Copy/{}/{}", square, who)));
+    return square;
+  }
+
+  Player player = Player::In("frozen_pond");
+};
+
+TEST_F(FrozenPond, IsWonByUsingTheOthersAsStops) {
+  player.Screenshot("frozen_pond");
+  EXPECT_EQ(Skate("Penguin", {1, 0}), "C1");
+  Skate("Penguin", {0, -1});
+  Skate("Penguin", {1, 0});
+  Skate("Seal", {0, -1});
+  EXPECT_EQ(Skate("Seal", {-1, 0}), "C2");
+  EXPECT_FALSE(TheMinigame()->Finished());
+  Skate("Duck", {1, 0});
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(FrozenPond, ASwipeAtAnEdgeOrASkaterMovesNothingAndAResetPutsAllBack) {
+  EXPECT_EQ(Skate("Penguin", {-1, -0.3f}), "A1");
+  EXPECT_EQ(Skate("Penguin", {0, -1}), "A2");
+  EXPECT_EQ(Skate("Penguin", {0, -1}), "A2");
+  EXPECT_EQ(Skate("Penguin", {1, 0.3f}), "A2");
+  player.Tap("Reset");
+  EXPECT_TRUE(IsShown("Ice/A1/Penguin") && IsShown("Copy/A1/Penguin") && TheMinigame()->isReset);
+}
+
+}  // namespace
+}  // namespace game
