@@ -42,7 +42,8 @@ TEST(ScrambledRings, AreWonByTheHintsAfterStrayTapsWithOrWithoutAReset) {
       if (seed == 1) player.Screenshot(each.scene);
       const std::string scramble = Layout(each.board);
       const Ref<Object> firstHint = Hinted();
-      for (const Ref<Object>& target : {FindObject(each.stray), firstHint, FindObject(each.stray)}) Press(player, target);
+      for (const Ref<Object>& target : {FindObject(each.stray), firstHint, FindObject(each.stray)})
+        Press(player, target);
       if (seed % 2 == 0) {
         player.Tap("Reset");
         EXPECT_EQ(Layout(each.board), scramble);
@@ -107,7 +108,8 @@ TEST(Rings, BadSettingsAreReportedAndIgnored) {
   - name: Beads
     TqTilesSwapMinigame: {buttons: [{button: .}]}
     TqVariable: {onEnableObject: {call: TqTilesSwapMinigame.TrySwap, with: .}}
-)", {.bare = true});
+)",
+                                 {.bare = true});
   EXPECT_TRUE(Logged("no six around it") && Logged("a place that does not exist"));
 }
 

@@ -5,7 +5,9 @@ namespace {
 
 using namespace support;
 
-Ref<Object> Patch(const std::string& name, const char* set = "Patches") { return FindObject(fmt::format("{}/patch_{}", set, name)); }
+Ref<Object> Patch(const std::string& name, const char* set = "Patches") {
+  return FindObject(fmt::format("{}/patch_{}", set, name));
+}
 
 void Swap(Player& player, const char* first, const char* second) {
   for (const char* name : {first, second}) player.Tap(Patch(name));
@@ -21,8 +23,13 @@ TEST(PatchworkQuilt, IsWonBySwapsThatTheMirrorRepeatsAndStaysWon) {
   player.Wait(0.4f);
   EXPECT_TRUE(IsShown("Column0/Lamp0") && !IsShown("Row0/Lamp1"));
 
-  for (const auto& [first, second] : {std::pair("gold_01", "green_01"), {"green_02", "green_01"}, {"green_01", "blue_01"}, {"red_00", "red_02"},
-                                      {"blue_00", "gold_00"}, {"green_00", "gold_00"}, {"red_02", "red_01"}}) {
+  for (const auto& [first, second] : {std::pair("gold_01", "green_01"),
+                                      {"green_02", "green_01"},
+                                      {"green_01", "blue_01"},
+                                      {"red_00", "red_02"},
+                                      {"blue_00", "gold_00"},
+                                      {"green_00", "gold_00"},
+                                      {"red_02", "red_01"}}) {
     EXPECT_FALSE(TheMinigame()->Finished());
     Swap(player, first, second);
     EXPECT_TRUE(Near(Patch(first)->LocalPosition(), Patch(first, "Copy")->LocalPosition(), 0.001f));

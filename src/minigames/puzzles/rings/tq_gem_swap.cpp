@@ -66,8 +66,8 @@ class TqGemSwap : public Component {
 
 DESCRIBE_RECORD(TqGemSwap::GemOrder, FIELDS(slot, gem, minipanelSlot));
 DESCRIBE(TqGemSwap, Component,
-         FIELDS(pairs, allowedToRotate, neighborDistance, randomRotateTimes, showHint, minipanelGems, trigger, finishMinigame,
-                finishDelay, completedEvents, onResetEvents, clickSound, swapSound),
+         FIELDS(pairs, allowedToRotate, neighborDistance, randomRotateTimes, showHint, minipanelGems, trigger,
+                finishMinigame, finishDelay, completedEvents, onResetEvents, clickSound, swapSound),
          ACTIONS(ResetGems));
 
 namespace {
@@ -112,7 +112,8 @@ void TqGemSwap::AddWheel(const Ref<Collider>& collider) {
       wheel.mirrorRing.push_back(entry->minipanelSlot);
     }
   }
-  if (Count(wheel.ring) != kRingLength) return LogError("TQ: {} may turn a slot that has no six around it", Whereabouts());
+  if (Count(wheel.ring) != kRingLength)
+    return LogError("TQ: {} may turn a slot that has no six around it", Whereabouts());
   // Hints point only at what has a picture.
   wheel.centre->GetOrAdd<SpriteRenderer>();
   wheels.push_back(std::move(wheel));
@@ -165,7 +166,9 @@ Routine TqGemSwap::Swap(Wheel wheel) {
 }
 
 void TqGemSwap::WinCheck() {
-  if (!std::ranges::all_of(pairs, [](const GemOrder& entry) { return TokenIn(entry.slot)->Name() == entry.gem->Name(); })) return;
+  if (!std::ranges::all_of(pairs,
+                           [](const GemOrder& entry) { return TokenIn(entry.slot)->Name() == entry.gem->Name(); }))
+    return;
   RunEventsOr(*this, completedEvents);
   if (finishMinigame) FinishMinigameAfter(finishDelay);
 }

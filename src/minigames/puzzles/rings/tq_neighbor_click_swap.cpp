@@ -66,10 +66,11 @@ class TqNeighborClickSwap : public Component {
   bool isDown = false, isOver = false;
 };
 
-DESCRIBE_RECORD(TqNeighborClickSwap::RotateObj, FIELDS(button, normal, selected, pressed, neighborToSwap, mpNeighborToSwap));
+DESCRIBE_RECORD(TqNeighborClickSwap::RotateObj,
+                FIELDS(button, normal, selected, pressed, neighborToSwap, mpNeighborToSwap));
 DESCRIBE_RECORD(TqNeighborClickSwap::Solution, FIELDS(slot, correctChild, onCorrect, onWrong));
-DESCRIBE(TqNeighborClickSwap, Component, FIELDS(rotations, solution, randomize, usingMinipanel, swapTime, onFinish, clickSound),
-         ACTIONS(ResetGame));
+DESCRIBE(TqNeighborClickSwap, Component,
+         FIELDS(rotations, solution, randomize, usingMinipanel, swapTime, onFinish, clickSound), ACTIONS(ResetGame));
 
 void TqNeighborClickSwap::RotateObj::Show(const std::shared_ptr<Sprite>& look) const {
   if (const Ref<SpriteRenderer> renderer = button->Get<SpriteRenderer>()) renderer->sprite = look;
@@ -93,8 +94,9 @@ void TqNeighborClickSwap::OnCreate() {
 }
 
 void TqNeighborClickSwap::Wire(PointerEvent event, void (TqNeighborClickSwap::*react)(const RotateObj&)) {
-  OnPointerEach(*this, rotations, event, [this, react](int i) { (this->*react)(rotations[i]); },
-                [](const RotateObj& rotation) { return ObjectOf(rotation.button); });
+  OnPointerEach(
+      *this, rotations, event, [this, react](int i) { (this->*react)(rotations[i]); },
+      [](const RotateObj& rotation) { return ObjectOf(rotation.button); });
 }
 
 // Never the same button twice in a row, unless there is only one.

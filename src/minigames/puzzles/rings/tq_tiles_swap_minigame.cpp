@@ -57,7 +57,8 @@ DESCRIBE_RECORD(TqTilesSwapMinigame::TileColored, FIELDS(tile, tileVA, color));
 DESCRIBE_RECORD(TqTilesSwapMinigame::TilesGroup, FIELDS(groupColor, circle, group));
 DESCRIBE_RECORD(TqTilesSwapMinigame::TileIdentifier, FIELDS(group, tile));
 DESCRIBE_RECORD(TqTilesSwapMinigame::SwitchButtons, FIELDS(button, first, second));
-DESCRIBE(TqTilesSwapMinigame, Component, FIELDS(group, buttons, swapDuration, rotationDuration, onFinish), ACTIONS(TrySwap, RotateCircles));
+DESCRIBE(TqTilesSwapMinigame, Component, FIELDS(group, buttons, swapDuration, rotationDuration, onFinish),
+         ACTIONS(TrySwap, RotateCircles));
 
 namespace {
 
@@ -69,7 +70,8 @@ Routine Move(Ref<Object> tile, Vec3 target, Ref<Object> circle, float seconds) {
     tile->SetLocalAngles(angles);
     if (circle) circle->SetLocalAngles(angles);
   };
-  co_await Over(seconds, [&](float t) { show(Lerp(start, target, t), startAngles - Vec3(0, 0, 360 * t)); }, {.fromZero = true});
+  co_await Over(seconds, [&](float t) { show(Lerp(start, target, t), startAngles - Vec3(0, 0, 360 * t)); },
+                {.fromZero = true});
   show(target, Vec3(0));
 }
 
@@ -118,7 +120,8 @@ Routine TqTilesSwapMinigame::RotateCircles() {
     std::vector<Vec3> places;
     for (const TileColored& entry : ring.group) places.push_back(entry.tile->LocalPosition());
     std::ranges::rotate(ring.group, ring.group.end() - 1);
-    for (int i = 0; i < Count(places); ++i) lastMove = StartRoutine(Move(ring.group[i].tile, places[i], ring.circle, rotationDuration));
+    for (int i = 0; i < Count(places); ++i)
+      lastMove = StartRoutine(Move(ring.group[i].tile, places[i], ring.circle, rotationDuration));
   }
   co_await lastMove;
   SetBlocked(false);

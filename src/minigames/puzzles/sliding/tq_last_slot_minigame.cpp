@@ -53,8 +53,10 @@ class TqLastSlotMinigame : public Component {
 };
 
 DESCRIBE_RECORD(TqLastSlotMinigame::CorrectTokenParent, FIELDS(token, correctTokenParent, vaToken));
-DESCRIBE_RECORD(TqLastSlotMinigame::SlotContainer, FIELDS(slot, vaSlot, neighborLeft, neighborRight, neighborUp, neighborDown));
-DESCRIBE(TqLastSlotMinigame, Component, FIELDS(tokens, slot, movementTime, minimumDragDistance, canPlay, onStartMove, onEndMove, onFinish),
+DESCRIBE_RECORD(TqLastSlotMinigame::SlotContainer,
+                FIELDS(slot, vaSlot, neighborLeft, neighborRight, neighborUp, neighborDown));
+DESCRIBE(TqLastSlotMinigame, Component,
+         FIELDS(tokens, slot, movementTime, minimumDragDistance, canPlay, onStartMove, onEndMove, onFinish),
          ACTIONS(ResetMinigame), PROPERTIES(CanPlay));
 
 namespace {
@@ -80,10 +82,13 @@ Side GetSide(const TqLastSlotMinigame::SlotContainer& from, Vec2 start, Vec2 poi
 
 void TqLastSlotMinigame::OnStart() {
   for (const CorrectTokenParent& each : tokens) {
-    if (!each.token || !EntryOf(each.token->Parent())) return LogError("TQ: {} has a token that stands in no slot", Whereabouts());
+    if (!each.token || !EntryOf(each.token->Parent()))
+      return LogError("TQ: {} has a token that stands in no slot", Whereabouts());
     original.Remember({each.token->Parent(), each.vaToken ? each.vaToken->Parent() : nullptr});
   }
-  OnPointerEach(*this, tokens, PointerEvent::BeginDrag, [this](int i) { StartRoutine(Drag(tokens[i])); }, &CorrectTokenParent::token);
+  OnPointerEach(
+      *this, tokens, PointerEvent::BeginDrag, [this](int i) { StartRoutine(Drag(tokens[i])); },
+      &CorrectTokenParent::token);
   canClick = true;
 }
 

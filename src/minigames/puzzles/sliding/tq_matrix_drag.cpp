@@ -83,7 +83,8 @@ void TqMatrixDrag::DraggedLine::Follow(Vec2 travel) {
 }
 
 void TqMatrixDrag::DraggedLine::ShowCopy(const Ref<Object>& leaving, Vec3 position) {
-  if (!copy || copy->Name() != leaving->Name()) DestroyNow(std::exchange(copy, Instantiate(leaving, line.front()->Parent())));
+  if (!copy || copy->Name() != leaving->Name())
+    DestroyNow(std::exchange(copy, Instantiate(leaving, line.front()->Parent())));
   copy->SetPosition(position);
 }
 
@@ -93,7 +94,8 @@ void TqMatrixDrag::DraggedLine::Drop() const {
 }
 
 void TqMatrixDrag::OnStart() {
-  if (!IsWellFormed()) return LogError("TQ: {} needs a square of slots some way apart, each with a token and an answer", Whereabouts());
+  if (!IsWellFormed())
+    return LogError("TQ: {} needs a square of slots some way apart, each with a token and an answer", Whereabouts());
   for (const Slot& each : slots) start.Remember({each.slot});
   OnPointerEach(*this, slots, PointerEvent::Down, [this](int id) { StartRoutine(Drag(id)); }, &Slot::slot);
   tqSound = AddEffectsSound(*this);
@@ -104,13 +106,16 @@ bool TqMatrixDrag::IsWellFormed() const {
          std::ranges::all_of(slots, [](const Slot& each) { return TokenIn(each.slot) && each.correctChild; });
 }
 
-bool TqMatrixDrag::IsStillDragging() const { return IsPointerHeld() && (!bounds || bounds->Contains(PointerInWorld())); }
+bool TqMatrixDrag::IsStillDragging() const {
+  return IsPointerHeld() && (!bounds || bounds->Contains(PointerInWorld()));
+}
 
 TqMatrixDrag::DraggedLine TqMatrixDrag::LineThrough(int id, Vec2 travel) const {
   const bool horizontal = std::abs(travel.x) >= std::abs(travel.y);
   const int row = id / matrixLength, column = id % matrixLength;
   Slots line;
-  for (int n = 0; n < matrixLength; ++n) line.push_back(slots[horizontal ? row * matrixLength + n : n * matrixLength + column].slot);
+  for (int n = 0; n < matrixLength; ++n)
+    line.push_back(slots[horizontal ? row * matrixLength + n : n * matrixLength + column].slot);
   return {std::move(line), horizontal ? Vec2(slotDistance.x, 0) : Vec2(0, -slotDistance.y)};
 }
 

@@ -8,7 +8,8 @@
 namespace game {
 
 /// A grid in which each row wants one shape and each column one colour. Two tiles that touch, if only at a corner, can
-/// change places when they share either. A tile's name tells both, as in "tile_red_03"; its first child is its highlight.
+/// change places when they share either. A tile's name tells both, as in "tile_red_03"; its first child is its
+/// highlight.
 class TqSwapMinigame : public Minigame {
  public:
   struct GlowPair {
@@ -69,8 +70,8 @@ class TqSwapObject : public Component {
 
 DESCRIBE_RECORD(TqSwapMinigame::GlowPair, FIELDS(glow01, glow02));
 DESCRIBE(TqSwapMinigame, Minigame,
-         FIELDS(n, m, containerObject, rowOrderColor, finalPositionRow, haveVisualAnchor, visualAnchorContainer, animationDuration,
-                glow, columnsGlow, rowsGlow, selectClip, deselectClip, swapClip, onGlowClip),
+         FIELDS(n, m, containerObject, rowOrderColor, finalPositionRow, haveVisualAnchor, visualAnchorContainer,
+                animationDuration, glow, columnsGlow, rowsGlow, selectClip, deselectClip, swapClip, onGlowClip),
          ACTIONS(StartSwapMinigame, CheckGlow));
 DESCRIBE(TqSwapObject, Component, ACTIONS(CheckGlow));
 
@@ -89,7 +90,8 @@ void ShowSelected(const Ref<Object>& tile, bool selected) {
 }  // namespace
 
 void TqSwapMinigame::StartSwapMinigame() {
-  if (!IsWellFormed()) return LogError("TQ: {} needs m by n tiles named like tile_red_03, and an answer for each line", Whereabouts());
+  if (!IsWellFormed())
+    return LogError("TQ: {} needs m by n tiles named like tile_red_03, and an answer for each line", Whereabouts());
   blocked = false;
   matrix = containerObject->Children();
   for (const Ref<Object>& tile : matrix) tile->GetOrAdd<TqSwapObject>()->game = this;
@@ -123,7 +125,8 @@ void TqSwapMinigame::Tap(const Ref<Object>& tile) {
 }
 
 bool TqSwapMinigame::AllowedSwap(int first, int second) const {
-  const bool similar = GetColor(matrix[first]) == GetColor(matrix[second]) || GetShape(matrix[first]) == GetShape(matrix[second]);
+  const bool similar =
+      GetColor(matrix[first]) == GetColor(matrix[second]) || GetShape(matrix[first]) == GetShape(matrix[second]);
   return similar && std::abs(first / n - second / n) <= 1 && std::abs(first % n - second % n) <= 1;
 }
 
@@ -167,7 +170,8 @@ bool TqSwapMinigame::ColumnCheck(int column) const {
 
 bool TqSwapMinigame::IsSolved() const {
   for (int cell = 0; cell < m * n; ++cell) {
-    if (GetShape(matrix[cell]) != finalPositionRow[cell / n] || GetColor(matrix[cell]) != rowOrderColor[cell % n]) return false;
+    if (GetShape(matrix[cell]) != finalPositionRow[cell / n] || GetColor(matrix[cell]) != rowOrderColor[cell % n])
+      return false;
   }
   return true;
 }
@@ -178,7 +182,8 @@ void TqSwapMinigame::CheckGlow() {
   for (int column = 0; column < n; ++column) ShowGlow(columnsGlow, glowingCollumns, column, ColumnCheck(column));
 }
 
-void TqSwapMinigame::ShowGlow(const std::vector<GlowPair>& glows, std::set<int>& glowing, int line, bool isRight) const {
+void TqSwapMinigame::ShowGlow(const std::vector<GlowPair>& glows, std::set<int>& glowing, int line,
+                              bool isRight) const {
   if (!isRight) glowing.erase(line);
   if (isRight && glowing.insert(line).second) tqSound->PlayAudio(onGlowClip);
   if (!HasIndex(glows, line)) return LogError("TQ: {} has no glow for line {}", Whereabouts(), line);
