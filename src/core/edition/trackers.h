@@ -23,6 +23,9 @@ class ObjectTracker : public Role<ObjectTracker> {
  public:
   enum class Change { destroy, disable, enable, activate };
 
+  /// Raised when a tracker has brought its scene to the saved state.
+  static inline PerRun<Signal<>> onLoadFinish;
+
   virtual void ChangeObjectState(const std::string& name, bool instantSave, Change change) = 0;
 };
 

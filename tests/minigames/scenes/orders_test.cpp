@@ -1,0 +1,71 @@
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+void TapAll(Player& player, std::initializer_list<const char*> names) {
+  for (const char* name : names) player.Tap(name);
+}
+
+float Across(const char* name) { return FindObject(name)->Position().x; }
+
+TEST(MoonStones, OnlyTheExactOrderOpensIt) {
+  Player player = Player::In("moon_stones");
+  Begin(player);
+  TapAll(player, {"Moon0", "Moon0", "Moon1", "Moon2", "Moon3", "Moon4", "Done", "Moon1"});
+  EXPECT_TRUE(IsShown("Moon1/Pressed") && !IsShown("Moon0/Pressed"));
+  player.Screenshot("moon_stones");
+  player.Tap("Reset");
+  player.Wait(0.2f);
+  EXPECT_TRUE(TheMinigame()->isReset && !IsShown("Moon1/Pressed") && !TheMinigame()->Finished());
+
+  TapAll(player, {"Moon0", "Moon1", "Moon2", "Moon3", "Moon4", "Done"});
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(SpiceJars, JarsTradePlacesWithTheirContentsUntilTheyAreInOrder) {
+  Player player = Player::In("spice_jars");
+  Begin(player);
+  TapAll(player, {"Blue", "Blue", "Green"});
+  EXPECT_TRUE(IsShown("Green/Glow") && !IsShown("Blue/Glow"));
+  player.Screenshot("spice_jars");
+  player.Tap("Red");
+  EXPECT_NEAR(Across("Red"), -3.75f, 1e-4f);
+  EXPECT_NEAR(Across("RedSpice"), -3.75f, 1e-4f);
+
+  TapAll(player, {"Orange", "Violet", "Yellow", "Green", "Green", "Blue", "Blue", "Violet"});
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(AnimalGate, AThirdTapDuringASwapIsIgnored) {
+  Player player = Player::In("animal_gate");
+  Begin(player);
+  player.Screenshot("animal_gate");
+  TapAll(player, {"Bolt", "Sheep", "Ant", "Cat"});
+  player.Wait(1.2f);
+  EXPECT_EQ(Vec3(Across("Ant"), Across("Sheep"), Across("Cat")), Vec3(-3, -1.5f, 3));
+
+  for (const auto& [first, second] : {std::pair("Cat", "Cat"), {"Mouse", "Sheep"}, {"Cat", "Elephant"}}) {
+    EXPECT_FALSE(TheMinigame()->Finished());
+    TapAll(player, {first, second});
+    player.Wait(0.6f);
+  }
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(ScriptedPuzzles, BadSceneDataIsReportedWithItsPath) {
+  for (const std::string component :
+       {"TqBClassic02: {fieldContainer: .}", "Minigame_BlockController: {}", "TqGrowMinigame01: {}",
+        "TqGrowMinigame02: {sequences: [{dots: .}]}", "TqEgypt02Board: {}",
+        "TqEgypt02Figurines: {coversCorrectOrder: [.]}", "TqEgypt03: {slotsFinal: [.]}"}) {
+    ClearLog();
+    Player player = Player::InYaml("  - {name: Broken, " + component + "}", {.bare = true});
+    player.Step(2);
+    EXPECT_TRUE(Logged("/Broken")) << component;
+  }
+}
+
+}  // namespace
+}  // namespace game
