@@ -5,7 +5,6 @@
 #include "core/launch/game_manager_mobile.h"
 #include "core/localization/text_object.h"
 #include "core/profile/game_resources.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
@@ -14,6 +13,7 @@
 #include "interaction/items/item_behaviour.h"
 #include "interaction/zones/zone_trigger_control.h"
 #include "meta/days/task_analytics.h"
+#include "minigames/framework/chores/pointer.h"
 #include "minigames/framework/minigame_ui.h"
 #include "ui/hub/ui_manager_mobile.h"
 #include "ui/tutorials/tutorial_manager.h"
@@ -23,8 +23,6 @@ namespace {
 
 constexpr float kFinishZoomSeconds = 1;
 constexpr Vec3 kOnTopOfTarget{0, 0, -0.1f};
-
-bool TouchBegins() { return Input::TouchCount() > 0 && Input::GetTouch(0).phase == Touch::Phase::Began; }
 
 void CloseZones() {
   const Ref<Object> triggers = FindObject("Triggers");

@@ -76,5 +76,23 @@ TEST_F(Jigsaw, ALongPressDoesNotTurnAndAPauseLetsGo) {
   EXPECT_TRUE(CameraController::cameraPermission->canMove && !IsFixed(2));
 }
 
+TEST(LockedJigsaw, WaitsToBeActivatedAndKeepsAPartWhereTheFingerTookIt) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - {name: Part, SpriteRenderer: {sprite: shapes/square}, BoxCollider: {}, TqJigsawPart: {useOffset: true, scaleAnimation: false}}
+  - {name: Table, position: [0, 0, 1], BoxCollider: {size: [8, 4]}}
+  - name: Start
+    position: [0, 3]
+    BoxCollider: {}
+    TqJigsawMinigame: {playableFromStart: false, draggableArea: Table, partsList: [{jigsawPart: Part, correctPlaceCollider: .}]}
+    EventTrigger: {pointerClick: {call: TqJigsawMinigame.ActivateMinigame}}
+)",
+                                 {.bare = true});
+  EXPECT_FALSE(player.CanTap("Part"));
+  player.Tap("Start");
+  player.Drag(Target::AtWorld({0.4f, 0, 0}), Target::AtWorld({2.4f, 1, 0}));
+  EXPECT_TRUE(Near(Vec2(FindObject("Part")->Position()), {2, 1}, 0.02f));
+}
+
 }  // namespace
 }  // namespace game

@@ -169,6 +169,24 @@ TEST(SupperTime, PairsChangeSeatsOneAtATimeUntilAllAreServed) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(PairSwaps, APickThatTheSceneTakesBackIsNoPartOfTheNextPair) {
+  for (const std::string takeBack : {"DeselectAll", "DeselectObject, with: Guest0"}) {
+    Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Guests
+    TqSwapObjects: {canSwap: true, swapingTime: 0.1, swapableObjects: [{repeat: 3, item: {swapableObject: Guest$i, selectionSprite: Guest$i/Glow}}]}
+    children:
+      - {name: Guest, repeat: 3, step: [2, 0], BoxCollider: {}, children: [{name: Glow, active: false}],
+         EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+  - {name: Undo, position: [0, 2], BoxCollider: {}, EventTrigger: {pointerDown: {on: Guests, call: TqSwapObjects.)" +
+                                       takeBack + "}}}\n",
+                                   {.bare = true});
+    for (const char* name : {"Guest0", "Undo", "Guest2", "Guest1"}) TapAndWait(player, name);
+    EXPECT_THAT(Seating(), ElementsAre("Guest0", "Guest2", "Guest1"));
+    EXPECT_EQ(IsShown("Guest0/Glow"), takeBack != "DeselectAll");
+  }
+}
+
 TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {
   Player player = Player::InYaml(R"(
   - use: kit/camera

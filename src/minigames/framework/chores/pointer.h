@@ -1,14 +1,14 @@
-// What a puzzle that follows a drag asks each frame.
+// What a puzzle that watches the pointer itself asks each frame.
 #pragma once
 
 #include "core/game.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/input/pointer.h"
 
 namespace game {
 
-/// In the plane z = 0, as the main camera sees it.
-inline Vec3 PointerInWorld() { return WithZ(Camera::Main()->ScreenToWorld(Input::MousePosition()), 0); }
+/// The first finger has come down in this frame.
+inline bool TouchBegins() { return Input::TouchCount() > 0 && Input::GetTouch(0).phase == Touch::Phase::Began; }
 
 /// By the mouse button, or by a single finger.
 inline bool IsPointerHeld() { return Input::IsHeld() || Input::TouchCount() == 1; }

@@ -110,15 +110,15 @@ const TqLastSlotMinigame::SlotContainer& TqLastSlotMinigame::LastFreeSlot(const 
 
 Routine TqLastSlotMinigame::Drag(CorrectTokenParent swiped) {
   if (!canPlay || !std::exchange(canClick, false)) co_return;
-  const Vec2 mouseStartPos = PointerInWorld();
+  const Vec2 mouseStartPos = Pointer::WorldPoint();
   // A swipe that is let go too soon stays open until the pointer next gets this far.
-  while (glm::distance(Vec2(PointerInWorld()), mouseStartPos) < minimumDragDistance) co_await NextFrame();
+  while (glm::distance(Vec2(Pointer::WorldPoint()), mouseStartPos) < minimumDragDistance) co_await NextFrame();
   canClick = !IsPointerHeld();
   if (canClick) co_return;
 
   RunEvents(onStartMove);
   const SlotContainer& from = *EntryOf(swiped.token->Parent());
-  const SlotContainer& target = LastFreeSlot(from, GetSide(from, mouseStartPos, PointerInWorld()));
+  const SlotContainer& target = LastFreeSlot(from, GetSide(from, mouseStartPos, Pointer::WorldPoint()));
   canClick = &target == &from;
   if (canClick) RunEvents(onEndMove);
   co_await MoveTokenCo(swiped, target);

@@ -107,7 +107,7 @@ bool TqMatrixDrag::IsWellFormed() const {
 }
 
 bool TqMatrixDrag::IsStillDragging() const {
-  return IsPointerHeld() && (!bounds || bounds->Contains(PointerInWorld()));
+  return IsPointerHeld() && (!bounds || bounds->Contains(Pointer::WorldPoint()));
 }
 
 TqMatrixDrag::DraggedLine TqMatrixDrag::LineThrough(int id, Vec2 travel) const {
@@ -122,14 +122,14 @@ TqMatrixDrag::DraggedLine TqMatrixDrag::LineThrough(int id, Vec2 travel) const {
 Routine TqMatrixDrag::Drag(int selectedId) {
   if (!std::exchange(canDrag, false)) co_return;
   tqSound->PlayAudio(clickSound);
-  const Vec2 pressedAt = PointerInWorld();
+  const Vec2 pressedAt = Pointer::WorldPoint();
   const Vec3 home = slots[selectedId].slot->Position();
   co_await NextFrame();
   SetActiveIfSet(highlight, true);
 
   std::optional<DraggedLine> toDrag;
   for (; IsStillDragging(); co_await NextFrame()) {
-    const Vec2 travel = Vec2(PointerInWorld()) - pressedAt;
+    const Vec2 travel = Vec2(Pointer::WorldPoint()) - pressedAt;
     if (!toDrag && glm::length(travel) >= dragStartDistance) toDrag = LineThrough(selectedId, travel);
     if (toDrag) toDrag->Follow(travel);
     if (highlight) highlight->SetPosition(toDrag ? home + WithZ(toDrag->Along(travel), 0) : home);

@@ -1,6 +1,5 @@
 #include "minigames/puzzles/swap/puzzle_controller.h"
 
-#include "engine/input/input.h"
 #include "engine/media/audio_clip.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -8,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "interaction/hints/hint_list.h"
 #include "interaction/items/item_behaviour.h"
+#include "minigames/framework/chores/pointer.h"
 #include "minigames/framework/chores/puzzle.h"
 #include "minigames/framework/chores/tokens.h"
 #include "minigames/framework/minigame.h"
@@ -33,8 +33,6 @@ constexpr Vec3 kLift{0, 0, -1};
 
 bool IsEmpty(const PuzzleSlot& entry) { return !TokenIn(entry.slot); }
 bool IsSolved(const PuzzleSlot& entry) { return !IsEmpty(entry) && TokenIn(entry.slot)->Name() == entry.pieceName; }
-
-bool TouchBegins() { return Input::TouchCount() > 0 && Input::GetTouch(0).phase == Touch::Phase::Began; }
 
 int PlaceInList(const HintList& hints, const Ref<Object>& obj) {
   const auto entry = std::ranges::find(hints.HintObjects, obj, &HintObject::obj);
