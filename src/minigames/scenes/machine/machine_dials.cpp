@@ -1,0 +1,62 @@
+#include "engine/physics/collider.h"
+#include "interaction/hints/hint_list.h"
+#include "minigames/framework/chores/motion.h"
+#include "minigames/scenes/machine/tq_machine_minigame.h"
+
+namespace game {
+namespace {
+
+constexpr int kNumbers = 12;
+constexpr int kDegreesPerNumber = 360 / kNumbers;
+
+/// A dial is hinted at for as long as it is wrong.
+void UpdateHint(const TqMachineMinigame::Needle& needle) {
+  const Ref<HintList> hints = HintList::GetList();
+  if (!hints) return;
+  if (!needle.IsCorrect()) return hints->AddToHint(needle.Dial());
+  if (hints->InList(needle.Dial())) hints->RemoveFromHint(needle.Dial());
+}
+
+}  // namespace
+
+DESCRIBE_RECORD(TqMachineMinigame::Needle, FIELDS(needle, correctNumber, currentNumber, rotationTime));
+
+Rotation TqMachineMinigame::Needle::Aim() const {
+  return Rotation::AboutZ(offsetAngle - static_cast<float>(kDegreesPerNumber * currentNumber));
+}
+
+void TqMachineMinigame::SetUpNeedles() {
+  if (std::erase_if(needles, [](const Needle& needle) { return !needle.Dial(); })) {
+    LogError("TQ: {} has a needle without a dial", Whereabouts());
+  }
+  for (Needle& needle : needles) {
+    if (!needle.Dial()->Get<Collider>()) needle.Dial()->Add<BoxCollider>();
+    needle.currentNumber = Wrap(needle.currentNumber, kNumbers);
+    needle.offsetAngle = needle.needle->Angles().z;
+    needle.needle->SetRotation(needle.Aim());
+    UpdateHint(needle);
+  }
+  OnPointerEach(*this, needles, PointerEvent::Down, [this](int i) { RotateNeedle(i); }, &Needle::Dial);
+}
+
+void TqMachineMinigame::RotateNeedle(int index) {
+  Needle& needle = needles.at(index);
+  if (needle.isRotating || Finished()) return;
+  bgSound->PlayAudio(needleSound);
+  needle.isRotating = true;
+  needle.currentNumber = (needle.currentNumber + 1) % kNumbers;
+  UpdateHint(needle);
+  StartRoutine(RotateNeedleCo(index));
+}
+
+Routine TqMachineMinigame::RotateNeedleCo(int index) {
+  Needle& needle = needles.at(index);
+  BlockInput(true);
+  co_await TurnTo(needle.needle, needle.Aim(), needle.rotationTime, {.endOfFrame = true, .skipInstant = true});
+  needle.isRotating = false;
+  if (lockOnCorrectNumber && needle.IsCorrect()) needle.Dial()->Get<Collider>()->SetEnabled(false);
+  BlockInput(false);
+  CheckWin();
+}
+
+}  // namespace game
