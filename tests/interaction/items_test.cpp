@@ -292,6 +292,8 @@ TEST(Visibility, OnlyWhatIsOnScreenAndUncoveredIsInReach) {
 TEST(Collectibles, AFindIsClaimedOnceAndRemembered) {
   Player player = Player::In("01_01_cottageDoor");
   Begin(player);
+  player.Step(3);
+  player.Tap("Jar");  // Ends the lesson, which lets nothing else be taken.
   const auto entry = [] {
     return CollectibleManagerMobile::Instance()
         ->contentPauseMenu->FindChild("Clover")

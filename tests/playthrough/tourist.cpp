@@ -7,6 +7,7 @@
 #include "support/menus.h"
 #include "support/minigames.h"
 #include "ui/tutorials/tutorial_manager.h"
+#include "ui/tutorials/tutorial_progress_mobile.h"
 
 namespace support {
 namespace {
@@ -28,8 +29,11 @@ void ExpectTextsOnScreen() {
   }
 }
 
+bool IsInLesson() { return TutorialProgressMobile::Instance() && TutorialProgressMobile::Instance()->isPlaying; }
+
 bool IsAtEase() {
-  return !GameManagerMobile::IsLoadingScene() && !CutscenePlayer::IsRunning() && !*TutorialManager::isActive;
+  return !GameManagerMobile::IsLoadingScene() && !CutscenePlayer::IsRunning() && !*TutorialManager::isActive &&
+         !IsInLesson();
 }
 
 }  // namespace
@@ -44,6 +48,8 @@ void Tourist::Tap(const Target& target) {
 void Tourist::AnswerPrompt() {
   if (skipsCutscenes && player.CanTap("SkipCutscene")) return Tap("SkipCutscene");
   if (const Ref<Object> bubble = engine::FindObject("Bubble/Prompt")) return Tap(bubble->Parent()->Parent());
+  if (*TutorialManager::isActive && IsShown("Tutorials/Hand")) return Tap("HintButton");
+  if (IsInLesson() && !TheMinigame()->pause) return Tap(Target::AtWorld(Vec3(0)));
   const auto prompt =
       std::ranges::find_if(kPrompts, [&](const char* name) { return IsShown(name) && player.CanTap(name); });
   if (prompt != kPrompts.end()) Tap(*prompt);
@@ -58,6 +64,13 @@ void Tourist::CarryOnUntil(const std::function<bool()>& condition) {
     if (!GameManagerMobile::IsLoadingScene()) AnswerPrompt();
     player.Wait(kBetweenTaps);
   }
+}
+
+void Tourist::SettleOn(const std::function<bool()>& condition) {
+  do {
+    CarryOnUntil(condition);
+    player.Wait(1);
+  } while (!condition());
 }
 
 void Tourist::ReachTitle() {
@@ -91,7 +104,7 @@ void Tourist::StartTask() {
     Tap(play);
   }
   Arrive(player, level.levelName);
-  CarryOnUntil([] { return IsAtEase() && !TheMinigame()->pause; });
+  SettleOn([] { return IsAtEase() && !TheMinigame()->pause; });
 }
 
 void Tourist::SkipPuzzle() {
@@ -110,12 +123,7 @@ void Tourist::PlayTask() {
 }
 
 void Tourist::GoHome() {
-  const auto isThere = [&] { return StoryIsOver() || (IsAtEase() && player.CanTap("OpenPlay")); };
-  // The daily reward and the sale come up only when the map has been quiet for a moment.
-  do {
-    CarryOnUntil(isThere);
-    player.Wait(1);
-  } while (!isThere());
+  SettleOn([&] { return StoryIsOver() || (IsAtEase() && player.CanTap("OpenPlay")); });
 }
 
 }  // namespace support

@@ -32,6 +32,8 @@ class Tourist {
  private:
   /// Answers whatever comes up meanwhile.
   void CarryOnUntil(const std::function<bool()>& condition);
+  /// The same, until it has held for a moment: lessons, the daily reward and the sale wait for quiet.
+  void SettleOn(const std::function<bool()>& condition);
   void AnswerPrompt();
   /// Also checks that every label in sight has a text in the player's language.
   void Tap(const Target& target);

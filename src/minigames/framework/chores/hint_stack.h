@@ -7,6 +7,10 @@ namespace game {
 /// The taps that lead a board back to its solution, next tap first. A tap that cycles n places is undone by n - 1 more.
 class HintStack {
  public:
+  HintStack() = default;
+  /// For a board whose solution the scene gives.
+  explicit HintStack(const std::vector<Ref<Object>>& solution) : taps(solution.begin(), solution.end()) {}
+
   /// A move of the scramble or of the player. The one that was due is done; any other must be undone first.
   void Record(const Ref<Object>& tapped, int cycleLength);
   /// The same, and the scene's hint list follows.

@@ -9,6 +9,9 @@ namespace game {
 /// How most puzzles pace a move: a step at the end of each frame.
 inline constexpr Pace kPuzzlePace{.endOfFrame = true};
 
+/// Of a direction in the board's plane: degrees anticlockwise from the right.
+inline float Bearing(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
+
 Routine GlideLocal(Ref<Object> piece, Vec3 to, float seconds, Pace pace = kPuzzlePace);
 Routine Glide(Ref<Object> piece, Vec3 worldTarget, float seconds, Pace pace = kPuzzlePace);
 /// In local units per second.

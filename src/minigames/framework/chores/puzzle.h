@@ -20,6 +20,22 @@ void OnPointerEach(Component& puzzle, const List& list, PointerEvent event, cons
   }
 }
 
+/// Takes the elements that have no object out of the list, and says so.
+template <class Element, class Project>
+void DropWithoutObject(const Component& puzzle, std::vector<Element>& list, Project objectOf) {
+  const size_t dropped = std::erase_if(list, [&](const Element& each) { return !std::invoke(objectOf, each); });
+  if (dropped > 0) LogError("TQ: {} has no object for {} of its entries", puzzle.Whereabouts(), dropped);
+}
+
+/// The first element that has this object. Without one it is null, and an error is logged.
+template <class Element, class Project>
+Element* EntryOf(const Component& puzzle, std::vector<Element>& list, const Ref<Object>& object, Project objectOf) {
+  const auto found = std::ranges::find(list, object, objectOf);
+  if (object && found != list.end()) return &*found;
+  LogError("TQ: {} has no entry for {}", puzzle.Whereabouts(), object ? object->Name() : "a missing object");
+  return nullptr;
+}
+
 /// The puzzle's own way to the effects channel.
 inline Ref<TqSound> AddEffectsSound(const Component& puzzle) { return puzzle.Owner().Add<TqSound>(); }
 
