@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "interaction/hints/hint_list.h"
 #include "minigames/puzzles/match3/match3_minigame.h"
 #include "support/minigames.h"
@@ -187,6 +188,29 @@ TEST(Match3, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
     // It ends with a move to hint, or with the three in a line by luck.
     player.WaitUntil([] { return !HintList::GetList()->HintObjects.empty() || Logged("all collected"); }, 120);
   }
+}
+
+TEST(Match3, TheBoardWaitsForItsPanelAndTheRefillForATokensFarewell) {
+  const std::string objects = R"(
+  - use: kit/camera
+  - {name: Zone, ZoneTriggerControl: {animationDuration: 1}}
+  - name: Game
+    Match3Minigame: {type: Swap, gridHolder: Cells, spawnPositionHolder: Spawns, swapSpeed: 100, zoomZoneTrigger: Zone,
+                     destroyAnimationName: wobble, tokens: [{token: Berry}], tokensToCollect: [{token: Berry, amount: 99}]}
+  - {name: Berry, active: false, Animator: {controller: {states: {Idle: {}, wobble: {clip: clips/wobble}}}}}
+  - {name: Spawns, children: [{name: Spawn, repeat: 3, position: [0, 1], step: [1, 0]}]}
+  - {name: Cells, children: [{name: Cell, repeat: 3, step: [1, 0]}]}
+)";
+  Player player = Player::InYaml(objects, {.bare = true});
+  const auto collected = [] { return Game().tokensToCollect[0].currentAmount; };
+  player.Wait(0.8f);
+  EXPECT_FALSE(IsShown("Berry"));
+  player.WaitUntil([&] { return collected() == 3; }, 0.5f);
+
+  player.Wait(0.4f);
+  EXPECT_EQ(Layout(), "");
+  EXPECT_EQ(Find<Animator>("Berry")->CurrentState()->name, "wobble");
+  player.WaitUntil([&] { return collected() == 6; }, 0.3f);
 }
 
 TEST(Match3, ABoardThatCannotBeFilledIsReported) {
