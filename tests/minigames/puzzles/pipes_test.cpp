@@ -57,6 +57,30 @@ TEST(Pipes, AResetTurnsThemBackAndFallsSilent) {
   EXPECT_FALSE(TheMinigame()->Finished());
 }
 
+TEST(Pipes, TakeNoTapsUntilTheirPanelHasOpenedNorDuringAResetsEvents) {
+  Player player = Player::InYaml(R"(
+- use: kit/camera
+- {use: kit/zone, name: Zone, active: false, ZoneTriggerControl: {animationDuration: 1}}
+- {name: Drained, active: false}
+- name: Pipe
+  BoxCollider: {}
+  TqPipe:
+    zoomTrigger: Zone
+    pipes: [{pipe: ., isConnectedToEntrance: true, onResetEvent: [{eventDelay: 1, eventTotrigger: {on: Drained, call: SetActive, with: true}}]}]
+)", {.bare = true});
+  const auto angleAfterATap = [&] {
+    player.Tap("Pipe");
+    player.Wait(1.1f);
+    return FindObject("Pipe")->Angles().z;
+  };
+  EXPECT_EQ(angleAfterATap(), 0);
+  EXPECT_EQ(angleAfterATap(), 90);
+  Find<TqPipe>("Pipe")->ResetPipes();
+  EXPECT_EQ(angleAfterATap(), 0);
+  EXPECT_TRUE(IsShown("Drained"));
+  EXPECT_EQ(angleAfterATap(), 90);
+}
+
 TEST(Pipes, TwoSeparatePairsWinUnlessAllMustBeJoined) {
   for (const bool joinAll : {false, true}) {
     Player player = Player::InYaml(fmt::format(R"(

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "engine/input/input.h"
 #include "engine/physics/queries.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/framework/chores/pointer.h"
 #include "minigames/framework/chores/puzzle.h"
 
 namespace game {
@@ -110,8 +110,7 @@ void SudokuMinigame::SetNumber(int cell, int number) {
 }
 
 void SudokuMinigame::OnUpdate() {
-  if (slots.empty() || Input::TouchCount() == 0 || Input::GetTouch(0).phase != Touch::Phase::Began || !Camera::Main())
-    return;
+  if (slots.empty() || !TouchBegins() || !Camera::Main()) return;
   const Ref<Collider> hit = FrontColliderOn(Camera::Main()->ScreenPointToRay(Input::GetTouch(0).position)).collider;
   if (!hit) return;
   if (const int cell = IndexOf(slots, ObjectOf(hit)); cell >= 0) return Select(cell);
