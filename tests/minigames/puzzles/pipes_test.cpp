@@ -67,7 +67,8 @@ TEST(Pipes, TakeNoTapsUntilTheirPanelHasOpenedNorDuringAResetsEvents) {
   TqPipe:
     zoomTrigger: Zone
     pipes: [{pipe: ., isConnectedToEntrance: true, onResetEvent: [{eventDelay: 1, eventTotrigger: {on: Drained, call: SetActive, with: true}}]}]
-)", {.bare = true});
+)",
+                                 {.bare = true});
   const auto angleAfterATap = [&] {
     player.Tap("Pipe");
     player.Wait(1.1f);
