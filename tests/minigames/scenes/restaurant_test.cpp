@@ -134,6 +134,14 @@ TEST_F(PizzaOrder, ANewSelectionEndsThePulseOfTheLast) {
   EXPECT_TRUE(Find<SpriteRenderer>("Slice1/Holder")->Enabled());
 }
 
+TEST_F(PizzaOrder, CanInsistOnTheIngredientFirst) {
+  pizza.canSelectSliceFirst = false;
+  TapInTurn(player, {"Slice0", Ingredient(0)});
+  EXPECT_EQ(pizza.pizzaItem[0].pizzaSliceId, -1);
+  TapInTurn(player, {"Slice1"});
+  EXPECT_TRUE(IsAt(Ingredient(0), "Slice1/Spot0"));
+}
+
 // Burger
 
 class BurgerBar : public testing::Test {
@@ -184,6 +192,14 @@ TEST_F(BurgerBar, AShorterRecipeChosenInFlightIsADifference) {
   TapInTurn(player, {SlotOf("grilled_patty"), "Plate"}, 0.1f);
   TapInTurn(player, {"Card1"});
   EXPECT_EQ(FirstHint(), bar.restartButton);
+}
+
+TEST_F(BurgerBar, WithoutAChoiceAnotherCardChangesNothing) {
+  bar.canChoseInstruction = false;
+  Stack({"lower_bun"});
+  TapInTurn(player, {"Card1"});
+  EXPECT_EQ(Inventory().size(), 4);
+  EXPECT_FALSE(bar.isReset);
 }
 
 // Ice cream

@@ -5,7 +5,6 @@
 #include "interaction/items/item.h"
 #include "interaction/items/item_behaviour.h"
 #include "minigames/framework/minigame.h"
-#include "minigames/scenes/placement/inventory_chores.h"
 
 namespace game {
 
@@ -24,13 +23,11 @@ class AClassic06Minigame : public Minigame, public Single<AClassic06Minigame> {
   void TargetFound(std::shared_ptr<Item> item) override {
     constexpr Vec3 kInFront{0, 0, -0.1f};
     if (item->usingType != Item::UsingType::placeable) return;
-    std::erase(collectedItems, nullptr);
-    const auto nameOf = [](const Ref<Object>& object) { return ItemNameOf(object->Get<ItemBehaviour>()); };
-    const auto collected = std::ranges::find(collectedItems, item->Name(), nameOf);
+    const Ref<Object> collected = CollectedCopyOf(*item);
     const Ref<Collider> slot = ColliderAt(Pointer::WorldPoint());
-    if (collected == collectedItems.end() || !slot) return;
+    if (!collected || !slot) return;
 
-    Object& piece = **collected;
+    Object& piece = *collected;
     piece.SetParent(ObjectOf(slot));
     DestroyNow(piece.Get<ItemBehaviour>());
     DestroyNow(piece.Get<RigidBody>());
