@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Tries the program itself: its options headless, then a real window under Xvfb. usage: tools/test_program.sh BUILD_FOLDER
 set -euo pipefail
-[[ -v IN_XVFB ]] || IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+[[ -v IN_XVFB ]] || IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" "$0" "$@"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 game=("$1/larkhollow" --data "$work/data")
 export SDL_AUDIODRIVER=dummy
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
+trap 'fail "line $LINENO: $BASH_COMMAND $(cat "$work/log" 2>/dev/null)"' ERR
 
 # refused TEXT OPTION...: the program ends with an error that holds TEXT.
 refused() {
@@ -31,7 +32,7 @@ echo "objects: [{name: A, Gizmo: {}}]" >"$work/broken/scenes/bad.yaml"
 refused "scenes/bad.yaml:1" --content "$work/broken" --check-content
 refused "1 faults" --content "$work/broken" --headless --frames 5
 
-for take in 1 2; do "${game[@]}" --headless --scene lanterns --seed 3 --frames 90 --screenshot "$work/dark$take.png" 2>/dev/null; done
+for take in 1 2; do "${game[@]}" --headless --scene lanterns --seed 3 --frames 90 --screenshot "$work/dark$take.png" 2>"$work/log"; done
 cmp "$work/dark1.png" "$work/dark2.png" || fail "a seeded run does not repeat"
 
 "${game[@]}" --scene lanterns 2>"$work/log" &
