@@ -102,15 +102,37 @@ TEST(BeadRings, AreWonBySwappingWhateverTheTurnsBringToTheButtons) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(BeadRings, TheMirrorCopiesChangePlacesAtOnce) {
+  Player player = Player::InYaml(R"(
+  - {name: Bead, repeat: 2, step: [2, 0]}
+  - {name: Small, repeat: 2, step: [1, 0]}
+  - name: Beads
+    TqTilesSwapMinigame:
+      group: [{group: [{tile: Bead0, tileVA: Small0}, {tile: Bead1, tileVA: Small1}]}]
+      buttons: [{button: ., second: {tile: 1}}]
+    TqVariable: {onEnableObject: {call: TqTilesSwapMinigame.TrySwap, with: .}}
+)",
+                                 {.bare = true});
+  const auto isRightOf = [](const char* one, const char* other) {
+    return FindObject(one)->Position().x > FindObject(other)->Position().x;
+  };
+  EXPECT_TRUE(isRightOf("Small0", "Small1"));
+  EXPECT_FALSE(isRightOf("Bead0", "Bead1"));
+  player.Wait(1.1f);
+  EXPECT_TRUE(isRightOf("Bead0", "Bead1"));
+}
+
 TEST(Rings, BadSettingsAreReportedAndIgnored) {
   Player player = Player::InYaml(R"(
   - {name: Gems, BoxCollider: {}, TqGemSwap: {pairs: [{slot: ., gem: Gem}], allowedToRotate: [.]}, children: [{name: Gem}]}
   - name: Beads
     TqTilesSwapMinigame: {buttons: [{button: .}]}
     TqVariable: {onEnableObject: {call: TqTilesSwapMinigame.TrySwap, with: .}}
+  - {name: Dials, TqNeighborClickSwap: {rotations: [{neighborToSwap: [/Gems, /Beads]}]}}
 )",
                                  {.bare = true});
   EXPECT_TRUE(Logged("no six around it") && Logged("a place that does not exist"));
+  EXPECT_EQ(TimesLogged("/Dials"), 1) << "a ring without a button";
 }
 
 }  // namespace

@@ -57,6 +57,30 @@ TEST(SeedTrays, NoPotIsLostAroundHalfASlotAndARestartBringsAllBack) {
   EXPECT_EQ(Pots("Copy"), start);
 }
 
+TEST(SeedTrays, ThePotThatWrapsRoundKeepsItsSizeInScaledSlots) {
+  Player player = Player::In("seed_trays");
+  Begin(player);
+  const Ref<Object> tray = FindObject("Tray");
+  for (const Ref<Object>& slot : tray->Children()) slot->SetLocalScale(Vec3(0.5f));
+  const Ref<Object> leaving = FindObject("Tray/Slot5")->Child(0);
+  player.Press("Tray/Slot3");
+  player.MoveTo(Target::AtWorld(FindObject("Tray/Slot3")->Position() + Vec3(0.5f, 0, 0)));
+  const Ref<Object> copy = tray->Children().back();
+  EXPECT_EQ(copy->Name(), leaving->Name());
+  EXPECT_NEAR(copy->LocalScale().x, leaving->LocalScale().x * 0.5f, 0.001f);
+}
+
+TEST(SlidingBoards, BadSettingsAreReportedAndIgnored) {
+  Player player = Player::InYaml(R"(
+  - name: Broken
+    TqMatrixDrag: {matrixLength: 2, slotDistance: [1, 1], slots: [{slot: .}]}
+    TqLastSlotMinigame: {tokens: [{token: .}]}
+)",
+                                 {.bare = true});
+  player.Step(2);
+  EXPECT_EQ(TimesLogged("/Broken"), 2);
+}
+
 class FrozenPond : public testing::Test {
  protected:
   FrozenPond() { Begin(player); }
@@ -82,6 +106,13 @@ TEST_F(FrozenPond, IsWonByUsingTheOthersAsStops) {
   EXPECT_FALSE(TheMinigame()->Finished());
   Skate("Duck", {1, 0});
   player.WaitUntil(MinigameWon);
+}
+
+TEST_F(FrozenPond, ASwipeThatIsLetGoTooSoonIsDroppedWhenThePointerMovesOn) {
+  Swipe(player, "Penguin", {0.4f, 0});
+  player.Tap("Reset");
+  EXPECT_TRUE(IsShown("Ice/A1/Penguin"));
+  EXPECT_EQ(Skate("Penguin", {1, 0}), "C1");
 }
 
 TEST_F(FrozenPond, ASwipeAtAnEdgeOrASkaterMovesNothingAndAResetPutsAllBack) {

@@ -5,6 +5,7 @@
 namespace game {
 
 void HintStack::Record(const Ref<Object>& tapped, int cycleLength) {
+  if (!tapped) return;
   if (tapped == Front()) return taps.pop_front();
   taps.insert(taps.begin(), std::max(cycleLength - 1, 0), tapped);
 }

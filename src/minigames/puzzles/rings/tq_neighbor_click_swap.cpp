@@ -81,6 +81,7 @@ void TqNeighborClickSwap::Solution::ReportWrong() {
 }
 
 void TqNeighborClickSwap::OnCreate() {
+  DropWithoutObject(*this, rotations, &RotateObj::button);
   Wire(PointerEvent::Enter, &TqNeighborClickSwap::PointerEnter);
   Wire(PointerEvent::Exit, &TqNeighborClickSwap::PointerExit);
   Wire(PointerEvent::Down, &TqNeighborClickSwap::PointerDown);

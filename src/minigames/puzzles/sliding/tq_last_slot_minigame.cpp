@@ -7,8 +7,7 @@ namespace game {
 /// Tokens that slide, when swiped, until another token or the board's edge stops them. Each has a slot to reach.
 class TqLastSlotMinigame : public Component {
  public:
-  /// In the order in which they win a tie.
-  enum class Side { up, down, left, right };
+  enum class Side { right, left, up, down };
 
   struct CorrectTokenParent {
     Ref<Object> token, correctTokenParent;
@@ -18,7 +17,7 @@ class TqLastSlotMinigame : public Component {
 
   struct SlotContainer {
     Ref<Object> Neighbor(Side side) const {
-      return std::array{neighborUp, neighborDown, neighborLeft, neighborRight}[static_cast<int>(side)];
+      return std::array{neighborRight, neighborLeft, neighborUp, neighborDown}[static_cast<int>(side)];
     }
 
     Ref<Object> slot, vaSlot;
@@ -75,6 +74,7 @@ Side GetSide(const TqLastSlotMinigame::SlotContainer& from, Vec2 start, Vec2 poi
   const auto distanceTo = [&](Side side) {
     return from.Neighbor(side) ? glm::distance(from.Neighbor(side)->Position(), WithZ(point, 0)) : INFINITY;
   };
+  // A tie goes to the earlier side.
   return std::ranges::min({Side::up, Side::down, Side::left, Side::right}, {}, distanceTo);
 }
 

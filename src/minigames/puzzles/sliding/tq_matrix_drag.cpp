@@ -83,8 +83,11 @@ void TqMatrixDrag::DraggedLine::Follow(Vec2 travel) {
 }
 
 void TqMatrixDrag::DraggedLine::ShowCopy(const Ref<Object>& leaving, Vec3 position) {
-  if (!copy || copy->Name() != leaving->Name())
-    DestroyNow(std::exchange(copy, Instantiate(leaving, line.front()->Parent())));
+  if (!copy || copy->Name() != leaving->Name()) {
+    DestroyNow(std::exchange(copy, Instantiate(leaving, leaving->Parent())));
+    // Made in the slot, it has the token's size; there it would count as a token.
+    copy->SetParent(line.front()->Parent());
+  }
   copy->SetPosition(position);
 }
 
