@@ -25,6 +25,25 @@ TEST(MoonStones, OnlyTheExactOrderOpensIt) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(MoonStones, FinishEventsInTurnAddUpTheirDelays) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: End
+    BoxCollider: {size: [1, 1]}
+    EventTrigger: {pointerDown: [{call: TqEgypt02Board.End}]}
+    TqEgypt02Board:
+      tokens: .
+      endButton: .
+      invokeParallel: false
+      finishedEvents: [{repeat: 2, item: {eventDelay: 1, eventTotrigger: {on: Lamp$i, call: SetActive, with: true}}}]
+  - {name: Lamp, repeat: 2, active: false})",
+                                 {.bare = true});
+  player.Tap("End");
+  player.Wait(1.5f);
+  EXPECT_TRUE(IsShown("Lamp0") && !IsShown("Lamp1") && !player.CanTap("End"));
+  player.WaitUntil([] { return IsShown("Lamp1"); }, 1);
+}
+
 TEST(SpiceJars, JarsTradePlacesWithTheirContentsUntilTheyAreInOrder) {
   Player player = Player::In("spice_jars");
   Begin(player);
@@ -59,7 +78,9 @@ TEST(ScriptedPuzzles, BadSceneDataIsReportedWithItsPath) {
   for (const std::string component :
        {"TqBClassic02: {fieldContainer: .}", "Minigame_BlockController: {}", "TqGrowMinigame01: {}",
         "TqGrowMinigame02: {sequences: [{dots: .}]}", "TqEgypt02Board: {}",
-        "TqEgypt02Figurines: {coversCorrectOrder: [.]}", "TqEgypt03: {slotsFinal: [.]}"}) {
+        "TqBClassic02: {fieldContainer: ., differentFields: [{}]}, children: [{name: Stack, children: [{name: Bare}]}]",
+        "MiniGame_NumberChecker: {spriteNumbers: [digits/0]}", "TqEgypt02Figurines: {coversCorrectOrder: [.]}",
+        "TqEgypt03: {slotsFinal: [.]}"}) {
     ClearLog();
     Player player = Player::InYaml("  - {name: Broken, " + component + "}", {.bare = true});
     player.Step(2);

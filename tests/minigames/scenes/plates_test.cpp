@@ -57,6 +57,21 @@ TEST(PicnicPlates, APlateTakesASelectionBackOrElseRattles) {
   }
 }
 
+TEST(PicnicPlates, DeselectAllClearsOneBlockButLeavesTwoToTheirVerdict) {
+  Player player = Player::In("picnic_plates");
+  Begin(player);
+  Choose(player, {"Bee"});
+  Minigame_BlockController::Instance()->DeselectAll();
+  player.Step(2);
+  EXPECT_EQ(Selected(), 0);
+
+  Choose(player, {"Cow"});
+  player.Tap("Egg");
+  Minigame_BlockController::Instance()->DeselectAll();
+  player.Step(2);
+  EXPECT_EQ(Selected(), 2);
+}
+
 class PairTracker : public Component, public ObjectTracker {
   void OnCreate() override { TakeRole(); }
   void ChangeObjectState(const std::string& name, bool, Change change) override {

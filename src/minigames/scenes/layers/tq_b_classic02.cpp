@@ -62,7 +62,8 @@ DESCRIBE(TqBClassic02, Minigame,
                 differentFields, onWrong, spriteFadeOutDelay, spriteFadeInDuration, spriteFadeOutDuration));
 
 void TqBClassic02::OnStart() {
-  if (!IsBoardSound()) return LogError("{} needs a layer, and a cell for each layer in every stack", Whereabouts());
+  if (!IsBoardSound())
+    return LogError("{} needs a layer, and a pictured cell for each layer in every stack", Whereabouts());
   for (const Ref<Object>& cell : AllCells()) {
     const auto fader = cell->GetOrAdd<TqSpriteFader>();
     fader->fadeInDuration = spriteFadeInDuration;
@@ -73,7 +74,9 @@ void TqBClassic02::OnStart() {
 
 bool TqBClassic02::IsBoardSound() const {
   const auto isDeepEnough = [&](const Ref<Object>& stack) { return stack->ChildCount() >= Count(differentFields); };
-  return fieldContainer && !differentFields.empty() && std::ranges::all_of(fieldContainer->Children(), isDeepEnough);
+  const auto hasPicture = [](const Ref<Object>& cell) { return static_cast<bool>(cell->Get<SpriteRenderer>()); };
+  return fieldContainer && !differentFields.empty() && std::ranges::all_of(fieldContainer->Children(), isDeepEnough) &&
+         std::ranges::all_of(AllCells(), hasPicture);
 }
 
 std::vector<Ref<Object>> TqBClassic02::AllCells() const {

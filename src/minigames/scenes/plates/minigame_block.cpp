@@ -128,6 +128,7 @@ Routine Minigame_Block::CorrectSelected() {
 void Minigame_Block::Vanish(bool bothHavePlayers) const {
   if (bothHavePlayers && Play(game->correctPairFoundAnimationClip)) return;
   const auto sprite = Get<SpriteRenderer>();
+  if (!sprite) return LogError("{} has no picture", Whereabouts());
   sprite->SetAlpha(0);
   if (!bothHavePlayers || Owner().ChildCount() == 0) return;
   if (const auto highlight = Owner().Child(0)->Get<SpriteRenderer>()) highlight->color = sprite->color;

@@ -92,8 +92,9 @@ class MiniGame_NumberChecker : public Component {
   }
 
   void Show(int digit) const {
-    if (!HasIndex(spriteNumbers, digit)) return LogError("{} has no picture for {}", Whereabouts(), digit);
-    Get<SpriteRenderer>()->sprite = spriteNumbers[digit];
+    const auto picture = Get<SpriteRenderer>();
+    if (!picture || !HasIndex(spriteNumbers, digit)) return LogError("{} has no picture for {}", Whereabouts(), digit);
+    picture->sprite = spriteNumbers[digit];
   }
 };
 
