@@ -4,6 +4,7 @@
 #include "core/profile/game_resources.h"
 #include "core/profile/xml_loader.h"
 #include "engine/services/local/folder_storage.h"
+#include "interaction/room.h"
 #include "meta/building/building_slot_info.h"
 #include "playthrough/tourist.h"
 #include "story/cutscenes/cutscene_sequence.h"
@@ -90,6 +91,36 @@ TEST(MobileStory, PlaysFromAnEmptyFolderToItsEndAndSurvivesARestartEachMorning) 
   Resume(player, tourist);
   EXPECT_EQ(Progress(), atTheEnd);
   ExpectNothingMissing();
+}
+
+TEST(MobileStory, TheFirstTaskIsWonTwoRoomsAwayAndClearsTheBrambles) {
+  Player player = Player::In("02-mob", {.frameSeconds = kLongFrame});
+  Tourist tourist(player);
+  tourist.GoHome();
+  tourist.StartTask();
+  for (int knock = 0; knock < 3 && !IsShown("DoorKey"); ++knock) player.Tap("Jar");
+  Take(player, "DoorKey");
+  Use(player, "door_key", "Door");
+  TapSoon(player, "Inside");
+  Arrive(player, "01_02_frontParlour");
+
+  Begin(player);
+  player.Tap("CupboardDoor");
+  Take(player, "Hammer");
+  for (const char* breakable : {"Crate", "PiggyBank"}) Use(player, "claw_hammer", breakable);
+  for (const char* thing : {"Tinder", "Gear", "BehindThePicture", "ChestKey"}) Take(player, thing);
+  Use(player, "some_tinder", "Candle");
+  Use(player, "chest_key", "Chest");
+  Take(player, "MusicBox");
+  Take(player, SlotOf("old_music_box"));
+  Use(player, "brass_gear", "Spindle");
+  for (const char* thing : {"Bucket", "Plant", "Tulip"}) Take(player, thing);
+  Use(player, "pink_tulip", "VaseMouth");
+
+  tourist.GoHome();
+  EXPECT_EQ(AllTasks().front().taskState, LevelsController::TaskState::done);
+  EXPECT_EQ(Tourist::CurrentTask().taskID, 2);
+  EXPECT_FALSE(IsShown("Brambles"));
 }
 
 TEST(MobileStory, SkippingTheCutscenesLeavesTheVillageAsWatchingThemDoes) {
