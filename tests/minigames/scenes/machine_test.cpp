@@ -61,6 +61,31 @@ TEST(BoilerLevers, AGlidingHandleAndAStrangerAreRefused) {
   EXPECT_EQ(handle->LocalPosition(), Vec3(0, -0.7f, 0));
 }
 
+TEST(BoilerLevers, HandlesCanJumpAndAreLockedApartFromTheValves) {
+  Player player = Player::In("boiler_levers");
+  Begin(player);
+  ThePanel()->fadeHandles = false;
+  player.Tap("Handle1");
+  EXPECT_EQ(FindObject("Handle1")->LocalPosition(), Vec3(0, -0.7f, 0));
+  player.Wait(0.7f);
+  ThePanel()->EnableValves(false);
+  EXPECT_TRUE(player.CanTap("Handle0") && !player.CanTap("Valve1"));
+}
+
+TEST(MachinePanel, IsHintedAtOnlyOnce) {
+  Player player = Player::InYaml(R"(
+- use: kit/minigame
+  Minigame: {showDescription: false}
+  HintList: {HintObjects: [{obj: Panel, onHint: {on: Panel, call: AnimationEditor.Log, with: pointed at}}]}
+- {name: Panel, SpriteRenderer: {sprite: shapes/gear}, BoxCollider: {}, AnimationEditor: {}, TqMachineMinigame: {isMain: false}}
+)");
+  for (int hint = 0; hint < 2; ++hint) {
+    player.Tap("HintButton");
+    player.Wait(8);
+  }
+  EXPECT_EQ(TimesLogged("pointed at"), 1);
+}
+
 TEST(MissingGears, TheLastGearFreesTheButton) {
   Player player = Player::In("missing_gears");
   Open(player, "missing_gears");
