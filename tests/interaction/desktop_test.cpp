@@ -48,6 +48,20 @@ class DesktopDouble : public Component,
   void SaveSceneProgress() override {}
 };
 
+/// A tutorial whose steps are a tap on "Key" and one on "Gate", and a diary that logs.
+class GuideDouble : public Component, public DesktopTutorial, public Diary {
+  void OnCreate() override {
+    currentObjectToInteract = "Key";
+    DesktopTutorial::TakeRole();
+    Diary::TakeRole();
+  }
+
+  bool IsTutorialItem(const std::string& name) const override { return name == "Key" || name == "Gate"; }
+  void SetTutorialStep() override { currentObjectToInteract = currentObjectToInteract == "Key" ? "Gate" : ""; }
+  void OnItemPick(const std::string& itemName) override { LogInfo("diary: picked {}", itemName); }
+  void OnUsedItem(const std::string& targetName) override { LogInfo("diary: used on {}", targetName); }
+};
+
 namespace {
 
 using namespace support;
@@ -123,6 +137,32 @@ TEST(Desktop, ACollectibleShowsItsCounterAndATapChangesOtherScenes) {
 
   player.Tap("Lever");
   EXPECT_TRUE(Logged("activate Gate in yard") && !Logged("activate Lost"));
+}
+
+TEST(Desktop, TheTutorialAdmitsOnlyItsNextStepAndTheDiaryHearsOfIt) {
+  Player player = InRoom(R"(
+  - {use: kit/thing, name: $it, each: [Key, Coin], position: [-4, 2.5], step: [2, 0], ItemBehaviour: {item: test/$it}}
+  - {use: kit/thing, name: Lock, position: [0, 2.5], TqUsable: {}}
+  - {use: kit/zone, name: Gate, position: [2, 2.5]})",
+                         "  Key: {slotImage: emoji/🔑, targetItemName: Lock}\n  Coin: {slotImage: emoji/🏆}\n");
+  const Ref<Object> bar = InventoryBar();
+  Object::Create("Desktop")->Add<DesktopDouble>()->Inventory = bar;
+  const auto guide = Object::Create("Guide")->Add<GuideDouble>();
+  DesktopProfile::Current()->tutorial = TutorialState::FULL;
+
+  for (const char* early : {"Coin", "Gate"}) player.Tap(early);
+  EXPECT_EQ(guide->currentObjectToInteract, "Key");
+  EXPECT_FALSE(Logged("diary:"));
+  Take(player, "Key");
+  EXPECT_TRUE(Logged("diary: picked Key"));
+  player.Tap("Gate");
+  EXPECT_EQ(guide->currentObjectToInteract, "");
+
+  DesktopProfile::Current()->tutorial = TutorialState::DONTPLAY;
+  Take(player, "Coin");
+  EXPECT_THAT(Inventory(), testing::ElementsAre("Key", "Coin"));
+  Use(player, "Key", "Lock");
+  EXPECT_TRUE(Logged("diary: used on Lock"));
 }
 
 TEST(Desktop, AHiddenObjectSceneCountsPiecesAndReturnsToAFinishWindow) {

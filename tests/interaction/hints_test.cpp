@@ -1,6 +1,8 @@
 #include "core/profile/game_resources.h"
+#include "engine/services/local/local_analytics.h"
 #include "interaction/hints/hint_system_mobile.h"
 #include "room.h"
+#include "support/town.h"
 #include "ui/tutorials/tutorial_controller.h"
 
 namespace game {
@@ -103,6 +105,20 @@ TEST(Hints, EntriesDecideWhatIsShownAndPaid) {
     EXPECT_EQ(Hint(player, {"A", "B", "C"}), second);
     EXPECT_EQ(HintsLeft(), 5 - cost);
   }
+}
+
+using HintsInTown = Town;
+
+TEST_F(HintsInTown, AShownHintIsReportedWithItsTask) {
+  Enter();
+  StartCurrentTask();
+  player.WaitFor("Goal");
+  Wallet().SetHint(5);
+  Hint(player, {});
+  EXPECT_THAT(LocalAnalytics::Events(), testing::Not(testing::Contains("select_hint_1_1"))) << "nothing was shown";
+  HintList::GetList()->HintObjects.push_back({.obj = FindObject("Goal"), .dontCheckVisibility = true});
+  EXPECT_THAT(Hint(player, {"Goal"}), ElementsAre("Goal"));
+  EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("select_hint_1_1").Times(1));
 }
 
 TEST(Hints, APressDuringAHintCostsNothing) {

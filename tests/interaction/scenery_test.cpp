@@ -95,6 +95,22 @@ TEST(Taps, AVideoHidesTheSceneForItsDuration) {
   EXPECT_TRUE(!IsShown("Film") && IsShown("Scenery") && IsShown("Aftermath1") && !IsShown("Aftermath2"));
 }
 
+TEST(SearchFinish, ItsAnimationPlaysOutAndIsRemoved) {
+  Player player = InRoom(R"(
+  - {name: Vase, ClipPlayer: {clip: clips/wobble}}
+  - name: Search
+    BoxCollider: {size: 1}
+    HoBehaviourMobile: {playAnimation: true, finishAnimation: Vase}
+    EventTrigger: {pointerDown: {call: HoBehaviourMobile.PlayFinish}})");
+  const Ref<Object> vase = FindObject("Vase");
+  TapSoon(player, "Search");
+  player.Step(3);
+  ASSERT_TRUE(vase);
+  EXPECT_NE(vase->LocalAngles().z, 0);
+  player.Wait(0.6f);
+  EXPECT_FALSE(vase);
+}
+
 TEST(TimeManager, ThreeFindsCountOnlyWithinThreeSeconds) {
   Player player = Player::In("workshop_HO");
   Begin(player);

@@ -80,6 +80,32 @@ TEST(SpiceRack, AResetDuringAGlidePutsAllBackAndTakesTapsAgain) {
   EXPECT_TRUE(Holds("Slot5").empty() && TheMinigame()->isReset);
 }
 
+TEST(SwapTokens, ASlotWithOnlyAnInactiveTokenIsFree) {
+  Player player = Player::InYaml(R"(
+    - {use: kit/minigame, Minigame: {showDescription: false}}
+    - name: Rack
+      children:
+        - {name: Slot0, BoxCollider: {size: 1}, children: [{name: Pawn, position: [0, 0.2]}]}
+        - {name: Slot1, position: [2, 0], BoxCollider: {size: 1}, children: [{name: Rook}]}
+        - {name: Slot2, position: [-2, 0], BoxCollider: {size: 1}, children: [{name: Ghost, active: false}]}
+        - {name: Slot3, position: [0, 2], BoxCollider: {size: 1}}
+      TqSwapTokens:
+        finishMinigame: true
+        speed: 20
+        slots:
+          - {slot: Slot0, neighbor: [{each: [1, 2, 3], item: {neighborSlot: Slot$it}}]}
+          - {slot: Slot2, neighbor: [{neighborSlot: Slot3}]}
+          - {slot: Slot3, correctToken: Pawn})");
+  const Ref<Object> pawn = FindObject("Pawn");
+  TapSlots(player, {2, 0});
+  EXPECT_EQ(pawn->Parent()->Name(), "Slot2");
+  EXPECT_EQ(Holds("Slot2"), "Ghost") << "the newcomer is its second child";
+  EXPECT_NEAR(pawn->LocalPosition().y, 0.2f, 0.001f);
+  TapSlots(player, {2});
+  EXPECT_EQ(Holds("Slot3"), "Pawn");
+  EXPECT_FALSE(TheMinigame()->Finished()) << "Slot2 must end empty, and the ghost counts";
+}
+
 TEST(NarrowLane, TheAnimalsPassByTheSiding) {
   Player player = Player::In("narrow_lane");
   Begin(player);

@@ -83,10 +83,25 @@ TEST(ThreeOfAKind, EachGroupCountsOnceAndOnlyWhole) {
   for (const char* group : {"Fruit", "Tool", "Bird", "Flower"}) {
     EXPECT_FALSE(TheMinigame()->Finished());
     for (int i = 0; i < 3; ++i) player.Tap(fmt::format("{}{}", group, i));
-    player.Wait(0.7f);
-    EXPECT_FALSE(player.CanTap(fmt::format("{}0", group)));
+    player.Wait(0.9f);
+    EXPECT_FALSE(IsShown(fmt::format("{}0", group)));
   }
   player.WaitUntil(MinigameWon);
+}
+
+TEST(GroupSelection, WithoutAClipAFoundGroupFadesAndTakesNoTaps) {
+  Player player = Player::InYaml(R"(
+    - use: kit/puzzle_camera
+    - name: Groups
+      TqGroupSelectionCheck: {groups: [{groupElements: [Piece*]}]}
+      children:
+        - {name: Piece, repeat: 2, step: [2, 0], BoxCollider: {size: 1}, SpriteRenderer: {sprite: shapes/circle},
+           TqSpriteFader: {fadeOutDuration: 0.1},
+           EventTrigger: {pointerDown: {on: .., call: TqGroupSelectionCheck.SelectPiece, with: .}}})",
+                                 {.bare = true});
+  TapAll(player, {"Piece0", "Piece1"}, 0.8f);
+  EXPECT_FALSE(player.CanTap("Piece0") || player.CanTap("Piece1"));
+  EXPECT_EQ(Find<SpriteRenderer>("Piece0")->Alpha(), 0);
 }
 
 }  // namespace
