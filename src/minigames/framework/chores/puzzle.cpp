@@ -4,6 +4,11 @@
 
 namespace game {
 
+bool MinigameIsPaused() {
+  const auto minigame = Minigame::CurrentMinigame();
+  return minigame && (minigame->pause || minigame->uiPause);
+}
+
 void MarkReset() {
   if (Minigame::CurrentMinigame()) Minigame::CurrentMinigame()->isReset = true;
 }

@@ -42,6 +42,8 @@ inline Ref<TqSound> AddEffectsSound(const Component& puzzle) { return puzzle.Own
 /// A switch, not a counter: the first to lower it drops it, so a puzzle keeps a flag of its own too.
 inline void BlockInput(bool on) { CameraController::BlockInput(on); }
 
+/// The pause menu or the description panel is up.
+bool MinigameIsPaused();
 /// The player has used the reset.
 void MarkReset();
 void FinishMinigame();

@@ -1,0 +1,188 @@
+#include "engine/render/sprite_renderer.h"
+#include "interaction/hints/hint_list.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using Taps = std::vector<const char*>;
+
+void TapEach(Player& player, const Taps& taps, float secondsBetween) {
+  for (const char* name : taps) {
+    player.Tap(name);
+    player.Wait(secondsBetween);
+  }
+}
+
+/// The pictures of these objects, one after another.
+std::string Shown(const Taps& names) {
+  std::string pictures;
+  for (const char* name : names) pictures += Find<SpriteRenderer>(name)->sprite->Name();
+  return pictures;
+}
+
+int LitGlows() {
+  const auto glows = FindObject("Glows")->GetAllInChildren<SpriteRenderer>();
+  return static_cast<int>(std::ranges::count_if(glows, [](const auto& glow) { return glow->Alpha() > 0.5f; }));
+}
+
+TEST(Keypad, AStrictOneStartsOverAtTheFirstWrongButton) {
+  Player player = Player::In("season_stones");
+  Begin(player);
+  TapEach(player, {"Seed", "Sprout", "Seed"}, 0.4f);
+  player.Screenshot("season_stones");
+  EXPECT_EQ(LitGlows(), 2) << "a lit button is ignored";
+  TapEach(player, {"Fruit"}, 0.4f);
+  EXPECT_EQ(LitGlows(), 0);
+  TapEach(player, {"Seed", "Sprout"}, 0);
+  player.Wait(0.6f);
+  EXPECT_EQ(LitGlows(), 1) << "a press during the fades is ignored";
+  TapEach(player, {"Sprout", "Tree", "Blossom", "Fruit"}, 0.4f);
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(Keypad, ALenientOneJudgesOnlyAFullEntryAndStaysClosedAfterTheWin) {
+  Player player = Player::In("sky_signs");
+  Begin(player);
+  TapEach(player, {"Moon", "Snow"}, 0.4f);
+  player.Screenshot("sky_signs");
+  EXPECT_EQ(LitGlows(), 2);
+  TapEach(player, {"Sun"}, 0.7f);
+  EXPECT_EQ(LitGlows(), 0);
+  TapEach(player, {"Rain", "Snow", "Sun"}, 0.35f);
+  TapEach(player, {"Moon"}, 0.4f);
+  EXPECT_EQ(LitGlows(), 3);
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(Keypad, AWrongCodeClearsTheDisplay) {
+  const Taps places{"Place0", "Place1", "Place2"};
+  Player player = Player::In("pantry_safe");
+  Begin(player);
+  TapEach(player, {"Key3", "Key5", "Key0"}, 0);
+  player.Screenshot("pantry_safe");
+  EXPECT_EQ(Shown(places), "350");
+  player.Wait(0.6f);
+  EXPECT_EQ(Shown(places), "blankblankblank");
+  TapEach(player, {"Key3", "Key5", "Key2"}, 0);
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(DigitLock, ItsHintStaysWithTheFirstWrongDigit) {
+  Player player = Player::In("legs_lock");
+  Begin(player);
+  const auto& hints = HintList::GetList()->HintObjects;
+  EXPECT_EQ(hints.at(0).obj, FindObject("Dial0/Down"));
+  player.Tap("Dial0/Down");
+  player.Screenshot("legs_lock");
+  EXPECT_EQ(Shown({"Dial0/Value"}), "9");
+  EXPECT_EQ(hints.at(0).obj, FindObject("Dial0/Up"));
+  TapEach(player, {"Dial0/Up", "Dial0/Up", "Dial0/Up", "Dial1/Down", "Dial1/Down"}, 0);
+  EXPECT_EQ(hints.at(0).obj, FindObject("Dial2/Down"));
+  for (int i = 0; i < 4; ++i) TapEach(player, {"Dial2/Down", "Dial3/Up"}, 0);
+  EXPECT_TRUE(hints.empty());
+  EXPECT_TRUE(IsShown("Dial0/Glow"));
+  EXPECT_FALSE(player.CanTap("Dial0/Up"));
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(DigitLock, ADigitWithOneButtonHintsItAndIsMirrored) {
+  for (const std::string button : {"increaseButton", "decreaseButton"}) {
+    for (const char* start : {"1", "7"}) {
+      Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - use: locks/digits
+  - {name: Key, BoxCollider: {}}
+  - {name: Mini, children: [{name: Copy, SpriteRenderer: {}}]}
+  - name: Lock
+    HintList: {}
+    TqNumbersDisplay:
+      addNumbersToHint: true
+      finishMinigame: true
+      numbersGraphics: Digits
+      numbersMiniPanel: Mini
+      numbersGraphicsMiniPanel: Digits
+      panelCombination: "4"
+      ammountOfNumbers: [{)" + button + ": Key, value: " + start + "}]", {.bare = true});
+      player.Step(2);
+      EXPECT_EQ(HintList::GetList()->HintObjects.at(0).obj, FindObject("Key"));
+      for (int i = 0; i < 10 && player.CanTap("Key"); ++i) player.Tap("Key");
+      EXPECT_EQ(Shown({"Copy"}), "4") << "it opens without a minigame, too";
+    }
+  }
+}
+
+TEST(DrumLock, TheDrumsWrapAndStopOnceOpen) {
+  const Taps windows{"Drum0/Top", "Drum0/Mid", "Drum0/Bottom"};
+  Player player = Player::In("drum_lock");
+  Begin(player);
+  player.Tap("Drum0/Down");
+  player.Screenshot("drum_lock");
+  EXPECT_EQ(Shown(windows), "098");
+  player.Tap("Drum0/Up");
+  EXPECT_EQ(Shown(windows), "109");
+  for (int i = 0; i < 3; ++i) TapEach(player, {"Drum0/Up", "Drum2/Up"}, 0);
+  TapEach(player, {"Drum1/Up", "Drum0/Up", "Drum0/Up"}, 0);
+  EXPECT_EQ(Shown(windows), "543");
+  player.WaitUntil(MinigameWon);
+}
+
+const Taps kReels{"Reel0", "Reel1", "Reel2"};
+const Taps kPulls{"Red", "Red", "Green", "Blue", "Blue"};
+const std::string kJackpot = "🍒🍒🍒";
+
+TEST(FruitMachine, APullOutOfTurnSpoilsItUntilTheReset) {
+  Player player = Player::In("fruit_machine");
+  Begin(player);
+  player.Screenshot("fruit_machine");
+  const std::string atFirst = Shown(kReels);
+  TapEach(player, {"Red", "Green", "Red", "Blue", "Blue"}, 1);
+  EXPECT_FALSE(TheMinigame()->Finished());
+  EXPECT_NE(Shown(kReels), kJackpot);
+
+  TapEach(player, {"Reset"}, 1.6f);
+  EXPECT_EQ(Shown(kReels), atFirst);
+  EXPECT_TRUE(TheMinigame()->isReset);
+  TapEach(player, kPulls, 1);
+  EXPECT_EQ(Shown(kReels), kJackpot);
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(FruitMachine, AnEarlierHandlePulledTooOftenWinsWithoutShowingTheSolution) {
+  Player player = Player::In("fruit_machine");
+  Begin(player);
+  TapEach(player, {"Red", "Red", "Green", "Green", "Blue", "Blue"}, 1);
+  EXPECT_NE(Shown(kReels), kJackpot);
+  player.WaitUntil(MinigameWon);
+}
+
+TEST(FruitMachine, ARollNeverShowsTheSolution) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - use: locks/digits
+  - {name: Lever, BoxCollider: {}, SpriteRenderer: {}}
+  - name: Machine
+    TqPotions6Slot:
+      numberHolder: Digits
+      numbers: [{slotNumber: Lever, correctNumber: 9}]
+      handle: [{handle: Lever, timeToPress: 100}])", {.frameSeconds = 0.1f, .bare = true});
+  for (int i = 0; i < 60; ++i) {
+    TapEach(player, {"Lever"}, 0.4f);
+    ASSERT_NE(Shown({"Lever"}), "9");
+  }
+}
+
+TEST(Locks, BadSceneDataIsLoggedAndSkipped) {
+  Player player = Player::InYaml(R"(
+  - {name: Broken, TqNumberSequence: {}, TqNumbersDisplay: {}, TqSlotNumbers: {}, TqPotions6Slot: {}}
+  - {name: Second, MinigameInputNumbers: {}}
+  - {name: Third, MinigameInputNumbers: {}})", {.bare = true});
+  player.Step(2);
+  EXPECT_EQ(TimesLogged("/Broken"), 4);
+  EXPECT_EQ(TheMinigame()->Name(), "Second");
+  EXPECT_FALSE(IsShown("Third"));
+}
+
+}  // namespace
+}  // namespace game
