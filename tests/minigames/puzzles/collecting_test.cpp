@@ -61,7 +61,8 @@ TEST(Potion, AnAnimationLocksTheBarButAnUnlistedItemDoesNot) {
       itemSequenceCompleted: [{call: Minigame.SetFinished, with: true}]
   - use: kit/items
   - {use: kit/thing, name: Pot, position: [0, 2]}
-  - {use: kit/thing, name: $it, each: [Salt, Herb, Wand, Sock], step: [1, 0], ItemBehaviour: {item: test/$it}})", {.files = {{"data/test.yaml", items}}});
+  - {use: kit/thing, name: $it, each: [Salt, Herb, Wand, Sock], step: [1, 0], ItemBehaviour: {item: test/$it}})",
+                                 {.files = {{"data/test.yaml", items}}});
   for (const char* thing : {"Salt", "Wand", "Sock"}) Take(player, thing);
   const auto isLocked = [](const char* item) { return SlotOf(item)->Get<ItemSlotBehaviour>()->isLocked; };
   Use(player, "Sock", "Pot");
@@ -132,7 +133,8 @@ TEST(Crystals, FindingAllWins) {
 TEST(Crystals, OneCountsOnlyOnce) {
   Player player = Player::InYaml(R"(
   - {name: Game, MiniGameCrystalController: {crystals: [Crystal*]}}
-  - {name: Crystal, repeat: 2, MiniGameCrystalObject: {}})", {.bare = true});
+  - {name: Crystal, repeat: 2, MiniGameCrystalObject: {}})",
+                                 {.bare = true});
   for (const char* crystal : {"Crystal0", "Crystal0", "Crystal1"}) {
     EXPECT_FALSE(TheMinigame()->Finished());
     Find<MiniGameCrystalObject>(crystal)->PickCrystal();

@@ -69,31 +69,32 @@ TEST(Keypad, AWrongCodeClearsTheDisplay) {
   player.WaitUntil(MinigameWon);
 }
 
-TEST(DigitLock, ItsHintStaysWithTheFirstWrongDigit) {
+TEST(DigitLock, FollowingItsHintsOpensIt) {
   Player player = Player::In("legs_lock");
   Begin(player);
   const auto& hints = HintList::GetList()->HintObjects;
-  EXPECT_EQ(hints.at(0).obj, FindObject("Dial0/Down"));
-  player.Tap("Dial0/Down");
+  TapEach(player, {"Dial0/Up", "Dial0/Up", "Dial0/Up"}, 0);
   player.Screenshot("legs_lock");
-  EXPECT_EQ(Shown({"Dial0/Value"}), "9");
-  EXPECT_EQ(hints.at(0).obj, FindObject("Dial0/Up"));
-  TapEach(player, {"Dial0/Up", "Dial0/Up", "Dial0/Up", "Dial1/Down", "Dial1/Down"}, 0);
-  EXPECT_EQ(hints.at(0).obj, FindObject("Dial2/Down"));
-  for (int i = 0; i < 4; ++i) TapEach(player, {"Dial2/Down", "Dial3/Up"}, 0);
-  EXPECT_TRUE(hints.empty());
+  for (int taps = 0; taps < 40 && !hints.empty(); ++taps) player.Tap(hints.front().obj);
+  EXPECT_EQ(Shown({"Dial0/Value", "Dial1/Value", "Dial2/Value", "Dial3/Value"}), "2864");
   EXPECT_TRUE(IsShown("Dial0/Glow"));
   EXPECT_FALSE(player.CanTap("Dial0/Up"));
   player.WaitUntil(MinigameWon);
 }
 
-TEST(DigitLock, ADigitWithOneButtonHintsItAndIsMirrored) {
-  for (const std::string button : {"increaseButton", "decreaseButton"}) {
-    for (const char* start : {"1", "7"}) {
-      Player player = Player::InYaml(R"(
+TEST(DigitLock, TheHintedButtonDependsOnTheValueAndTheButtonsThereAre) {
+  struct Case {
+    std::string digit, hinted, thenShown;
+  };
+  const std::vector<Case> cases{{"{value: 9, increaseButton: Up, decreaseButton: Down}", "Up", "0"},
+                                {"{value: 0, increaseButton: Up, decreaseButton: Down}", "Down", "9"},
+                                {"{value: 3, increaseButton: Up}", "Up", "4"},
+                                {"{value: 5, decreaseButton: Down}", "Down", "4"}};
+  for (const auto& [digit, hinted, thenShown] : cases) {
+    Player player = Player::InYaml(R"(
   - use: kit/camera
   - use: locks/digits
-  - {name: Key, BoxCollider: {}}
+  - {name: $it, each: [Up, Down], step: [2, 0], BoxCollider: {}}
   - {name: Mini, children: [{name: Copy, SpriteRenderer: {}}]}
   - name: Lock
     HintList: {}
@@ -104,12 +105,12 @@ TEST(DigitLock, ADigitWithOneButtonHintsItAndIsMirrored) {
       numbersMiniPanel: Mini
       numbersGraphicsMiniPanel: Digits
       panelCombination: "4"
-      ammountOfNumbers: [{)" + button + ": Key, value: " + start + "}]", {.bare = true});
-      player.Step(2);
-      EXPECT_EQ(HintList::GetList()->HintObjects.at(0).obj, FindObject("Key"));
-      for (int i = 0; i < 10 && player.CanTap("Key"); ++i) player.Tap("Key");
-      EXPECT_EQ(Shown({"Copy"}), "4") << "it opens without a minigame, too";
-    }
+      ammountOfNumbers: [)" + digit + "]",
+                                   {.bare = true});
+    player.Step(2);
+    EXPECT_EQ(HintList::GetList()->HintObjects.at(0).obj->Name(), hinted) << digit;
+    player.Tap(hinted);
+    EXPECT_EQ(Shown({"Copy"}), thenShown) << digit;
   }
 }
 
@@ -166,7 +167,8 @@ TEST(FruitMachine, ARollNeverShowsTheSolution) {
     TqPotions6Slot:
       numberHolder: Digits
       numbers: [{slotNumber: Lever, correctNumber: 9}]
-      handle: [{handle: Lever, timeToPress: 100}])", {.frameSeconds = 0.1f, .bare = true});
+      handle: [{handle: Lever, timeToPress: 100}])",
+                                 {.frameSeconds = 0.1f, .bare = true});
   for (int i = 0; i < 60; ++i) {
     TapEach(player, {"Lever"}, 0.4f);
     ASSERT_NE(Shown({"Lever"}), "9");
@@ -177,7 +179,8 @@ TEST(Locks, BadSceneDataIsLoggedAndSkipped) {
   Player player = Player::InYaml(R"(
   - {name: Broken, TqNumberSequence: {}, TqNumbersDisplay: {}, TqSlotNumbers: {}, TqPotions6Slot: {}}
   - {name: Second, MinigameInputNumbers: {}}
-  - {name: Third, MinigameInputNumbers: {}})", {.bare = true});
+  - {name: Third, MinigameInputNumbers: {}})",
+                                 {.bare = true});
   player.Step(2);
   EXPECT_EQ(TimesLogged("/Broken"), 4);
   EXPECT_EQ(TheMinigame()->Name(), "Second");

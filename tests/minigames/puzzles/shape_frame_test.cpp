@@ -26,7 +26,8 @@ TEST(ShapeFrame, ShapesTurnLeaveAndAreStacked) {
     children:
       - {name: Moving, position: [3, 0], BoxCollider: {}, ShapeItem: {scale: 2, distance: 1}}
       - {name: Replaced, position: [-3, 0], BoxCollider: {}, ShapeItem: {scaledShape: Large}}
-  - {name: Panel, active: false, children: [{name: Layer, repeat: 3, ShapeItem: {}}]})", {.bare = true});
+  - {name: Panel, active: false, children: [{name: Layer, repeat: 3, ShapeItem: {}}]})",
+                                 {.bare = true});
   player.Tap("Replaced");
   EXPECT_TRUE(IsShown("Large") && !IsShown("Replaced"));
 

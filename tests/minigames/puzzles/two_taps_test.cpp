@@ -38,11 +38,14 @@ TEST(PetFood, OnlyPartnersVanish) {
   Player player = Player::In("pet_food");
   Begin(player);
   player.Screenshot("pet_food");
-  const std::vector<std::pair<const char*, const char*>> strangers{{"Rabbit", "Bone"}, {"Cat", "Mouse"}, {"Fish", "Fish"}};
+  const std::vector<std::pair<const char*, const char*>> strangers{
+      {"Rabbit", "Bone"}, {"Cat", "Mouse"}, {"Fish", "Fish"}};
   for (const auto& [one, other] : strangers) TapBoth(player, one, other);
   EXPECT_EQ(FindObject("Table")->ChildCount(), 12);
 
-  const std::vector<std::pair<const char*, const char*>> partners{{"Rabbit", "Carrot"}, {"Cheese", "Mouse"}, {"Dog", "Bone"}, {"Fish", "Cat"}, {"Monkey", "Banana"}, {"Bee", "Flower"}};
+  const std::vector<std::pair<const char*, const char*>> partners{{"Rabbit", "Carrot"}, {"Cheese", "Mouse"},
+                                                                  {"Dog", "Bone"},      {"Fish", "Cat"},
+                                                                  {"Monkey", "Banana"}, {"Bee", "Flower"}};
   for (const auto& [one, other] : partners) TapBoth(player, one, other);
   player.WaitUntil(MinigameWon);
 }
@@ -92,7 +95,8 @@ Player AtTable(const std::string& game) {
         position: $at
         SpriteRenderer: {sprite: emoji/$glyph}
         BoxCollider: {}
-        MahjongItem: {})", {.bare = true});
+        MahjongItem: {})",
+                        {.bare = true});
 }
 
 TEST(Mahjong, FreeTilesOfOnePictureGoInPairs) {

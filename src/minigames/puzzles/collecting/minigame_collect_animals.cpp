@@ -32,7 +32,8 @@ void MinigameCollectAnimals::OnCreate() {
 
 bool MinigameCollectAnimals::HasItsParts() const {
   const auto suffices = [this](const auto& list) {
-    return Count(list) >= neededAnimals && std::ranges::all_of(list, [](const auto& each) { return static_cast<bool>(each); });
+    return Count(list) >= neededAnimals &&
+           std::ranges::all_of(list, [](const auto& each) { return static_cast<bool>(each); });
   };
   return neededAnimals > 0 && boxRight && boxWrong && suffices(lamp) && suffices(animalSlots);
 }
@@ -87,7 +88,8 @@ void MinigameCollectAnimals::Seat(const Ref<Object>& animal, int slot) {
   if (!renderer || !renderer->sprite) return;
   const Vec2 size = renderer->sprite->PixelSize();
   LogInfo("Animal size: {} x {}", size.x, size.y);
-  if (const float side = std::max(size.x, size.y); side > maxSizeOfAnimalInSlot) animal->SetLocalScale(Vec3(maxSizeOfAnimalInSlot / side));
+  if (const float side = std::max(size.x, size.y); side > maxSizeOfAnimalInSlot)
+    animal->SetLocalScale(Vec3(maxSizeOfAnimalInSlot / side));
 }
 
 void MinigameCollectAnimals::LightLamp(int slot, const std::string& targetName) {
@@ -102,7 +104,8 @@ void MinigameCollectAnimals::LightLamp(int slot, const std::string& targetName) 
 }
 
 void MinigameCollectAnimals::RemoveFromSlot(const std::string& objName) {
-  const auto animal = std::ranges::find_if(animalsInBox, [&](const Ref<Object>& each) { return each && each->Name() == objName; });
+  const auto animal =
+      std::ranges::find_if(animalsInBox, [&](const Ref<Object>& each) { return each && each->Name() == objName; });
   if (animal == animalsInBox.end()) return;
   lamp[animal - animalsInBox.begin()]->color = gray;
   if (boxRight->Name() != kFullRightName) return;
@@ -111,7 +114,8 @@ void MinigameCollectAnimals::RemoveFromSlot(const std::string& objName) {
 }
 
 void MinigameCollectAnimals::CheckIfWon() {
-  if (AnimalsInBoxHasNull() || std::ranges::any_of(lamp, [this](const auto& each) { return each->color == red; })) return;
+  if (AnimalsInBoxHasNull() || std::ranges::any_of(lamp, [this](const auto& each) { return each->color == red; }))
+    return;
   OpenBox(true);
   SetFinished(true);
   won = true;

@@ -42,7 +42,7 @@ void MinigamePotions::OnStart() {
   if (std::erase_if(itemOrder, [](const ItemOrderS& entry) { return !DefinitionOn(entry.item); }) > 0)
     LogError("TQ: {} lists something that is no item", Whereabouts());
   usedItems.assign(itemOrder.size(), "");
-  for (int index = 0, ordered = 0; ItemOrderS& entry : itemOrder) {
+  for (int index = 0, ordered = 0; ItemOrderS & entry : itemOrder) {
     entry.order = entry.dontCheckOrder ? -1 : ordered++;
     entry.correctIndex = index++;
     entry.behaviour = entry.item->Get<ItemBehaviour>();
@@ -54,7 +54,8 @@ void MinigamePotions::OnStart() {
 void MinigamePotions::PutCopyIntoScene(const ItemOrderS& entry) const {
   const Ref<Object> copy = Instantiate(entry.item, entry.item->Parent());
   entry.item->SetActive(false);
-  if (const auto hints = HintList::GetList()) hints->AddToHintObject({.obj = copy, .dontCheckVisibility = entry.dontCheckVisibility});
+  if (const auto hints = HintList::GetList())
+    hints->AddToHintObject({.obj = copy, .dontCheckVisibility = entry.dontCheckVisibility});
   if (entry.usingBezier && entry.bezier) entry.bezier->target = copy;
 }
 
@@ -181,7 +182,8 @@ void MinigamePotions::ActivateSlotItems(bool active) {
 
 Routine MinigamePotions::CatchNewInventoryItem() {
   for (int slots = 0; !correctOrder; co_await NextFrame()) {
-    if (Bar() && std::exchange(slots, Bar()->ChildCount()) != Bar()->ChildCount()) ActivateSlotItems(defaultSlotItemState);
+    if (Bar() && std::exchange(slots, Bar()->ChildCount()) != Bar()->ChildCount())
+      ActivateSlotItems(defaultSlotItemState);
   }
 }
 

@@ -33,8 +33,8 @@ struct ItemOrderS {
   int correctIndex = 0;
 };
 
-/// Ingredients are picked up and used in a recipe's order, and the wand after all of them. The scene's events finish the
-/// game, or give the items back for another try.
+/// Ingredients are picked up and used in a recipe's order, and the wand after all of them. The scene's events finish
+/// the game, or give the items back for another try.
 class MinigamePotions : public Minigame, public Single<MinigamePotions> {
  public:
   /// The last is the wand.

@@ -1,8 +1,8 @@
 // What the locks have in common: pictures kept as the children of a holder, and codes written as text.
 #pragma once
 
-#include "engine/render/sprite_renderer.h"
 #include "core/game.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace game {
 

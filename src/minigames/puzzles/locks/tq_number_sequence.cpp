@@ -51,7 +51,8 @@ void TqNumberSequence::SetUpDisplay() {
   for (int i = 0; i < numbersOnPanel->ChildCount(); ++i) {
     // A button with entries of its own is no digit.
     const Ref<Object> button = numbersOnPanel->Child(i);
-    if (!button->Get<EventTrigger>()) AddPointerEntry(button, PointerEvent::Down, this, [this, i] { DisplayNumberInsert(i); });
+    if (!button->Get<EventTrigger>())
+      AddPointerEntry(button, PointerEvent::Down, this, [this, i] { DisplayNumberInsert(i); });
   }
 }
 

@@ -29,8 +29,10 @@ void TqNumbersDisplay::OnStart() {
     return LogError("TQ: {} lacks its pictures or a digit of its code", Whereabouts());
   for (int i = 0; i < Count(ammountOfNumbers); ++i) {
     const InputButtons& digit = ammountOfNumbers[i];
-    if (digit.decreaseButton) AddPointerEntry(digit.decreaseButton, PointerEvent::Click, this, [this, i] { DecreaseNumber(i); });
-    if (digit.increaseButton) AddPointerEntry(digit.increaseButton, PointerEvent::Click, this, [this, i] { IncreaseNumber(i); });
+    if (digit.decreaseButton)
+      AddPointerEntry(digit.decreaseButton, PointerEvent::Click, this, [this, i] { DecreaseNumber(i); });
+    if (digit.increaseButton)
+      AddPointerEntry(digit.increaseButton, PointerEvent::Click, this, [this, i] { IncreaseNumber(i); });
     CheckCombination(i);
   }
   SetHint();
@@ -52,15 +54,18 @@ void TqNumbersDisplay::CheckCombination(int id) {
 }
 
 void TqNumbersDisplay::SetNumber(int id) const {
-  const auto show = [&](const Ref<Object>& window, const Ref<Object>& shared, bool custom, const std::vector<Ref<Object>>& own) {
+  const auto show = [&](const Ref<Object>& window, const Ref<Object>& shared, bool custom,
+                        const std::vector<Ref<Object>>& own) {
     if (!window) return;
     if (custom && !HasIndex(own, id)) return LogError("TQ: {} has no pictures for digit {}", Whereabouts(), id);
     ShowPicture(window, custom ? own[id] : shared, ammountOfNumbers[id].value);
   };
   show(ammountOfNumbers[id].numberImage, numbersGraphics, customNumbersGraphics, customNumbersGraphicsList);
-  show(ChildAt(numbersMiniPanel, id), numbersGraphicsMiniPanel, customNumbersGraphicsMini, customNumbersGraphicsMiniList);
+  show(ChildAt(numbersMiniPanel, id), numbersGraphicsMiniPanel, customNumbersGraphicsMini,
+       customNumbersGraphicsMiniList);
   // The second copy goes by the main panel's flag.
-  show(ChildAt(additionalNumbersMiniPanel, id), numbersGraphicsAdditionalMiniPanel, customNumbersGraphics, customNumbersGraphicsMiniList);
+  show(ChildAt(additionalNumbersMiniPanel, id), numbersGraphicsAdditionalMiniPanel, customNumbersGraphics,
+       customNumbersGraphicsMiniList);
 }
 
 int TqNumbersDisplay::FirstWrongDigit() const {

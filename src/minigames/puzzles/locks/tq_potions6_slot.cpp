@@ -92,7 +92,8 @@ void TqPotions6Slot::WinCheck() {
 
 bool TqPotions6Slot::WasPulledOutOfTurn() const {
   const auto due = std::ranges::find_if(handle, [](const Handle& each) { return each.timePressed < each.timeToPress; });
-  return due != handle.end() && std::any_of(due + 1, handle.end(), [](const Handle& each) { return each.timePressed > 0; });
+  return due != handle.end() &&
+         std::any_of(due + 1, handle.end(), [](const Handle& each) { return each.timePressed > 0; });
 }
 
 void TqPotions6Slot::ResetSlot() {

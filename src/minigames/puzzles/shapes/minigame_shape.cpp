@@ -17,14 +17,16 @@ void PutInFrame(ShapeItem& shape, bool in, const Ref<Object>& parent) {
   }
   object.SetParent(parent);
   object.SetPosition(Vec3(0));
-  if (shape.scale != 0) object.SetLocalScale(in ? object.LocalScale() * shape.scale : object.LocalScale() / shape.scale);
+  if (shape.scale != 0)
+    object.SetLocalScale(in ? object.LocalScale() * shape.scale : object.LocalScale() / shape.scale);
 }
 
 }  // namespace
 
 DESCRIBE(ShapeItem, Component, FIELDS(scaledShape, scale, distance, scaled, holder, order));
 DESCRIBE(MinigameShape, Minigame, FIELDS(Shapes, finalPicture, progressPicture, panelOrder, orderOpened),
-         ACTIONS(RotateLeft, RotateRight, ChangeOrder, SetInProgressFrame, ReturnFromProgressFrame, RotateShape, CheckIfFinished));
+         ACTIONS(RotateLeft, RotateRight, ChangeOrder, SetInProgressFrame, ReturnFromProgressFrame, RotateShape,
+                 CheckIfFinished));
 
 void ShapeItem::OnCreate() {
   game = GameOf<MinigameShape>(*this, "MinigameShape");
