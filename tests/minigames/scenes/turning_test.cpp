@@ -140,6 +140,35 @@ TEST_F(Gems, AResetRestoresTheScrambleAndJudgesItAsAWhole) {
   }
 }
 
+TEST(HiddenGems, WaitForTheSceneAndBlockTheExitWhileTwoPassVertically) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - {name: Exit, active: false}
+  - {name: Show, position: [3, 0], BoxCollider: {}, EventTrigger: {pointerDown: {on: /Board, call: SetActive, with: true}}}
+  - name: Allow
+    position: [-3, 0]
+    BoxCollider: {}
+    EventTrigger: {pointerDown: {on: /Board, call: TqPantry03Rotation.CanPlay, with: true}}
+  - name: Board
+    children: [{name: Slot, repeat: 2, step: [0, 2], BoxCollider: {}, children: [{name: Gem$i}]}]
+    TqPantry03Rotation:
+      haveMinipanel: false
+      exitBlocker: /Exit
+      rotationGems: [{gemSlot: Slot0, correctObject: Gem1, swap2gem: true, side: vertical, gemSlotToRotate: [Slot*]}])",
+                                 {.bare = true});
+  EXPECT_FALSE(IsShown("Board"));
+  for (const char* name : {"Show", "Slot0"}) player.Tap(name);
+  EXPECT_FALSE(IsShown("Exit"));
+  for (const char* name : {"Allow", "Slot0"}) player.Tap(name);
+  player.Wait(0.5f);
+  EXPECT_TRUE(IsShown("Exit"));
+  EXPECT_LT(FindObject("Gem0")->Position().x, -0.3f);
+  EXPECT_GT(FindObject("Gem1")->Position().x, 0.3f);
+  player.Wait(0.6f);
+  EXPECT_FALSE(IsShown("Exit"));
+  EXPECT_TRUE(IsShown("Slot0/Gem1"));
+}
+
 // Discs
 
 TEST_F(Turning, ADraggedDiscDrivesOnlyItsNeighbourAndAllSnapHomeFromEitherSideOfZero) {

@@ -13,6 +13,8 @@ class Gravity05RotatingNumbers : public Component {
     /// Anticlockwise, which is how the tokens swing.
     Slots slotsOfSwapableObjects;
     Ref<Object> rotatePoint;
+    /// Scenes may set it; nothing reads it.
+    Ref<Object> originalParent;
   };
 
   struct Btn {
@@ -48,7 +50,8 @@ class Gravity05RotatingNumbers : public Component {
   Slots allSlots;
 };
 
-DESCRIBE_RECORD(Gravity05RotatingNumbers::GroupOfSwapingObjects, FIELDS(ID, slotsOfSwapableObjects, rotatePoint));
+DESCRIBE_RECORD(Gravity05RotatingNumbers::GroupOfSwapingObjects,
+                FIELDS(ID, slotsOfSwapableObjects, rotatePoint, originalParent));
 DESCRIBE_RECORD(Gravity05RotatingNumbers::Btn, FIELDS(button, id));
 DESCRIBE(Gravity05RotatingNumbers, Component, FIELDS(swapingObjectsGroup, hint, button),
          ACTIONS(SwapChildren, ResetMinigame));

@@ -64,6 +64,8 @@ class TqPantry03Rotation : public Component {
     float rotationAngle = 0;
     Slots gemSlotToRotate, mpGemSlotToRotate;
     std::vector<DelayedEvents> onCorrectEnter, onCorrectExit;
+    /// Scenes may set it; nothing reads it.
+    float rotationSpeed = 0;
 
     bool haveMinipanel = false;
     Correctness state;
@@ -116,7 +118,8 @@ class TqPantry03Rotation : public Component {
 DESCRIBE_ENUM(TqPantry03Rotation::Side, hirizontal, vertical);
 DESCRIBE_RECORD(TqPantry03Rotation::RotationGem,
                 FIELDS(gemSlot, mpGemSlot, dontCheck, correctObject, swap2gem, side, useGemSlotCenter, center, mpCenter,
-                       rotationAngle, gemSlotToRotate, mpGemSlotToRotate, onCorrectEnter, onCorrectExit));
+                       rotationAngle, gemSlotToRotate, mpGemSlotToRotate, rotationSpeed, onCorrectEnter,
+                       onCorrectExit));
 DESCRIBE(TqPantry03Rotation, Component,
          FIELDS(hideAtStart, autoShuffle, canPlay, haveMinipanel, rotationGems, onFinish, exitBlocker, rotateAudioClip,
                 swapAudioClip),
