@@ -1,0 +1,235 @@
+#include "engine/media/audio_clip.h"
+#include "engine/render/sprite_renderer.h"
+#include "interaction/hints/hint_list.h"
+#include "minigames/framework/chores/puzzle.h"
+#include "minigames/framework/chores/tokens.h"
+#include "minigames/framework/paths/tq_path_finder.h"
+
+namespace game {
+
+/// A dolly pushes boxes until every finish field holds one. A tap on an empty field walks it there, and a tap on a box
+/// beside it pushes that. What stands on a field is its first child.
+class TqGarageCleaning : public Component {
+ public:
+  enum class Type { Blocked, Free };
+
+  struct Field {
+    Ref<Object> field;
+    Type type = Type::Blocked;
+    bool isFinish = false;
+  };
+
+  struct HintSlotBox {
+    Ref<Object> box, slot;
+  };
+
+  int row = 0, col = 0;
+  /// Row by row.
+  std::vector<Field> field;
+  /// Drawn facing down.
+  Ref<Object> dolly;
+  /// Seconds for a step, and for the turn with which it begins.
+  float dollyMovementTime = 0.5f, dollyRotationTime = 0.25f;
+  /// Each is offered once the box before it has arrived.
+  std::vector<HintSlotBox> hints;
+  /// `onReset` is not run.
+  std::vector<DelayedEvents> onDollyMoveStart, onDollyMoveEnd, onFinish, onReset;
+  std::shared_ptr<AudioClip> selectFieldSound, boxPushSound;
+
+  void ResetScene();
+
+ private:
+  void OnStart() override;
+
+  /// Or -1.
+  int DollyIndex() const;
+  Ref<Object> BoxOn(int index) const;
+  /// The field one step further from `from` through `next`, if those two are neighbours and the board goes on.
+  std::optional<int> Beyond(int from, int next) const;
+  std::vector<TqNode> Nodes() const;
+
+  void Highlight(int index);
+  void OnFieldClick(int index);
+  Routine StepDolly(Vec3 to);
+  Routine MoveBox(int index, int target);
+  Routine FollowPath(std::vector<int> path);
+  void OfferHint() const;
+  void WinCheck();
+
+  Ref<TqSound> bgSound;
+  /// False during a move, and for good after the win.
+  bool canClick = false;
+  Ref<Object> lightBox;
+  int currentHint = 0;
+  Arrangement start;
+  Rotation dollyStartRot;
+};
+
+namespace {
+
+/// A box's children that mark it as placed and as pointed at.
+constexpr int kMark = 1, kHighlight = 2;
+
+Ref<SpriteRenderer> PartOf(const Ref<Object>& box, int child) {
+  return box && child < box->ChildCount() ? box->Child(child)->Get<SpriteRenderer>() : nullptr;
+}
+
+void SetLit(const Ref<Object>& box, bool lit) {
+  if (const auto mark = PartOf(box, kMark)) mark->SetEnabled(!lit);
+  if (const auto highlight = PartOf(box, kHighlight)) highlight->color = lit ? Color::kWhite : Color::kClear;
+}
+
+void SetPlaced(const Ref<Object>& box, bool placed) {
+  if (const auto mark = PartOf(box, kMark)) mark->color = Color::kWhite.WithAlpha(placed ? 1 : 0);
+}
+
+}  // namespace
+
+DESCRIBE_ENUM(TqGarageCleaning::Type, Blocked, Free);
+DESCRIBE_RECORD(TqGarageCleaning::Field, FIELDS(field, type, isFinish));
+DESCRIBE_RECORD(TqGarageCleaning::HintSlotBox, FIELDS(box, slot));
+DESCRIBE(TqGarageCleaning, Component,
+         FIELDS(row, col, dolly, dollyMovementTime, dollyRotationTime, field, hints, onDollyMoveStart, onDollyMoveEnd, onFinish,
+                onReset, selectFieldSound, boxPushSound),
+         ACTIONS(ResetScene));
+
+void TqGarageCleaning::OnStart() {
+  const bool isWhole = col > 0 && Count(field) == row * col && std::ranges::all_of(field, [](const Field& each) { return bool(each.field); });
+  if (!isWhole || DollyIndex() < 0) return LogError("TQ: {} needs all its fields, and the dolly on a free one", Whereabouts());
+  for (int i = 0; i < Count(field); ++i) {
+    if (field[i].type == Type::Blocked) continue;
+    const Ref<Object> free = field[i].field;
+    start.Remember({free});
+    AddPointerEntry(free, PointerEvent::Down, this, [this, i] { OnFieldClick(i); });
+    AddPointerEntry(free, PointerEvent::Enter, this, [this, i] { Highlight(i); });
+    AddPointerEntry(free, PointerEvent::Exit, this, [this, i] { SetLit(BoxOn(i), false); });
+  }
+  dollyStartRot = dolly->WorldRotation();
+  bgSound = AddEffectsSound(*this);
+  canClick = true;
+  OfferHint();
+}
+
+// The board
+
+int TqGarageCleaning::DollyIndex() const {
+  const auto holdsDolly = [this](const Field& each) { return dolly && each.type == Type::Free && TokenIn(each.field) == dolly; };
+  const auto found = std::ranges::find_if(field, holdsDolly);
+  return found != field.end() ? static_cast<int>(found - field.begin()) : -1;
+}
+
+Ref<Object> TqGarageCleaning::BoxOn(int index) const {
+  const Ref<Object> standing = TokenIn(field[index].field);
+  return standing != dolly ? standing : nullptr;
+}
+
+std::optional<int> TqGarageCleaning::Beyond(int from, int next) const {
+  const int down = next / col - from / col, right = next % col - from % col;
+  const int targetRow = next / col + down, targetCol = next % col + right;
+  if (std::abs(down) + std::abs(right) != 1 || targetRow < 0 || targetRow >= row || targetCol < 0 || targetCol >= col) {
+    return std::nullopt;
+  }
+  return targetRow * col + targetCol;
+}
+
+std::vector<TqNode> TqGarageCleaning::Nodes() const {
+  std::vector<TqNode> nodes(field.size());
+  for (int i = 0; i < Count(field); ++i) {
+    nodes[i].Position = field[i].field->Position();
+    nodes[i].isLocked = field[i].type == Type::Blocked || BoxOn(i);
+    for (const int other : {i - col, i - 1, i + 1, i + col}) {
+      if (HasIndex(field, other) && (other / col == i / col || other % col == i % col)) nodes[i].neighbours.push_back(other);
+    }
+  }
+  return nodes;
+}
+
+// Playing
+
+void TqGarageCleaning::Highlight(int index) {
+  SetLit(std::exchange(lightBox, BoxOn(index)), false);
+  SetLit(lightBox, true);
+}
+
+void TqGarageCleaning::OnFieldClick(int index) {
+  Highlight(index);
+  if (!canClick || index == DollyIndex()) return;
+  bgSound->PlayAudio(selectFieldSound);
+  if (BoxOn(index)) {
+    const std::optional<int> target = Beyond(DollyIndex(), index);
+    if (target && field[*target].type == Type::Free && !BoxOn(*target)) StartRoutine(MoveBox(index, *target));
+    return;
+  }
+  std::vector<TqNode> nodes = Nodes();
+  const std::vector<int> path = TqPathFinder::FindPath(nodes, DollyIndex(), index, true);
+  if (!path.empty()) StartRoutine(FollowPath(path));
+}
+
+Routine TqGarageCleaning::StepDolly(Vec3 to) {
+  const Vec3 way = to - dolly->Position();
+  StartRoutine(TurnTo(dolly, Rotation::AboutZ(Degrees(std::atan2(way.x, -way.y))), std::min(dollyRotationTime, dollyMovementTime)));
+  co_await Glide(dolly, to, dollyMovementTime);
+}
+
+Routine TqGarageCleaning::MoveBox(int index, int target) {
+  canClick = false;
+  const Ref<Object> box = BoxOn(index);
+  PutToken(box, field[target].field);
+  PutToken(dolly, field[index].field);
+  if (boxPushSound) bgSound->PlayAudio(boxPushSound);
+  SetLit(std::exchange(lightBox, nullptr), false);
+  SetPlaced(box, false);
+  StartRoutine(GlideLocal(box, Vec3(0), dollyMovementTime));
+  co_await StepDolly(field[index].field->Position());
+  WinCheck();
+}
+
+Routine TqGarageCleaning::FollowPath(std::vector<int> path) {
+  canClick = false;
+  PutToken(dolly, field[path.back()].field);
+  RunEvents(onDollyMoveStart);
+  for (const int step : path) co_await StepDolly(field[step].field->Position());
+  RunEvents(onDollyMoveEnd);
+  canClick = true;
+}
+
+void TqGarageCleaning::OfferHint() const {
+  if (!HintList::GetList() || !HasIndex(hints, currentHint) || !hints[currentHint].slot) return;
+  const HintSlotBox& hint = hints[currentHint];
+  HintList::GetList()->AddToHintObject({.obj = hint.box, .targeting = true, .targetName = hint.slot->Name()});
+}
+
+void TqGarageCleaning::WinCheck() {
+  // The player may have placed the next boxes already.
+  while (HasIndex(hints, currentHint) && TokenIn(hints[currentHint].slot) == hints[currentHint].box) {
+    if (HintList::GetList()) HintList::GetList()->RemoveFromHint(hints[currentHint].box);
+    ++currentHint;
+    OfferHint();
+  }
+
+  bool won = true;
+  for (int i = 0; i < Count(field); ++i) {
+    if (field[i].type != Type::Free || !field[i].isFinish) continue;
+    SetPlaced(BoxOn(i), true);
+    won = won && BoxOn(i);
+  }
+  canClick = !won;
+  if (won) RunEvents(onFinish);
+}
+
+void TqGarageCleaning::ResetScene() {
+  if (!canClick) return;
+  MarkReset();
+  start.Restore();
+  dolly->SetRotation(dollyStartRot);
+  for (int i = 0; i < Count(field); ++i) {
+    if (field[i].type != Type::Free) continue;
+    SetLit(BoxOn(i), false);
+    SetPlaced(BoxOn(i), false);
+  }
+  if (HintList::GetList()) HintList::GetList()->HintObjects.clear();
+  currentHint = 0;
+  OfferHint();
+}
+
+}  // namespace game

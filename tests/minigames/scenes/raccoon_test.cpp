@@ -1,0 +1,75 @@
+#include "minigames/scenes/raccoon/tq_catch_raccoon_minigame.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+TqCatchRaccoonMinigame& Game() { return *Find<TqCatchRaccoonMinigame>("Minigame"); }
+bool IsOnEdge(int node) { return Game().Nodes()[node].neighbours.size() < 6; }
+int Stones() { return static_cast<int>(std::ranges::count_if(Game().Nodes(), &TqNode::isLocked)); }
+
+/// How well off the animal would be with that tile locked: near exits count most, then room to move.
+double Prospects(int locked) {
+  std::vector<int> reached{Game().RaccoonNode()}, steps(Game().Nodes().size(), -1);
+  steps[reached[0]] = 0;
+  double prospects = 0;
+  for (size_t next = 0; next < reached.size(); ++next) {
+    const int node = reached[next];
+    prospects += std::pow(0.3, steps[node]) * (IsOnEdge(node) ? 1 : 1e-6);
+    for (const int other : Game().Nodes()[node].neighbours) {
+      if (IsOnEdge(node) || other == locked || steps[other] >= 0 || Game().Nodes()[other].isLocked) continue;
+      steps[reached.emplace_back(other)] = steps[node] + 1;
+    }
+  }
+  return prospects;
+}
+
+/// The free tile that harms the animal most, or least.
+Ref<Object> TileToLock(bool harmful) {
+  std::vector<std::pair<double, int>> options;
+  for (int node = 0; node < Count(Game().Nodes()); ++node) {
+    if (!Game().Nodes()[node].isLocked && node != Game().RaccoonNode()) options.emplace_back(Prospects(node), node);
+  }
+  return FindObject("Tiles")->Child((harmful ? std::ranges::min(options) : std::ranges::max(options)).second);
+}
+
+TEST(Raccoon, IsCaughtByAThoughtfulPlayer) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    Player player = Player::In("catch_raccoon", {.seed = seed});
+    Begin(player);
+    for (int move = 0; move < 200 && !Game().Finished(); ++move) {
+      player.Tap(TileToLock(true));
+      player.Wait(0.3f);
+      if (move == 3) player.Screenshot("catch_raccoon");
+      if (IsOnEdge(Game().RaccoonNode())) player.Wait(1.3f);
+    }
+    player.WaitUntil(MinigameWon);
+    EXPECT_EQ(FindObject("Basket")->Position(), Game().Nodes()[Game().RaccoonNode()].Position);
+  }
+}
+
+TEST(Raccoon, EscapesAnIdlePlayerAndANewStageDropsThePendingStep) {
+  Player player = Player::In("catch_raccoon");
+  Begin(player);
+  EXPECT_EQ(std::pair(Game().RaccoonNode(), Stones()), std::pair(58, 24));
+  player.Tap(TileToLock(false));
+  player.Tap(TileToLock(false));
+  EXPECT_EQ(Stones(), 25) << "a step is pending";
+  player.Tap("Reset");
+  player.Wait(0.5f);
+  EXPECT_EQ(std::pair(Game().RaccoonNode(), Stones()), std::pair(58, 24));
+  EXPECT_FALSE(Game().Finished());
+
+  for (int move = 0; move < 10 && !IsOnEdge(Game().RaccoonNode()); ++move) {
+    player.Tap(TileToLock(false));
+    player.Wait(0.3f);
+  }
+  EXPECT_TRUE(IsOnEdge(Game().RaccoonNode()));
+  player.Wait(1.3f);
+  EXPECT_EQ(Game().RaccoonNode(), 58);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "engine/render/sprite_renderer.h"
+#include "minigames/scenes/wheels/tq_wheels_and_ropes.h"
+#include "support/minigames.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+class MillBelts : public testing::Test {
+ protected:
+  enum Kind { kRed, kBlue, kGreen, kPlum };
+
+  MillBelts() { Begin(player); }
+
+  /// A wheel is given as its row and its column: 23 is row 2, column 3.
+  static Ref<Object> Wheel(int place) { return FindObject("Wheels")->Child(place / 10 * 6 + place % 10); }
+
+  void Draw(const std::vector<int>& places) {
+    player.Press(Wheel(places[0]));
+    for (const int place : std::span(places).subspan(1)) player.MoveTo(Wheel(place), 1);
+    player.Release();
+  }
+
+  /// The ordinary wheels in that kind's chains.
+  static std::vector<int> Marked(Kind kind) {
+    std::vector<int> places;
+    for (const auto& wheel : FindAll<TqWheelsAndRopesWheel>()) {
+      if (wheel->markedID == kind) places.push_back(RoundToInt(wheel->gridPosition.x * 10 + wheel->gridPosition.y));
+    }
+    return places;
+  }
+
+  Player player = Player::In("mill_belts");
+  const std::vector<TqWheelsAndRopes::SpecialWheel>& specials = Find<TqWheelsAndRopes>("Mill")->specialsToSpawn;
+};
+
+using testing::ElementsAre;
+
+TEST_F(MillBelts, JoiningEveryPairWins) {
+  Draw({0, 10, 20, 30, 40, 41, 42, 43});
+  ASSERT_EQ(specials[kRed].ropes.size(), 2u) << "one for each straight run";
+  EXPECT_NEAR(specials[kRed].ropes[0]->GetInChildren<SpriteRenderer>()->LocalBounds().Width(), 5, 0.01f);
+  EXPECT_NE(Wheel(20)->Angles().z, 0);
+
+  Draw({11, 21, 31, 32});
+  Draw({34, 33, 23});
+  Draw({32, 33});
+  EXPECT_TRUE(specials[kBlue].isConnected) << "two halves meet";
+  EXPECT_THAT(Marked(kBlue), ElementsAre(21, 31, 32, 33));
+  Draw({1, 2, 12, 22});
+  player.Screenshot("mill_belts");
+  EXPECT_FALSE(TheMinigame()->Finished());
+  Draw({44, 45, 35, 25, 15, 14, 13});
+  player.WaitUntil(MinigameWon);
+}
+
+TEST_F(MillBelts, ADragStepsBackAndIgnoresJumpsItsOwnChainAndOtherSpecials) {
+  Draw({11, 21, 22, 32, 31, 30, 20, 21, 30, 31});
+  EXPECT_THAT(Marked(kBlue), ElementsAre(21, 31));
+  Draw({21, 11});
+  EXPECT_THAT(Marked(kBlue), ElementsAre(21));
+  Draw({24, 25});
+  Draw({11});
+  EXPECT_TRUE(Marked(kBlue).empty() && specials[kBlue].ropes.empty());
+}
+
+TEST_F(MillBelts, ACrossingKeepsWhatHangsFromASpecialAndTheResetClearsAll) {
+  Draw({11, 21, 31, 32, 33, 34});
+  Draw({22, 32});
+  EXPECT_FALSE(specials[kBlue].isConnected);
+  EXPECT_THAT(Marked(kBlue), ElementsAre(21, 31, 33));
+  Draw({0, 10, 20, 21});
+  EXPECT_THAT(Marked(kBlue), ElementsAre(33));
+  Draw({33, 23});
+  EXPECT_THAT(Marked(kBlue), ElementsAre(23, 33));
+
+  player.Tap("Reset");
+  EXPECT_TRUE(Marked(kBlue).empty() && Marked(kRed).empty() && TheMinigame()->isReset);
+  EXPECT_EQ(FindObject("Mill")->ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace game
