@@ -12,14 +12,16 @@ int Stones() { return static_cast<int>(std::ranges::count_if(Game().Nodes(), &Tq
 
 /// How well off the animal would be with that tile locked: near exits count most, then room to move.
 double Prospects(int locked) {
-  std::vector<int> reached{Game().RaccoonNode()}, steps(Game().Nodes().size(), -1);
+  const auto& nodes = Game().Nodes();
+  std::vector<int> reached{Game().RaccoonNode()}, steps(nodes.size(), -1);
   steps[reached[0]] = 0;
   double prospects = 0;
   for (size_t next = 0; next < reached.size(); ++next) {
     const int node = reached[next];
-    prospects += std::pow(0.3, steps[node]) * (IsOnEdge(node) ? 1 : 1e-6);
-    for (const int other : Game().Nodes()[node].neighbours) {
-      if (IsOnEdge(node) || other == locked || steps[other] >= 0 || Game().Nodes()[other].isLocked) continue;
+    const bool isExit = nodes[node].neighbours.size() < 6;
+    prospects += std::pow(0.3, steps[node]) * (isExit ? 1 : 1e-6);
+    for (const int other : nodes[node].neighbours) {
+      if (isExit || other == locked || steps[other] >= 0 || nodes[other].isLocked) continue;
       steps[reached.emplace_back(other)] = steps[node] + 1;
     }
   }
