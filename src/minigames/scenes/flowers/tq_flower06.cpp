@@ -44,7 +44,8 @@ DESCRIBE(TqFlower06, Minigame, FIELDS(pests), ACTIONS(RemovePest));
 DESCRIBE(TqFlowerPest, Component, ACTIONS(CheckWin));
 
 void TqFlower06::OnStart() {
-  if (std::erase_if(pests, [](const Pest& each) { return !each.pestObject; }) > 0) LogError("TQ: {} lacks a pest", Whereabouts());
+  if (std::erase_if(pests, [](const Pest& each) { return !each.pestObject; }) > 0)
+    LogError("TQ: {} lacks a pest", Whereabouts());
   for (const Pest& each : pests) {
     each.pestObject->Add<PolygonCollider>();
     TqFlowerPest& tap = *each.pestObject->Add<TqFlowerPest>();

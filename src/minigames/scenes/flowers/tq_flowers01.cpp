@@ -37,7 +37,8 @@ DESCRIBE(TqFlower, Component);
 void TqFlowers01::OnStart() {
   for (int i = 0; i < Count(flowers); ++i) {
     std::vector<Ref<Object>>& states = flowers[i].flowerUpgrades;
-    if (std::erase(states, nullptr) > 0 || states.empty()) LogError("TQ: {} lacks a state of flower {}", Whereabouts(), i);
+    if (std::erase(states, nullptr) > 0 || states.empty())
+      LogError("TQ: {} lacks a state of flower {}", Whereabouts(), i);
     if (!states.empty()) flowers[i].selectedFlower = states.front();
     for (const Ref<Object>& state : states) {
       TqFlower& tap = *state->Add<TqFlower>();
@@ -52,7 +53,8 @@ void TqFlowers01::ShowNextState(int flower, Ref<Object> tapped) {
   tapped->SetActive(false);
   flowers[flower].selectedFlower = states[Wrap(IndexOf(states, tapped) + 1, Count(states))];
   flowers[flower].selectedFlower->SetActive(true);
-  if (std::ranges::all_of(flowers, [](const Flower& each) { return each.selectedFlower == each.finalFlower; })) SetFinished(true);
+  if (std::ranges::all_of(flowers, [](const Flower& each) { return each.selectedFlower == each.finalFlower; }))
+    SetFinished(true);
 }
 
 }  // namespace game

@@ -89,13 +89,15 @@ DESCRIBE_ENUM(TqGarageCleaning::Type, Blocked, Free);
 DESCRIBE_RECORD(TqGarageCleaning::Field, FIELDS(field, type, isFinish));
 DESCRIBE_RECORD(TqGarageCleaning::HintSlotBox, FIELDS(box, slot));
 DESCRIBE(TqGarageCleaning, Component,
-         FIELDS(row, col, dolly, dollyMovementTime, dollyRotationTime, field, hints, onDollyMoveStart, onDollyMoveEnd, onFinish,
-                onReset, selectFieldSound, boxPushSound),
+         FIELDS(row, col, dolly, dollyMovementTime, dollyRotationTime, field, hints, onDollyMoveStart, onDollyMoveEnd,
+                onFinish, onReset, selectFieldSound, boxPushSound),
          ACTIONS(ResetScene));
 
 void TqGarageCleaning::OnStart() {
-  const bool isWhole = col > 0 && Count(field) == row * col && std::ranges::all_of(field, [](const Field& each) { return bool(each.field); });
-  if (!isWhole || DollyIndex() < 0) return LogError("TQ: {} needs all its fields, and the dolly on a free one", Whereabouts());
+  const bool isWhole = col > 0 && Count(field) == row * col &&
+                       std::ranges::all_of(field, [](const Field& each) { return bool(each.field); });
+  if (!isWhole || DollyIndex() < 0)
+    return LogError("TQ: {} needs all its fields, and the dolly on a free one", Whereabouts());
   for (int i = 0; i < Count(field); ++i) {
     if (field[i].type == Type::Blocked) continue;
     const Ref<Object> free = field[i].field;
@@ -113,7 +115,9 @@ void TqGarageCleaning::OnStart() {
 // The board
 
 int TqGarageCleaning::DollyIndex() const {
-  const auto holdsDolly = [this](const Field& each) { return dolly && each.type == Type::Free && TokenIn(each.field) == dolly; };
+  const auto holdsDolly = [this](const Field& each) {
+    return dolly && each.type == Type::Free && TokenIn(each.field) == dolly;
+  };
   const auto found = std::ranges::find_if(field, holdsDolly);
   return found != field.end() ? static_cast<int>(found - field.begin()) : -1;
 }
@@ -138,7 +142,8 @@ std::vector<TqNode> TqGarageCleaning::Nodes() const {
     nodes[i].Position = field[i].field->Position();
     nodes[i].isLocked = field[i].type == Type::Blocked || BoxOn(i);
     for (const int other : {i - col, i - 1, i + 1, i + col}) {
-      if (HasIndex(field, other) && (other / col == i / col || other % col == i % col)) nodes[i].neighbours.push_back(other);
+      if (HasIndex(field, other) && (other / col == i / col || other % col == i % col))
+        nodes[i].neighbours.push_back(other);
     }
   }
   return nodes;
@@ -167,7 +172,8 @@ void TqGarageCleaning::OnFieldClick(int index) {
 
 Routine TqGarageCleaning::StepDolly(Vec3 to) {
   const Vec3 way = to - dolly->Position();
-  StartRoutine(TurnTo(dolly, Rotation::AboutZ(Degrees(std::atan2(way.x, -way.y))), std::min(dollyRotationTime, dollyMovementTime)));
+  StartRoutine(TurnTo(dolly, Rotation::AboutZ(Degrees(std::atan2(way.x, -way.y))),
+                      std::min(dollyRotationTime, dollyMovementTime)));
   co_await Glide(dolly, to, dollyMovementTime);
 }
 

@@ -16,8 +16,8 @@ constexpr float kRaccoonScale = 1.25f;
 }  // namespace
 
 DESCRIBE(TqCatchRaccoonMinigame, Minigame,
-         FIELDS(nodesHolder, lockTiles, nodeDistance, catchBucket, row, col, tileRaccoonRenderer, tileRenderer, tilePressRenderer,
-                tileStepRenderer, onLockField, onRaccoonEscape, clickSound),
+         FIELDS(nodesHolder, lockTiles, nodeDistance, catchBucket, row, col, tileRaccoonRenderer, tileRenderer,
+                tilePressRenderer, tileStepRenderer, onLockField, onRaccoonEscape, clickSound),
          ACTIONS(MoveRaccoon, ResetStage));
 
 void TqCatchRaccoonMinigame::OnStart() {
@@ -51,7 +51,8 @@ void TqCatchRaccoonMinigame::LinkNodes() {
   for (int node = 0; node < Count(nodes); ++node) {
     std::vector<int>& neighbours = nodes[node].neighbours;
     for (int other = 0; other < Count(nodes) && Count(neighbours) < kSides; ++other) {
-      if (other != node && glm::distance(nodes[node].Position, nodes[other].Position) <= nodeDistance) neighbours.push_back(other);
+      if (other != node && glm::distance(nodes[node].Position, nodes[other].Position) <= nodeDistance)
+        neighbours.push_back(other);
     }
   }
 }

@@ -74,7 +74,8 @@ DESCRIBE_ENUM(TqSkatingVisitOnce::VisitType, Visit_Line_Once, Visit_Dot_Once);
 DESCRIBE_RECORD(TqSkatingVisitOnce::NeighborState, FIELDS(neighbor, connectingLine));
 DESCRIBE_RECORD(TqSkatingVisitOnce::Slot, FIELDS(dot, dotGlow, neighbor));
 DESCRIBE(TqSkatingVisitOnce, Component,
-         FIELDS(canPlay, visitType, dontUseToken, movementTime, token, tokenIndex, neighbor, onFinish, onReset, onStartMove, onEndMove),
+         FIELDS(canPlay, visitType, dontUseToken, movementTime, token, tokenIndex, neighbor, onFinish, onReset,
+                onStartMove, onEndMove),
          ACTIONS(CanPlay, ResetMg));
 
 void TqSkatingVisitOnce::OnStart() {
@@ -82,7 +83,8 @@ void TqSkatingVisitOnce::OnStart() {
   for (int i = 0; i < Count(neighbor); ++i) {
     if (token && neighbor[i].dot == token->Parent()) tokenIndex = i;
     const auto isLoose = [](const NeighborState& way) { return !way.neighbor || !way.connectingLine; };
-    if (std::erase_if(neighbor[i].neighbor, isLoose) > 0) LogError("TQ: {} has a loose line at dot {}", Whereabouts(), i);
+    if (std::erase_if(neighbor[i].neighbor, isLoose) > 0)
+      LogError("TQ: {} has a loose line at dot {}", Whereabouts(), i);
   }
   if (!HasIndex(neighbor, tokenIndex)) return LogError("TQ: {} has no dot to start from", Whereabouts());
   OnPointerEach(*this, neighbor, PointerEvent::Down, [this](int index) { TapDot(index); }, &Slot::dot);
@@ -100,7 +102,8 @@ bool TqSkatingVisitOnce::IsOpen(const NeighborState& way) const {
 
 bool TqSkatingVisitOnce::IsComplete() const {
   return std::ranges::all_of(neighbor, [this](const Slot& slot) {
-    return CountsDots() ? slot.isVisited : std::ranges::none_of(slot.neighbor, [this](const NeighborState& way) { return IsOpen(way); });
+    return CountsDots() ? slot.isVisited
+                        : std::ranges::none_of(slot.neighbor, [this](const NeighborState& way) { return IsOpen(way); });
   });
 }
 

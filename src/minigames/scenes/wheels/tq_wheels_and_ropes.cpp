@@ -9,10 +9,11 @@
 namespace game {
 
 DESCRIBE_RECORD(TqWheelsAndRopes::Padding, FIELDS(left, right, top, bottom));
-DESCRIBE_RECORD(TqWheelsAndRopes::SpecialWheel, FIELDS(objectToSpawn, spawnCells, markedSprite, ropeColor, onConnect, onDeconnect));
+DESCRIBE_RECORD(TqWheelsAndRopes::SpecialWheel,
+                FIELDS(objectToSpawn, spawnCells, markedSprite, ropeColor, onConnect, onDeconnect));
 DESCRIBE(TqWheelsAndRopes, Component,
-         FIELDS(gridParent, gridSize, padding, rope, ropeOrder, ropePlacedOrder, objectToSpawn, specialsToSpawn, onFinish,
-                spinDegree, pairSound, pairDisconnect, rotationSound, connectionSound),
+         FIELDS(gridParent, gridSize, padding, rope, ropeOrder, ropePlacedOrder, objectToSpawn, specialsToSpawn,
+                onFinish, spinDegree, pairSound, pairDisconnect, rotationSound, connectionSound),
          ACTIONS(ResetMG));
 
 void TqWheelsAndRopes::OnCreate() {
@@ -21,7 +22,8 @@ void TqWheelsAndRopes::OnCreate() {
   if (!gridParent || !ropeRenderer) return LogError("TQ: {} needs a parent for its grid and a rope", Whereabouts());
   GenerateGrid();
   originalRopeWidth = ropeRenderer->WorldBounds().Width() / 2;
-  if (const auto wheel = ComponentOf<SpriteRenderer>(objectToSpawn)) originalDistance = wheel->WorldBounds().Width() + padding.right;
+  if (const auto wheel = ComponentOf<SpriteRenderer>(objectToSpawn))
+    originalDistance = wheel->WorldBounds().Width() + padding.right;
 }
 
 void TqWheelsAndRopes::OnUpdate() {
@@ -43,8 +45,10 @@ void TqWheelsAndRopes::GenerateGrid() {
     Vec2 cursor = rowStart;
     for (int column = 0; column < static_cast<int>(gridSize.y); ++column) {
       const Vec2 cell(row, column);
-      const auto special = std::ranges::find_if(specialsToSpawn, [&](const SpecialWheel& each) { return Contains(each.spawnCells, cell); });
-      const Ref<Object> original = special != specialsToSpawn.end() && special->objectToSpawn ? special->objectToSpawn : objectToSpawn;
+      const auto special = std::ranges::find_if(
+          specialsToSpawn, [&](const SpecialWheel& each) { return Contains(each.spawnCells, cell); });
+      const Ref<Object> original =
+          special != specialsToSpawn.end() && special->objectToSpawn ? special->objectToSpawn : objectToSpawn;
       if (!original) return LogError("ObjectToSpawn is null!");
       if (!original->Get<SpriteRenderer>()) {
         LogError("{} has no sprite renderer attached", original->Name());

@@ -52,7 +52,8 @@ void TqWheelsAndRopes::DrawRope(Object& pivot, Vec2 to, bool infinity) const {
   const Vec2 way = to - Vec2(pivot.Position());
   const float wheelsSpanned = originalDistance > 0 ? glm::length(way) / originalDistance : 0;
   SpriteRenderer& renderer = *pivot.Child(0)->Get<SpriteRenderer>();
-  renderer.size = Vec2(originalRopeWidth * (1 + (infinity ? wheelsSpanned : Clamp01(wheelsSpanned))), renderer.LocalBounds().Height());
+  renderer.size = Vec2(originalRopeWidth * (1 + (infinity ? wheelsSpanned : Clamp01(wheelsSpanned))),
+                       renderer.LocalBounds().Height());
   pivot.SetRotation(Rotation::AboutZ(Degrees(std::atan2(way.y, way.x))));
 }
 
