@@ -175,6 +175,36 @@ TEST(FruitMachine, ARollNeverShowsTheSolution) {
   }
 }
 
+TEST(Locks, TheirMinipanelsFollow) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"TqNumberSequence: {haveDisplay: true, numbersOnPanel: Keys, numbersOnDisplay: Face, numbersGraphics: Digits, "
+       "haveMiniPanel: true, numbersMiniPanel: Mini, numbersGraphicsMiniPanel: Digits, panelCombination: '0'}",
+       "0"},
+      {"TqNumbersDisplay: {numbersGraphics: Digits, additionalNumbersMiniPanel: Mini, customNumbersGraphics: true, "
+       "customNumbersGraphicsList: [Digits], customNumbersGraphicsMiniList: [Digits], panelCombination: '9', "
+       "ammountOfNumbers: [{decreaseButton: Key, value: 4}]}",
+       "3"},
+      {"TqSlotNumbers: {slotSpritesHolder: Digits, haveMinipanel: true, minipanelSlotSpritesHolderTop: Digits, "
+       "correct: '9', slot: [{upButton: Key, downButton: Face, minipanel_top: Copy}]}",
+       "2"},
+      {"TqPotions6Slot: {numberHolder: Digits, minipanelNumberHolder: Digits, handle: [{handle: Face}, {handle: Key, "
+       "timeToPress: 1}], numbers: [{minipanelSlotNumber: Copy, correctNumber: 7}]}",
+       "7"}};
+  for (const auto& [lock, shown] : cases) {
+    Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - use: locks/digits
+  - {name: Keys, children: [{name: Key, BoxCollider: {}}]}
+  - {name: Face, children: [{name: Place, SpriteRenderer: {}}]}
+  - {name: Mini, children: [{name: Copy, SpriteRenderer: {sprite: digits/blank}}]}
+  - name: Lock
+    )" + lock,
+                                   {.bare = true});
+    TapEach(player, {"Key"}, 0.1f);
+    EXPECT_EQ(Shown({"Copy"}), shown) << lock;
+  }
+}
+
 TEST(Locks, BadSceneDataIsLoggedAndSkipped) {
   Player player = Player::InYaml(R"(
   - {name: Broken, TqNumberSequence: {}, TqNumbersDisplay: {}, TqSlotNumbers: {}, TqPotions6Slot: {}}

@@ -70,14 +70,6 @@ void MinigameCollectAnimals::TargetFound(std::shared_ptr<Item> item) {
   }
 }
 
-Ref<Object> MinigameCollectAnimals::CollectedCopyOf(const Item& item) {
-  std::erase(collectedItems, Ref<Object>());
-  for (const Ref<Object>& copy : collectedItems) {
-    if (const auto definition = DefinitionOn(copy); definition && definition->Name() == item.Name()) return copy;
-  }
-  return nullptr;
-}
-
 void MinigameCollectAnimals::Seat(const Ref<Object>& animal, int slot) {
   animal->SetParent(animalSlots[slot]);
   animal->SetLocalPosition(Vec3(0));

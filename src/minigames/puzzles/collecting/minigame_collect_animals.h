@@ -32,7 +32,6 @@ class MinigameCollectAnimals : public Minigame, public AnimalCollection, public 
 
   bool HasItsParts() const;
   void OpenBox(bool open) const;
-  Ref<Object> CollectedCopyOf(const Item& item);
   void Seat(const Ref<Object>& animal, int slot);
   void LightLamp(int slot, const std::string& targetName);
   bool AnimalsInBoxHasNull() const { return Contains(animalsInBox, Ref<Object>()); }

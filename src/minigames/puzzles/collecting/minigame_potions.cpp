@@ -90,7 +90,7 @@ Routine MinigamePotions::WandWrongCo() {
   wandWrong = false;
 }
 
-Routine MinigamePotions::ItemOrder(const ItemOrderS& entry) {
+Routine MinigamePotions::ItemOrder(ItemOrderS entry) {
   AddUsedItem(entry.ItemName());
   if (!entry.dontCheckOrder && entry.order != CurrentFreeIndex() - 1) wrongOrder = true;
   ActivateHint();

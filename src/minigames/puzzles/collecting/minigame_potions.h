@@ -57,7 +57,7 @@ class MinigamePotions : public Minigame, public Single<MinigamePotions> {
 
   void UseWandTooEarly();
   Routine WandWrongCo();
-  Routine ItemOrder(const ItemOrderS& entry);
+  Routine ItemOrder(ItemOrderS entry);
   Routine ItemsOrderedCorrectly();
   Routine ReturnToHandCo();
   static void GiveBack(ItemOrderS& entry);
