@@ -1,4 +1,4 @@
-// The small helpers of a gravity puzzle.
+// The small props of a gravity puzzle.
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_material.h"
 #include "engine/physics/rigid_body.h"
