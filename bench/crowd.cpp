@@ -44,7 +44,9 @@ class Drifter : public Component {
 };
 
 void AddCrowd() {
-  const auto spriteOf = [](Bitmap bitmap) { return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(bitmap))); };
+  const auto spriteOf = [](Bitmap bitmap) {
+    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(bitmap)));
+  };
   Object::Create("Camera")->Add<Camera>();
   Object::Create("Backdrop")->Add<SpriteRenderer>()->sprite = spriteOf(Backdrop());
   const std::shared_ptr<Sprite> figure = spriteOf(Figure());
@@ -69,7 +71,9 @@ class BareCrowd {
     for (Motion& motion : motions) {
       motion.Advance(kFrame);
       for (const SDL_FPoint uv : {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-        *vertex++ = {{motion.position.x + (uv.x - 0.5f) * kSide, motion.position.y + (uv.y - 0.5f) * kSide}, {255, 255, 255, 255}, uv};
+        *vertex++ = {{motion.position.x + (uv.x - 0.5f) * kSide, motion.position.y + (uv.y - 0.5f) * kSide},
+                     {255, 255, 255, 255},
+                     uv};
       }
     }
   }
@@ -108,7 +112,8 @@ void InWindow(benchmark::State& state) try {
 }
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -118,7 +123,8 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
 void InWindowBare(benchmark::State& state) {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_CreateWindowAndRenderer(kWidth, kHeight, 0, &window, &renderer) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+      SDL_CreateWindowAndRenderer(kWidth, kHeight, 0, &window, &renderer) != 0) {
     return state.SkipWithError(SDL_GetError());
   }
   SDL_Texture *backdrop = Upload(renderer, Backdrop()), *figure = Upload(renderer, Figure());
@@ -128,7 +134,8 @@ void InWindowBare(benchmark::State& state) {
     crowd.Step();
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
-    SDL_RenderGeometry(renderer, figure, crowd.vertices.data(), Count(crowd.vertices), crowd.indices.data(), Count(crowd.indices));
+    SDL_RenderGeometry(renderer, figure, crowd.vertices.data(), Count(crowd.vertices), crowd.indices.data(),
+                       Count(crowd.indices));
     SDL_RenderPresent(renderer);
   };
   step();

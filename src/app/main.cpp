@@ -27,14 +27,18 @@ struct Options {
 };
 
 void Declare(CLI::App& line, Options& options) {
-  line.add_option("--edition", options.edition, "Which edition to play")->check(CLI::IsMember({"mobile", "desktop"}))->capture_default_str();
+  line.add_option("--edition", options.edition, "Which edition to play")
+      ->check(CLI::IsMember({"mobile", "desktop"}))
+      ->capture_default_str();
   line.add_option("--scene", options.scene, "Go straight to this scene")->type_name("NAME");
   line.add_flag("--list-scenes", options.listScenes, "Print the names of all scenes");
   line.add_option("--content", options.content, "The content folder")->type_name("DIR");
   line.add_option("--data", options.data, "Where saved games are kept (default: your data folder)")->type_name("DIR");
   line.add_option("--seed", options.seed, "Seed the random numbers")->type_name("N");
   line.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
-  line.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(1, INT_MAX).description(""))->type_name("N");
+  line.add_option("--frames", options.frames, "Quit after this many frames")
+      ->check(CLI::Range(1, INT_MAX).description(""))
+      ->type_name("N");
   line.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file")->type_name("FILE");
   line.add_flag("--check-content", options.checkContent, "Load every content file and report every mistake");
 }
@@ -85,7 +89,8 @@ int main(int argc, char** argv) {
   Declare(line, options);
   CLI11_PARSE(line, argc, argv);
   try {
-    const auto content = std::make_shared<const Content>(options.content.empty() ? Content::FindFolder() : options.content);
+    const auto content =
+        std::make_shared<const Content>(options.content.empty() ? Content::FindFolder() : options.content);
     if (options.listScenes) return ListScenes(*content);
     return options.checkContent ? ReportMistakes(content) : Play(options, content);
   } catch (const std::exception& error) {

@@ -1,7 +1,9 @@
 #include "engine/storage/sample_record.h"
 #include "fuzz/seed.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return PlantSeed(engine::ToXml(sample::FullShelf().book, "book")); }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  return PlantSeed(engine::ToXml(sample::FullShelf().book, "book"));
+}
 
 /// Whatever the text, it is refused, or gives a record that can be written and read again.
 extern "C" int LLVMFuzzerTestOneInput(const char* text, size_t size) {

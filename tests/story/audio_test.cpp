@@ -64,7 +64,8 @@ TEST_F(Mixer, AFullPoolDropsTheSoundAndAStopFindsOneSource) {
 
   music.SetClip(Clip("effects/spin"));
   mixer.StopPlayingSound(Clip("effects/spin"));
-  EXPECT_EQ(TimesPlaying("effects/spin"), Count(mixer.SFXAudioSources) - 1) << "the silent music source ends the search";
+  EXPECT_EQ(TimesPlaying("effects/spin"), Count(mixer.SFXAudioSources) - 1)
+      << "the silent music source ends the search";
 }
 
 TEST_F(Mixer, OverlappingFadesRestoreTheFirstVolume) {
@@ -179,11 +180,13 @@ TEST(Subtitles, FollowTheVideoAtAnyFrameRate) {
     Text: {enabled: false}
     VideoSubtitles:
       subtitlesList: [{startTime: 0.5, endTime: 1, subtitleText: One}, {startTime: 1.5, endTime: 2, subtitleText: Two}]
-)", {.frameSeconds = 1 / rate, .bare = true});
+)",
+                                   {.frameSeconds = 1 / rate, .bare = true});
     const Ref<Text> label = Find<Text>("Film");
     const Ref<VideoPlayer> video = Find<VideoPlayer>("Film");
     Find<VideoSubtitles>("Film")->StartSubtitles(label, video);
-    for (const auto& [time, text] : std::map<double, std::string>{{0.4, ""}, {0.55, "One"}, {1.2, ""}, {1.9, "Two"}, {2.1, ""}}) {
+    for (const auto& [time, text] :
+         std::map<double, std::string>{{0.4, ""}, {0.55, "One"}, {1.2, ""}, {1.9, "Two"}, {2.1, ""}}) {
       player.WaitUntil([&] { return video->Position() >= time; });
       EXPECT_EQ(label->Enabled() ? label->text : "", text) << time << " s at " << rate;
     }

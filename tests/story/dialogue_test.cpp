@@ -37,7 +37,8 @@ class Dialogues : public testing::Test, public Picnic {
 
 TEST_F(Dialogues, ATapCompletesTheLineAndTheNextOneChangesTheSpeaker) {
   Open();
-  EXPECT_THAT(Shown(Box().speaker1), testing::AllOf(testing::StartsWith("I have"), testing::Not(testing::EndsWith("?"))));
+  EXPECT_THAT(Shown(Box().speaker1),
+              testing::AllOf(testing::StartsWith("I have"), testing::Not(testing::EndsWith("?"))));
   Tap();
   EXPECT_EQ(Shown(Box().speaker1), talk->sequences[0].text);
   EXPECT_EQ(Box().speaker2.speakerNameTxt->text, "Torvin");

@@ -30,7 +30,8 @@ std::vector<std::string> LoggedLines() {
 
 int TimesLogged(std::string_view text) {
   const std::scoped_lock lock(mutex);
-  return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+  return static_cast<int>(
+      std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 void ClearLog() {

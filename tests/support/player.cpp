@@ -82,7 +82,8 @@ void Player::Press(const Target& target, MouseButton button) {
 
 void Player::MoveTo(const Target& target, int frames) {
   const Vec2 from = mouse, to = target.Middle();
-  for (int frame = 1; frame <= frames; ++frame) Send(events::MouseMoved{mouse = Lerp(from, to, Fraction(frame, frames))});
+  for (int frame = 1; frame <= frames; ++frame)
+    Send(events::MouseMoved{mouse = Lerp(from, to, Fraction(frame, frames))});
 }
 
 void Player::Release(MouseButton button) { Send(events::MouseButtonChanged{button, false, mouse}); }

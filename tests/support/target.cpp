@@ -65,7 +65,8 @@ Vec2 Target::Middle() const {
 
 std::string Target::Obstacle() const {
   const auto* name = std::get_if<std::string>(&what);
-  if (!Find()) return fmt::format("{} is missing or inactive in \"{}\"", name ? *name : "the target", Scenes::ActiveName());
+  if (!Find())
+    return fmt::format("{} is missing or inactive in \"{}\"", name ? *name : "the target", Scenes::ActiveName());
   const Pick cover = PickAt(Middle());
   return fmt::format("{} cannot be hit: at ({}, {}) lies {}", Find()->Whereabouts(), Middle().x, Middle().y,
                      cover ? cover.object->Path() : "nothing");

@@ -11,11 +11,12 @@
 
 namespace support {
 
-/// The mobile game on a small story of its own: a map, "town", with two building slots, and eight tasks over two days. Every task is the
-/// scene "chore", which is won by a tap on "Goal". The story ends after the second task of day 2.
+/// The mobile game on a small story of its own: a map, "town", with two building slots, and eight tasks over two days.
+/// Every task is the scene "chore", which is won by a tap on "Goal". The story ends after the second task of day 2.
 class Town : public testing::Test {
  protected:
-  explicit Town(engine::DateTime clock = support::Setup().clock) : player(Player::In("hall", {.files = Files(), .clock = clock})) {}
+  explicit Town(engine::DateTime clock = support::Setup().clock)
+      : player(Player::In("hall", {.files = Files(), .clock = clock})) {}
 
   static game::Profile& Saved() { return *game::XmlLoader::profile; }
   static game::DaysController& Days() { return *game::DaysController::Instance(); }

@@ -137,7 +137,8 @@ void CameraController::ZoomWithPinch() {
   if (opening == 0 || !OfferPinchToTutorial(opening > 0)) return;
 
   const float zoomModifier = glm::length(gapChange) * zoomTouchModifierSpeed;
-  const float endZoom = Clamp(orthoCamera->size - std::copysign(zoomModifier, opening), zoomConstraint.x, zoomConstraint.y);
+  const float endZoom =
+      Clamp(orthoCamera->size - std::copysign(zoomModifier, opening), zoomConstraint.x, zoomConstraint.y);
   androidZoom = StartRoutine(ZoomWithinBounds(endZoom, kPinchZoomTime, {.endOfFrame = true}));
 }
 

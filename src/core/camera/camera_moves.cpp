@@ -77,13 +77,16 @@ Routine CameraController::StartMovement(Vec3 startPos, Vec3 endPos, float durati
   step.Finish();
 }
 
-void CameraController::CutsceneZoom(float startZoom, float endZoom, float duration, bool notifyCutscene, int skipToken) {
-  if (const RoutineHandle zooming = StartRoutine(StartZooming(startZoom, endZoom, duration, notifyCutscene, skipToken))) {
+void CameraController::CutsceneZoom(float startZoom, float endZoom, float duration, bool notifyCutscene,
+                                    int skipToken) {
+  if (const RoutineHandle zooming =
+          StartRoutine(StartZooming(startZoom, endZoom, duration, notifyCutscene, skipToken))) {
     cutsceneZoom = zooming;
   }
 }
 
-Routine CameraController::StartZooming(float startZoom, float endZoom, float duration, bool notifyCutscene, int skipToken) {
+Routine CameraController::StartZooming(float startZoom, float endZoom, float duration, bool notifyCutscene,
+                                       int skipToken) {
   co_await Over(duration, [&](float t) { orthoCamera->size = Lerp(startZoom, endZoom, t); }, kScripted);
   CutsceneStep{notifyCutscene, skipToken}.Finish();
 }
@@ -101,7 +104,9 @@ void CameraController::ZoomBackWithinLimits(float duration) {
   if (zoom && orthoCamera->size < zoomConstraint.x) ZoomCamera(orthoCamera->size, zoomConstraint.x, duration);
 }
 
-void CameraController::ZoomIn(float endZoom) { CutsceneZoom(orthoCamera->size, endZoom, kWiredMoveTime, false, kAnyToken); }
+void CameraController::ZoomIn(float endZoom) {
+  CutsceneZoom(orthoCamera->size, endZoom, kWiredMoveTime, false, kAnyToken);
+}
 
 void CameraController::MoveCameraHorizontal(float x) {
   CutsceneMove(Position(), {x, Position().y, Position().z}, kWiredMoveTime, false, kAnyToken);

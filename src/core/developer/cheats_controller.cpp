@@ -19,9 +19,9 @@ GameResources& Wallet() { return *GameResources::Instance(); }
 }  // namespace
 
 DESCRIBE(CheatsController, Component,
-         FIELDS(panel, panelClosedYValue, panelOpenedYValue, animationDuration, openCloseBtn, openCloseBtnText, scenesPanel,
-                commandsPanel, sceneListObject, sceneListContent, consoleText, levelInputField, cutsceneDayInputField,
-                cutsceneTaskInputField),
+         FIELDS(panel, panelClosedYValue, panelOpenedYValue, animationDuration, openCloseBtn, openCloseBtnText,
+                scenesPanel, commandsPanel, sceneListObject, sceneListContent, consoleText, levelInputField,
+                cutsceneDayInputField, cutsceneTaskInputField),
          ACTIONS(TogglePanel, PlayLevel, PlayCurrentLevel, SetCurrentLevel, PlayCutscene, AddCoins, AddHint, AddSkip,
                  AddEnergy, AddStars, RemoveStars, RemoveAllStars));
 DESCRIBE(CheatsSceneListObj, Component, FIELDS(sceneNumberText, sceneNameText), ACTIONS(PlayLevel));
@@ -55,7 +55,8 @@ Routine CheatsController::Slide() {
   const float from = opens ? panelClosedYValue : panelOpenedYValue, to = opens ? panelOpenedYValue : panelClosedYValue;
   ShowAreas(false);
   openCloseBtn->interactable = false;
-  co_await Over(animationDuration, [&](float t) { panel->SetAnchoredPosition({panel->AnchoredPosition().x, Lerp(from, to, t)}); });
+  co_await Over(animationDuration,
+                [&](float t) { panel->SetAnchoredPosition({panel->AnchoredPosition().x, Lerp(from, to, t)}); });
   ShowAreas(opens);
   panelOpened = opens;
   openCloseBtnText->text = opens ? "Close Cheats" : "Open Cheats";
@@ -104,7 +105,8 @@ void CheatsController::PlayCutscene() {
   if (!days || !GameManagerMobile::Instance()->CheckIsMainSceneActive()) {
     return Report("Please enter Map scene before starting cutscene!");
   }
-  const std::optional<int> dayId = ParseInt(cutsceneDayInputField->text), taskId = ParseInt(cutsceneTaskInputField->text);
+  const std::optional<int> dayId = ParseInt(cutsceneDayInputField->text),
+                           taskId = ParseInt(cutsceneTaskInputField->text);
   if (!dayId || !taskId) return Report("ERROR: Cutscene Day/Task number is invalid");
   const TaskData* task = days->ValidateTask(*taskId, *dayId);
   if (!task || !task->taskFinishedCutscene) return Report("Requested cutscene doesn't exist!");

@@ -15,7 +15,8 @@ void Show(const std::shared_ptr<Sprite>& sprite, const Ref<SpriteRenderer>& rend
 
 DESCRIBE(AddressablesLoader, Component);
 
-void AddressablesLoader::LoadSprite(const AssetAddress<Sprite>& reference, Ref<SpriteRenderer> renderer, Ref<Image> image) const {
+void AddressablesLoader::LoadSprite(const AssetAddress<Sprite>& reference, Ref<SpriteRenderer> renderer,
+                                    Ref<Image> image) const {
   if (!reference.IsSet()) return LogError("Sprite address invalid!");
   LoadAsset<Sprite>(reference.address, this, [=](const std::shared_ptr<Sprite>& sprite) {
     if (sprite) Show(sprite, renderer, image);
@@ -24,7 +25,8 @@ void AddressablesLoader::LoadSprite(const AssetAddress<Sprite>& reference, Ref<S
 
 void AddressablesLoader::LoadAtlasedSprite(const std::string& atlasReference, const std::string& spriteName,
                                            Ref<SpriteRenderer> renderer, Ref<Image> image) const {
-  if (atlasReference.empty() || spriteName.empty()) return LogError("Atlased sprite parameters invalid! {}", spriteName);
+  if (atlasReference.empty() || spriteName.empty())
+    return LogError("Atlased sprite parameters invalid! {}", spriteName);
   LoadAsset<Atlas>(atlasReference, this, [=](const std::shared_ptr<Atlas>& atlas) {
     if (!atlas) return LogError("neuspesno {}", spriteName);
     Show(atlas->Find(spriteName), renderer, image);

@@ -39,7 +39,8 @@ void ChunkController::Show() {
 void ChunkController::Hide() {
   if (std::exchange(state, State::Hidden) == State::Hidden) return;
   for (SpriteState& entry : sprites) {
-    if (!std::exchange(entry.safe, false) && entry.spriteAddressable) entry.spriteAddressable->UnloadSprite(true, false);
+    if (!std::exchange(entry.safe, false) && entry.spriteAddressable)
+      entry.spriteAddressable->UnloadSprite(true, false);
   }
 }
 

@@ -127,7 +127,8 @@ Rect SpriteAddressable::LocalBounds() {
   if (renderer->sprite) return renderer->LocalBounds();
   if (!measured) {
     // Opening a picture tells its size without drawing it.
-    renderer->sprite = FindAsset<Sprite>(atlasReference.empty() ? spriteReference.address : atlasReference + "/" + atlasedSpriteName);
+    renderer->sprite =
+        FindAsset<Sprite>(atlasReference.empty() ? spriteReference.address : atlasReference + "/" + atlasedSpriteName);
     measured = renderer->LocalBounds();
     renderer->sprite = nullptr;
   }

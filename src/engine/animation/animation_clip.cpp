@@ -41,7 +41,8 @@ const Type& ReadTarget(Track& track, const Node& node) {
 
   const Bound<Property> property = track.owner->FindProperty(track.member, nullptr);
   const Bound<Field> field = track.owner->FindField(track.member, nullptr);
-  if (!property && !field) node.Fail(fmt::format("{} has no field or property \"{}\"", track.owner->name, track.member));
+  if (!property && !field)
+    node.Fail(fmt::format("{} has no field or property \"{}\"", track.owner->name, track.member));
   const Type* type = property ? property->type : field->type;
   for (; step != steps.end(); ++step) {
     const Bound<Field> part = type->FindField(*step, nullptr);
@@ -73,7 +74,8 @@ void ReadEvent(AnimationClip::Event& event, const Node& node, Reader&) {
   node.AllowOnly({"at", "call", "with"});
   event = {node.Require("at").Float(), node.Require("call").Text(), node.Find("with") ? *node.Find("with") : Node()};
   const auto hasIt = [&](const Type* type) { return static_cast<bool>(type->FindAction(event.action, nullptr)); };
-  if (std::ranges::none_of(Type::AllNamed(), hasIt)) node.Fail(fmt::format("no component has an action \"{}\"", event.action));
+  if (std::ranges::none_of(Type::AllNamed(), hasIt))
+    node.Fail(fmt::format("no component has an action \"{}\"", event.action));
 }
 
 void Fire(const AnimationClip::Event& event, const Ref<Object>& animated) {
@@ -122,7 +124,8 @@ ClipPlayback::Binding ClipPlayback::Bind(const Track& track, Object& animated) {
   // One clip may serve objects of different kinds; what an object lacks is passed over.
   if (!target) return {};
   const Type& type = TypeOf(*target);
-  Binding binding{target, type.FindField(track.member, RecordOf(*target)), type.FindProperty(track.member, RecordOf(*target))};
+  Binding binding{target, type.FindField(track.member, RecordOf(*target)),
+                  type.FindProperty(track.member, RecordOf(*target))};
   if (binding.property) binding.scratch = Value(*binding.property->type);
   return binding;
 }

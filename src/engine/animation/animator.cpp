@@ -89,7 +89,8 @@ void Animator::Reset() {
   }
 }
 
-void Animator::PlayFirst(int wantedLayer, std::optional<float> fraction, const std::function<bool(const State&)>& isWanted) {
+void Animator::PlayFirst(int wantedLayer, std::optional<float> fraction,
+                         const std::function<bool(const State&)>& isWanted) {
   EnsureBegun();
   for (int layer = 0; layer < LayerCount(); ++layer) {
     const std::vector<State>& states = controller->layers[layer].states;
@@ -110,16 +111,21 @@ void Animator::Enter(int layer, int state, float fraction) {
   cursor.playback = std::make_shared<ClipPlayback>(next.clip, Owner(), start);
 }
 
-bool Animator::TakeFirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions, bool mayRestart) {
+bool Animator::TakeFirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions,
+                             bool mayRestart) {
   const ClipPlayback* playback = cursors[layer].playback.get();
-  const bool playedThrough = !playback || playback->IsOver() || (playback->Clip()->loop && playback->Seconds() >= playback->Clip()->Length());
+  const bool playedThrough =
+      !playback || playback->IsOver() || (playback->Clip()->loop && playback->Seconds() >= playback->Clip()->Length());
   const auto holds = [&](const auto& condition) { return condition.HoldsFor(parameters[condition.parameter].value); };
-  const auto isTrigger = [&](const auto& condition) { return parameters[condition.parameter].kind == Parameter::Kind::Trigger; };
+  const auto isTrigger = [&](const auto& condition) {
+    return parameters[condition.parameter].kind == Parameter::Kind::Trigger;
+  };
 
   for (const AnimatorController::Transition& transition : transitions) {
     if ((transition.atEnd && !playedThrough) || !std::ranges::all_of(transition.conditions, holds)) continue;
     // A lasting condition from any state would otherwise restart its own state every frame.
-    if (!mayRestart && transition.to == cursors[layer].state && std::ranges::none_of(transition.conditions, isTrigger)) continue;
+    if (!mayRestart && transition.to == cursors[layer].state && std::ranges::none_of(transition.conditions, isTrigger))
+      continue;
     for (const AnimatorController::Condition& condition : transition.conditions) {
       if (isTrigger(condition)) parameters[condition.parameter].value = 0;
     }

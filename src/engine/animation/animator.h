@@ -51,7 +51,8 @@ class Animator : public Animated {
 
   void EnsureBegun();
   void Reset();
-  void PlayFirst(int layer, std::optional<float> fraction, const std::function<bool(const AnimatorController::State&)>& isWanted);
+  void PlayFirst(int layer, std::optional<float> fraction,
+                 const std::function<bool(const AnimatorController::State&)>& isWanted);
   void Enter(int layer, int state, float fraction);
   bool TakeFirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions, bool mayRestart);
 

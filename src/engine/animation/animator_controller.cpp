@@ -43,13 +43,15 @@ Controller::Condition ReadCondition(const Controller& controller, const Node& no
   return {parameter(0), static_cast<Test>(test), Node::Scalar(words[2], node.where).Float()};
 }
 
-std::vector<Controller::Transition> ReadTransitions(const Controller& controller, const Controller::Layer& layer, const Node* list) {
+std::vector<Controller::Transition> ReadTransitions(const Controller& controller, const Controller::Layer& layer,
+                                                    const Node* list) {
   std::vector<Controller::Transition> transitions;
   for (const Node& node : OneOrMany(list)) {
     node.AllowOnly({"to", "when", "atEnd"});
     Controller::Transition& transition = transitions.emplace_back();
     transition.to = IndexByName(layer.states, node.Require("to").Text(), node, "state");
-    for (const Node& when : OneOrMany(node.Find("when"))) transition.conditions.push_back(ReadCondition(controller, when));
+    for (const Node& when : OneOrMany(node.Find("when")))
+      transition.conditions.push_back(ReadCondition(controller, when));
     transition.atEnd = node.Find("atEnd") ? node.Require("atEnd").Bool() : transition.conditions.empty();
   }
   return transitions;
@@ -71,7 +73,8 @@ void ReadLayer(Controller& controller, const Node& node, Reader& reader) {
   if (states.empty()) node.Expected("at least one state");
   Controller::Layer layer;
   for (const Node& state : states) layer.states.push_back(ReadState(state, Count(controller.layers), reader));
-  for (size_t i = 0; i < states.size(); ++i) layer.states[i].transitions = ReadTransitions(controller, layer, states[i].Find("go"));
+  for (size_t i = 0; i < states.size(); ++i)
+    layer.states[i].transitions = ReadTransitions(controller, layer, states[i].Find("go"));
   layer.fromAnyState = ReadTransitions(controller, layer, node.Find("any"));
   controller.layers.push_back(std::move(layer));
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-DESCRIBE(ClipPlayer, Component, FIELDS(clip, clips, playOnEnable, speed), ACTIONS(Play, PlayNamed, PlayClip, Stop, SetClip));
+DESCRIBE(ClipPlayer, Component, FIELDS(clip, clips, playOnEnable, speed),
+         ACTIONS(Play, PlayNamed, PlayClip, Stop, SetClip));
 
 bool ClipPlayer::PlayNamed(const std::string& name) {
   const auto isWanted = [&](const auto& candidate) { return candidate && candidate->Name() == name; };

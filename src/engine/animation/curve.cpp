@@ -51,8 +51,8 @@ void ReadCurve(Curve& curve, const Node& node, Reader&) {
 
 }  // namespace
 
-DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack,
-              OutBack, InOutBack, InElastic, OutElastic, InBounce, OutBounce);
+DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+              InBack, OutBack, InOutBack, InElastic, OutElastic, InBounce, OutBounce);
 DESCRIBE_RECORD(Curve, READ_WITH(ReadCurve));
 
 float Eased(Ease ease, float t) {

@@ -5,8 +5,23 @@
 namespace engine {
 
 enum class Ease {
-  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-  InBack, OutBack, InOutBack, InElastic, OutElastic, InBounce, OutBounce,
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InBounce,
+  OutBounce,
 };
 
 /// Exactly 0 up to t = 0 and exactly 1 from t = 1 on. The back and elastic kinds overshoot in between.

@@ -15,8 +15,8 @@ PerRun<Roster<ParticleSystem>> emitters;
 }  // namespace
 
 DESCRIBE(ParticleSystem, Renderer,
-         FIELDS(sprite, colors, material, playOnEnable, loop, duration, burst, rate, lifetime, speed, size, direction, spin,
-                area, gravity, inWorldSpace),
+         FIELDS(sprite, colors, material, playOnEnable, loop, duration, burst, rate, lifetime, speed, size, direction,
+                spin, area, gravity, inWorldSpace),
          ACTIONS(Play, Stop));
 
 void ParticleSystem::AdvanceAll() {
@@ -89,7 +89,8 @@ void ParticleSystem::Draw(DrawList& list) const {
   for (const Particle& particle : live) {
     const float t = Fraction(particle.age, particle.lifetime);
     const Color color = particle.color.WithAlpha(particle.color.a * std::min({1.f, 10 * t + 0.3f, 2.5f * (1 - t)}));
-    const Vec2 across = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * particle.size, up(-across.y, across.x);
+    const Vec2 across = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * particle.size,
+               up(-across.y, across.x);
     std::array<DrawList::Corner, 4> quad;
     for (size_t i = 0; i < 4; ++i) {
       const Vec3 offset = facing * WithZ(particle.offset + across * corners[i].x + up * corners[i].y, 0);

@@ -77,11 +77,13 @@ Tween Tween::Custom(AnyRef target, float seconds, std::function<Step()> begin) {
 }
 
 Tween Tween::Position(Ref<Object> object, Vec3 end, float seconds) {
-  return To<Vec3>(object, [=] { return object->LocalPosition(); }, [=](Vec3 now) { object->SetLocalPosition(now); }, end, seconds);
+  return To<Vec3>(
+      object, [=] { return object->LocalPosition(); }, [=](Vec3 now) { object->SetLocalPosition(now); }, end, seconds);
 }
 
 Tween Tween::Scale(Ref<Object> object, Vec3 end, float seconds) {
-  return To<Vec3>(object, [=] { return object->LocalScale(); }, [=](Vec3 now) { object->SetLocalScale(now); }, end, seconds);
+  return To<Vec3>(
+      object, [=] { return object->LocalScale(); }, [=](Vec3 now) { object->SetLocalScale(now); }, end, seconds);
 }
 
 Tween Tween::Angles(Ref<Object> object, Vec3 end, float seconds) {

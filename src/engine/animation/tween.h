@@ -37,7 +37,8 @@ class Tween {
   /// For any component with a `color`.
   template <class T>
   static Tween Tint(Ref<T> tinted, Color end, float seconds) {
-    return To<Color>(tinted, [tinted] { return tinted->color; }, [tinted](Color now) { tinted->color = now; }, end, seconds);
+    return To<Color>(
+        tinted, [tinted] { return tinted->color; }, [tinted](Color now) { tinted->color = now; }, end, seconds);
   }
 
   /// Takes over tweens that have not begun, and plays them one after another.

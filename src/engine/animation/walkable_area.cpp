@@ -25,9 +25,7 @@ void WalkableArea::ForEachEdge(Visit visit) const {
 
 bool WalkableArea::Contains(Vec2 point) const {
   bool inside = false;
-  ForEachEdge([&](Vec2 a, Vec2 b) {
-    inside ^= PassesRightOf(point, a, b);
-  });
+  ForEachEdge([&](Vec2 a, Vec2 b) { inside ^= PassesRightOf(point, a, b); });
   return inside || Near(point, NearestOnEdge(point), kEdgeWidth);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace engine {
 

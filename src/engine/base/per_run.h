@@ -32,7 +32,8 @@ class PerRun {
   T& operator*() {
     if (!value) [[unlikely]] {
       value = make(initial.get());
-      detail::ResetAtEndOfRun(this, [](void* self) { delete std::exchange(static_cast<PerRun*>(self)->value, nullptr); });
+      detail::ResetAtEndOfRun(this,
+                              [](void* self) { delete std::exchange(static_cast<PerRun*>(self)->value, nullptr); });
     }
     return *value;
   }

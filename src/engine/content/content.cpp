@@ -28,7 +28,8 @@ Content::Content(fs::path folder, std::map<std::string, std::string> extraFiles)
   for (fs::recursive_directory_iterator file(root, error); !error && file != end(file); file.increment(error)) {
     if (file->is_regular_file()) files[file->path().lexically_relative(root).generic_string()];
   }
-  if (error && !root.empty()) throw ContentError(fmt::format("cannot read the content folder {}: {}", root.string(), error.message()));
+  if (error && !root.empty())
+    throw ContentError(fmt::format("cannot read the content folder {}: {}", root.string(), error.message()));
   for (auto& [path, text] : extraFiles) files[path] = std::move(text);
   for (const std::string& path : FilesIn("scenes")) {
     if (path.ends_with(".yaml")) scenes.emplace(fs::path(path).stem(), path);
@@ -64,7 +65,8 @@ std::vector<std::string> Content::AddressesIn(std::string_view folder,
   std::vector<std::string> addresses;
   for (const std::string& path : FilesIn(folder)) {
     for (const std::string_view ending : endings) {
-      if (path.ends_with(ending)) addresses.push_back(path.substr(0, path.size() - ending.size()).substr(folder.size() + 1));
+      if (path.ends_with(ending))
+        addresses.push_back(path.substr(0, path.size() - ending.size()).substr(folder.size() + 1));
     }
   }
   return addresses;

@@ -16,7 +16,8 @@ namespace engine {
 /// reach outside. Paths are relative to the folder, with "/". Any thread may read.
 class Content {
  public:
-  /// Indexes `folder`, unless it is ""; `extraFiles` (path and text) lie over it. Throws ContentError when there is no such folder.
+  /// Indexes `folder`, unless it is ""; `extraFiles` (path and text) lie over it. Throws ContentError when there is no
+  /// such folder.
   explicit Content(std::filesystem::path folder, std::map<std::string, std::string> extraFiles = {});
 
   /// Beside the program when it is installed, and above it when it runs where it was built.

@@ -79,7 +79,8 @@ DESCRIBE_RECORD(Rotation, READ_WITH(ReadRotation));
 DESCRIBE_RECORD(LayerMask, READ_WITH(ReadLayerMask));
 
 DESCRIBE_RECORD(Component, PROPERTIES(Enabled), ACTIONS(StopAllRoutines));
-DESCRIBE_RECORD(Object, PROPERTIES(Name, Tag, Layer, LocalPosition, LocalAngles, LocalScale, Position, Angles, SiblingIndex),
+DESCRIBE_RECORD(Object,
+                PROPERTIES(Name, Tag, Layer, LocalPosition, LocalAngles, LocalScale, Position, Angles, SiblingIndex),
                 detail::MakeProperty<Self, &Self::IsActive, &Self::SetActive>("Active"),
                 ACTION_AS("SetParent", [](Self& self, Ref<Object> parent) { self.SetParent(parent); }),
                 ACTION_AS("Destroy", [](Self& self) { Destroy(&self); }));

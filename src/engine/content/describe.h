@@ -41,23 +41,25 @@
 #define ENGINE_PROPERTY(Name) ::engine::detail::MakeProperty<Self, &Self::Name, &Self::Set##Name>(#Name)
 #define ENGINE_ENUMERATOR(name) (::engine::Type::Enumerator{#name, static_cast<int>(Self::name)})
 
-#define ENGINE_DESCRIBE(Class, ...)                                             \
+#define ENGINE_DESCRIBE(Class, ...)                                              \
   [[maybe_unused]] static const bool ENGINE_JOIN(kDescribed, __COUNTER__) = [] { \
-    using Self = Class;                                                         \
-    ::engine::detail::Describer<Self>() __VA_ARGS__;                            \
-    return true;                                                                \
+    using Self = Class;                                                          \
+    ::engine::detail::Describer<Self>() __VA_ARGS__;                             \
+    return true;                                                                 \
   }()
 #define ENGINE_JOIN(a, b) ENGINE_JOIN_NOW(a, b)
 #define ENGINE_JOIN_NOW(a, b) a##b
 
 // Applies a macro to each of up to 160 arguments; every rescan unrolls one more.
 #define ENGINE_EACH(macro, ...) ENGINE_RESCAN(ENGINE_EACH_STEP(macro, __VA_ARGS__))
-#define ENGINE_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(, ENGINE_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
+#define ENGINE_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(, ENGINE_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
 #define ENGINE_EACH_AGAIN() ENGINE_EACH_STEP
 #define ENGINE_PARENS ()
 #define ENGINE_RESCAN(...) ENGINE_RESCAN_2(ENGINE_RESCAN_2(ENGINE_RESCAN_2(ENGINE_RESCAN_2(__VA_ARGS__))))
 #define ENGINE_RESCAN_2(...) ENGINE_RESCAN_3(ENGINE_RESCAN_3(ENGINE_RESCAN_3(ENGINE_RESCAN_3(__VA_ARGS__))))
-#define ENGINE_RESCAN_3(...) ENGINE_RESCAN_4(ENGINE_RESCAN_4(ENGINE_RESCAN_4(ENGINE_RESCAN_4(ENGINE_RESCAN_5(__VA_ARGS__)))))
+#define ENGINE_RESCAN_3(...) \
+  ENGINE_RESCAN_4(ENGINE_RESCAN_4(ENGINE_RESCAN_4(ENGINE_RESCAN_4(ENGINE_RESCAN_5(__VA_ARGS__)))))
 #define ENGINE_RESCAN_4(...) ENGINE_RESCAN_5(__VA_ARGS__)
 #define ENGINE_RESCAN_5(...) __VA_ARGS__
 
@@ -147,7 +149,8 @@ template <class Self>
 struct Describer {
   Describer() {
     if constexpr (std::is_enum_v<Self>) static_assert(sizeof(Self) == sizeof(int), "a described enum is an int");
-    if constexpr (std::is_base_of_v<Entity, Self>) type.toEntity = [](void* self) -> Entity* { return &As<Self>(self); };
+    if constexpr (std::is_base_of_v<Entity, Self>)
+      type.toEntity = [](void* self) -> Entity* { return &As<Self>(self); };
     if constexpr (std::is_base_of_v<Asset, Self>) type.toAsset = [](void* self) -> Asset* { return &As<Self>(self); };
   }
 

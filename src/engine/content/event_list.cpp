@@ -55,7 +55,8 @@ void EventList::ReadCall(std::vector<Call>& calls, const Node& node, Reader& rea
   const size_t dot = name.Text().find('.');
 
   for (const Ref<Object>& object : reader.FindObjects(on ? on->Text() : ".", node)) {
-    Call call{.target = dot == name.text.npos ? AnyRef(object) : FindComponent(*object, name.text.substr(0, dot), name)};
+    Call call{.target =
+                  dot == name.text.npos ? AnyRef(object) : FindComponent(*object, name.text.substr(0, dot), name)};
     if (!call.target) name.Fail(fmt::format("{} has no {}", object->Path(), name.text.substr(0, dot)));
     call.action = ActionOf(*call.target.GetEntity(), name.text.substr(dot + 1));
     if (!call.action) FailOnUnknownAction(*call.target.GetEntity(), name);

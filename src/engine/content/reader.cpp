@@ -153,7 +153,7 @@ void Reader::ReadList(const Type& type, void* list, const Node& node) {
   type.resize(list, 0);
   if (node.IsNull()) return;
   const bool ofReferences = type.element->kind == Type::Kind::Reference;
-  for (const Node& item : ofReferences && node.IsScalar() ? std::span(&node, 1) : std::span(node.Items())) {
+  for (const Node& item : ofReferences&& node.IsScalar() ? std::span(&node, 1) : std::span(node.Items())) {
     if (ofReferences) {
       for (const AnyRef& target : FindTargets(*type.element, item)) As<AnyRef>(append()) = target;
     } else {
@@ -215,7 +215,8 @@ Objects Reader::FindNearest(std::string_view path) const {
     }
     // "Slot*" means the slots, not also the "Slots" that holds them.
     const auto holdsAnother = [all = starts](const Ref<Object>& outer) {
-      return std::ranges::any_of(all, [&](const Ref<Object>& inner) { return inner != outer && inner->IsWithin(*outer); });
+      return std::ranges::any_of(all,
+                                 [&](const Ref<Object>& inner) { return inner != outer && inner->IsWithin(*outer); });
     };
     if (ContainsText(steps.front(), "*")) std::erase_if(starts, holdsAnother);
     Objects found = Follow(starts, std::span(steps).subspan(1), roots);

@@ -42,8 +42,10 @@ class SceneBuilder {
     }
     const Type* type = Type::Named(entry.key.substr(0, entry.key.find('#')));
     if (!type || !type->create || !type->Extends(TypeOf<Component>())) {
-      entry.Fail(fmt::format("unknown component \"{}\"; expected a component's class, or name, active, tag, layer, "
-                             "position, rotation, scale or children", entry.key));
+      entry.Fail(
+          fmt::format("unknown component \"{}\"; expected a component's class, or name, active, tag, layer, "
+                      "position, rotation, scale or children",
+                      entry.key));
     }
     components.emplace_back(&AddComponent(object, *type), &entry);
   }

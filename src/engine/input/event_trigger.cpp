@@ -8,8 +8,9 @@ namespace {
 using Trigger = EventTrigger;
 
 /// In the order of PointerEvent.
-constexpr std::array kLists{&Trigger::pointerEnter, &Trigger::pointerExit, &Trigger::pointerDown, &Trigger::pointerUp,
-                            &Trigger::pointerClick, &Trigger::beginDrag, &Trigger::drag, &Trigger::endDrag, &Trigger::scroll};
+constexpr std::array kLists{&Trigger::pointerEnter, &Trigger::pointerExit,  &Trigger::pointerDown,
+                            &Trigger::pointerUp,    &Trigger::pointerClick, &Trigger::beginDrag,
+                            &Trigger::drag,         &Trigger::endDrag,      &Trigger::scroll};
 static_assert(kLists.size() == static_cast<size_t>(PointerEvent::Count));
 
 }  // namespace
@@ -28,7 +29,8 @@ bool EventTrigger::Handles(PointerEvent event) const {
   return list.IsSet() || list.HasListeners();
 }
 
-void AddPointerEntry(const Ref<Object>& object, PointerEvent event, ListenerOwner owner, std::function<void()> callback) {
+void AddPointerEntry(const Ref<Object>& object, PointerEvent event, ListenerOwner owner,
+                     std::function<void()> callback) {
   object->GetOrAdd<EventTrigger>()->ListFor(event).AddListener(std::move(owner), std::move(callback));
 }
 

@@ -19,6 +19,7 @@ class EventTrigger : public Component, public PointerHandler {
 };
 
 /// Adds an entry to the object's trigger, which is added when it has none. It runs after the scene's own entries.
-void AddPointerEntry(const Ref<Object>& object, PointerEvent event, ListenerOwner owner, std::function<void()> callback);
+void AddPointerEntry(const Ref<Object>& object, PointerEvent event, ListenerOwner owner,
+                     std::function<void()> callback);
 
 }  // namespace engine

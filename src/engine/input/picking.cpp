@@ -23,7 +23,8 @@ std::vector<Pick> PickAllAt(Vec2 screenPoint) {
   for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
     if (!(*camera)->PixelRect().Contains(screenPoint)) continue;
     const Ray ray{(*camera)->ScreenToWorld(screenPoint, kFarBehind), (*camera)->Forward()};
-    for (const ColliderHit& hit : CastRayThrough(ray, (*camera)->cullingMask)) picks.push_back({&hit.collider->Owner(), *camera});
+    for (const ColliderHit& hit : CastRayThrough(ray, (*camera)->cullingMask))
+      picks.push_back({&hit.collider->Owner(), *camera});
   }
   return picks;
 }

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-DESCRIBE(VideoPlayer, Component, FIELDS(clip, screen, audioSource, playOnEnable, onEnd), ACTIONS(SetClip, Prepare, Play, Stop));
+DESCRIBE(VideoPlayer, Component, FIELDS(clip, screen, audioSource, playOnEnable, onEnd),
+         ACTIONS(SetClip, Prepare, Play, Stop));
 
 VideoPlayer::VideoPlayer() : texture(std::make_shared<Texture>(Bitmap(16, 9, {0, 0, 0, 255}), "video")) {}
 

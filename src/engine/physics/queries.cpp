@@ -62,7 +62,9 @@ ColliderHit FrontColliderOn(const Ray& line, LayerMask layers) {
   return front;
 }
 
-Ref<Collider> ColliderAt(Vec2 worldPoint, LayerMask layers) { return FrontColliderOn({WithZ(worldPoint, 0)}, layers).collider; }
+Ref<Collider> ColliderAt(Vec2 worldPoint, LayerMask layers) {
+  return FrontColliderOn({WithZ(worldPoint, 0)}, layers).collider;
+}
 
 std::vector<Ref<Collider>> CollidersAt(Vec2 worldPoint, LayerMask layers) {
   std::vector<ColliderHit> hits;

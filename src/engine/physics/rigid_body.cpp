@@ -14,8 +14,8 @@ PerRun<std::unique_ptr<Simulation>> simulation;
 
 DESCRIBE_ENUM(RigidBody::BodyType, Dynamic, Kinematic, Static);
 DESCRIBE(RigidBody, Component,
-         FIELDS(bodyType, simulated, mass, gravityScale, linearDrag, angularDrag, freezeX, freezeY, freezeRotation, material,
-                velocity, angularVelocity),
+         FIELDS(bodyType, simulated, mass, gravityScale, linearDrag, angularDrag, freezeX, freezeY, freezeRotation,
+                material, velocity, angularVelocity),
          ACTIONS(AddImpulse, SetBodyType, SetSimulated, SetGravityScale));
 
 void RigidBody::StepAll() {

@@ -48,7 +48,9 @@ Vec3 Camera::ScreenToWorld(Vec2 point, float distance) const {
   return ViewportToWorld(WithZ((point - PixelRect().min) / PixelRect().Size(), distance));
 }
 
-Vec2 Camera::WorldToScreen(Vec3 point) const { return PixelRect().min + Vec2(WorldToViewport(point)) * PixelRect().Size(); }
+Vec2 Camera::WorldToScreen(Vec3 point) const {
+  return PixelRect().min + Vec2(WorldToViewport(point)) * PixelRect().Size();
+}
 
 void Camera::OnEnable() { cameras->Add(this); }
 void Camera::OnDisable() { cameras->Remove(this); }

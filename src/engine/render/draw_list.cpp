@@ -46,7 +46,9 @@ std::array<float, 4> Stops(float min, float max, float nearBorder, float farBord
 }  // namespace
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-  const auto project = [this](const Vec4& v) { return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z; };
+  const auto project = [this](const Vec4& v) {
+    return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z;
+  };
   xAxis = project(localToWorld[0]);
   yAxis = project(localToWorld[1]);
   zAxis = project(localToWorld[2]);
@@ -170,7 +172,8 @@ float DrawList::Coverage(Vec2 size, Vec2 uvSize) const {
 }
 
 // Every sprite comes this way. Inlined, its corners go straight from registers into the drawing.
-[[gnu::always_inline]] void DrawList::AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv, float coverage) {
+[[gnu::always_inline]] void DrawList::AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv,
+                                               float coverage) {
   if (color.a == 0) return;
   const Vec2 left = origin + xAxis * rect.min.x, right = origin + xAxis * rect.max.x;
   const Vec2 bottom = yAxis * rect.min.y, top = yAxis * rect.max.y;
@@ -185,7 +188,8 @@ float DrawList::Coverage(Vec2 size, Vec2 uvSize) const {
 [[gnu::always_inline]] void DrawList::Add(const Texture* texture, const Quad& quad, float coverage) {
   // Most quads have their first corner in view, which is quicker to tell.
   const Vec2 corner = quad[0].position;
-  const bool cornerShows = corner.x > shown.min.x && corner.x < shown.max.x && corner.y > shown.min.y && corner.y < shown.max.y;
+  const bool cornerShows =
+      corner.x > shown.min.x && corner.x < shown.max.x && corner.y > shown.min.y && corner.y < shown.max.y;
   if (!cornerShows && !Reaches(quad, shown)) return;
 
   Drawing::Batch& batch = BatchFor(texture);

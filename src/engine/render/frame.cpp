@@ -39,7 +39,8 @@ Vec2 FromTop(Vec2 screenPoint) { return {screenPoint.x, Screen::Size().y - scree
 void BeginView(DrawList& list, const Camera* camera) {
   const Rect pixels = camera ? camera->PixelRect() : Rect{{}, Screen::Size()};
   const Vec3 eye = camera ? camera->Owner().Position() : WithZ(pixels.Center(), 0);
-  const glm::mat3 unturn = glm::mat3_cast(camera ? camera->Owner().WorldRotation().Inverse().Quaternion() : Rotation().Quaternion());
+  const glm::mat3 unturn =
+      glm::mat3_cast(camera ? camera->Owner().WorldRotation().Inverse().Quaternion() : Rotation().Quaternion());
   const float zoom = camera ? pixels.Height() / (2 * camera->size) : 1;
 
   Mat4 toScreen(1);

@@ -27,8 +27,9 @@ Roster<Renderer>& Renderer::All() { return *renderers; }
 Rect Renderer::WorldBounds() const { return BoundsOf(*this, std::identity()); }
 
 bool Renderer::IsSeen() const {
-  return IsActiveAndEnabled() &&
-         std::ranges::any_of(Camera::All(), [&](const Camera* camera) { return IsShownBy(camera) && IsInViewOf(*camera); });
+  return IsActiveAndEnabled() && std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
+           return IsShownBy(camera) && IsInViewOf(*camera);
+         });
 }
 
 bool Renderer::IsInViewOf(const Camera& camera) const {

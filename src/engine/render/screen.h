@@ -11,7 +11,9 @@ class Screen {
   static Vec2 Size();
   static bool IsFullScreen() { return Host::Current().GetWindow().IsFullScreen(); }
   static std::vector<Resolution> Resolutions() { return Host::Current().GetWindow().Resolutions(); }
-  static void SetResolution(Resolution size, bool fullScreen) { Host::Current().GetWindow().SetResolution(size, fullScreen); }
+  static void SetResolution(Resolution size, bool fullScreen) {
+    Host::Current().GetWindow().SetResolution(size, fullScreen);
+  }
 
   static void Follow(const Window& window);
 };

@@ -37,7 +37,9 @@ class Tracer {
  public:
   explicit Tracer(const Bitmap& bitmap) : bitmap(bitmap), bottomWalked(bitmap.pixels.size()) {}
 
-  bool StartsNewPath(Cell cell) const { return Visible(cell) && !Visible(cell - Cell(0, 1)) && !bottomWalked[Index(cell)]; }
+  bool StartsNewPath(Cell cell) const {
+    return Visible(cell) && !Visible(cell - Cell(0, 1)) && !bottomWalked[Index(cell)];
+  }
 
   /// The corners of the path that begins along a cell's bottom edge; the last is the first again.
   Path Walk(Cell start) {

@@ -51,7 +51,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
   const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
   if (material != Material::Glow) return sprite->Draw(list, drawMode, rect, color, unitsPerPixel);
   for (const Vec2 shift : Rect::Around({}, Vec2(2 * kGlowSpread)).Corners()) {
-    sprite->Draw(list, drawMode, {rect.min + shift, rect.max + shift}, color.WithAlpha(color.a * kGlowStrength), unitsPerPixel);
+    sprite->Draw(list, drawMode, {rect.min + shift, rect.max + shift}, color.WithAlpha(color.a * kGlowStrength),
+                 unitsPerPixel);
   }
 }
 

@@ -39,7 +39,9 @@ Ref<Scene> Object::GetScene() const { return scene; }
 
 Ref<Object> Object::Root() const { return parent ? parent->Root() : const_cast<Object*>(this); }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 void Object::SetParent(Ref<Object> newParent, Keep keep) {
   if (newParent.Get() == parent || dying) return;

@@ -34,7 +34,9 @@ Rotation Object::WorldRotation() const {
 
 Vec3 Object::WorldScale() const { return parent ? InheritedScale() * localScale : localScale; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position, localPosition) : position); }
+void Object::SetPosition(Vec3 position) {
+  SetLocalPosition(parent ? parent->ToLocal(position, localPosition) : position);
+}
 
 void Object::SetRotation(Rotation rotation) {
   SetLocalRotation(parent ? parent->Mirrored(parent->WorldRotation().Inverse() * rotation) : rotation);
@@ -68,7 +70,9 @@ Vec3 Object::InheritedScale() const {
   return stretch * glm::sign(outer);
 }
 
-void Object::KeepWorldScale(Vec3 scale) { SetLocalScale(parent ? Unscale(scale, InheritedScale(), localScale) : scale); }
+void Object::KeepWorldScale(Vec3 scale) {
+  SetLocalScale(parent ? Unscale(scale, InheritedScale(), localScale) : scale);
+}
 
 void Object::MarkPoseStale() {
   // Below a stale object everything is stale already.

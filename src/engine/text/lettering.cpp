@@ -20,10 +20,13 @@ Vec2 Lettering::Measure(float width) const { return Break(fontSize, width).size;
 
 Lettering::Block Lettering::Break(float em, float width) const {
   Block block{.em = em};
-  for (const StyledCharacter& character : rich ? ReadMarkup(text) : ReadPlain(text)) block.letters.push_back({character});
+  for (const StyledCharacter& character : rich ? ReadMarkup(text) : ReadPlain(text))
+    block.letters.push_back({character});
   // A last, empty letter ends the last line and is where a caret can stand.
   block.letters.push_back({{.character = '\n'}});
-  const auto advanceOf = [&](const Placed& letter) { return Typeface::Standard().Advance(letter.character) * letter.scale * em; };
+  const auto advanceOf = [&](const Placed& letter) {
+    return Typeface::Standard().Advance(letter.character) * letter.scale * em;
+  };
 
   for (auto start = block.letters.begin(); start != block.letters.end();) {
     auto end = start, afterSpace = start;
@@ -81,12 +84,15 @@ void Lettering::DrawLetters(DrawList& list, const Rect& box, Color color, Color 
     const Vec2 shift = Vec2(std::cos(angle), std::sin(angle)) * (kOutlineWidth * block.em);
     // The copies overlap, so they must fade faster than the letters to vanish with them.
     const Color ink = (*outline * shade).WithAlpha(outline->a * std::pow(color.a * shade.a, 3.f));
-    for (const Placed& letter : block.letters) DrawLetter(list, letter, PenIn(box, block, letter) + shift, block.em, ink);
+    for (const Placed& letter : block.letters)
+      DrawLetter(list, letter, PenIn(box, block, letter) + shift, block.em, ink);
   }
   for (const Placed& letter : block.letters) {
     const Color ink = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-    const bool ownColours = Typeface::Standard().GlyphOf(letter.character, block.em * letter.scale * list.PixelsPerUnit()).hasOwnColours;
-    DrawLetter(list, letter, PenIn(box, block, letter), block.em, (ownColours ? Color().WithAlpha(ink.a) : ink) * shade);
+    const bool ownColours =
+        Typeface::Standard().GlyphOf(letter.character, block.em * letter.scale * list.PixelsPerUnit()).hasOwnColours;
+    DrawLetter(list, letter, PenIn(box, block, letter), block.em,
+               (ownColours ? Color().WithAlpha(ink.a) : ink) * shade);
   }
 }
 

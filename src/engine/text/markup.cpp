@@ -22,7 +22,8 @@ struct Tag {
     if (name == "i") style.italic = true;
     if (name == "s") style.struck = true;
     if (name == "color") style.color = ParseColor(value);
-    if (name == "size" && value.ends_with('%')) style.scale = ParseFloat(value.substr(0, value.size() - 1)).value_or(100) / 100;
+    if (name == "size" && value.ends_with('%'))
+      style.scale = ParseFloat(value.substr(0, value.size() - 1)).value_or(100) / 100;
   }
 
   bool closes;
@@ -63,7 +64,8 @@ std::vector<StyledCharacter> ReadMarkup(std::string_view text) {
       Append(characters, "\n", open);
     } else if (!tag.closes) {
       open.push_back(tag);
-    } else if (const auto opener = std::ranges::find(open.rbegin(), open.rend(), tag.name, &Tag::name); opener != open.rend()) {
+    } else if (const auto opener = std::ranges::find(open.rbegin(), open.rend(), tag.name, &Tag::name);
+               opener != open.rend()) {
       open.erase(std::prev(opener.base()));
     }
   }

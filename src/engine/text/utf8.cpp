@@ -11,7 +11,8 @@ std::u32string DecodeUtf8(std::string_view text) {
   while (!text.empty()) {
     const auto lead = static_cast<unsigned char>(text.front());
     const size_t length = std::countl_one(lead);
-    const bool isSequence = length >= 2 && length <= std::min<size_t>(4, text.size()) && std::ranges::all_of(text.substr(1, length - 1), isTrail);
+    const bool isSequence = length >= 2 && length <= std::min<size_t>(4, text.size()) &&
+                            std::ranges::all_of(text.substr(1, length - 1), isTrail);
     char32_t character = isSequence ? lead & (0x7F >> length) : length == 0 ? lead : kUnreadable;
     for (size_t i = 1; isSequence && i < length; ++i) character = character << 6 | (text[i] & 0x3F);
     characters += character;

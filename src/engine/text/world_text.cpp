@@ -4,7 +4,8 @@
 
 namespace engine {
 
-DESCRIBE(WorldText, Renderer, FIELDS(text, fontSize, align, wrap, shrink, rich, outline, color, size), ACTIONS(SetText, SetColor));
+DESCRIBE(WorldText, Renderer, FIELDS(text, fontSize, align, wrap, shrink, rich, outline, color, size),
+         ACTIONS(SetText, SetColor));
 
 Rect WorldText::LocalBounds() const {
   if (size != Vec2(0)) return Rect::Around({}, size);

@@ -24,7 +24,8 @@ DESCRIBE(RawImage, Graphic);
 void Image::Draw(DrawList& list, const Rect& room, Color shade) const {
   if (fillAmount <= 0) return;
   const Vec2 ratio = sprite ? room.Size() / sprite->Size() : Vec2(0);
-  const Rect rect = keepAspect && sprite ? Rect::Around(room.Center(), sprite->Size() * std::min(ratio.x, ratio.y)) : room;
+  const Rect rect =
+      keepAspect && sprite ? Rect::Around(room.Center(), sprite->Size() * std::min(ratio.x, ratio.y)) : room;
   const bool isPartial = fillAmount < 1;
   if (isPartial && fill == Fill::Clock) return DrawClock(list, rect, color * shade);
 

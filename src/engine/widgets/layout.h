@@ -36,7 +36,9 @@ class Layout : public Arranger {
   std::optional<Vec2> cellSize;
 
   /// The room that the children take, with the padding.
-  Vec2 ContentSize() const { return Flow([](Widget&, const Rect&) {}) + Padding(); }
+  Vec2 ContentSize() const {
+    return Flow([](Widget&, const Rect&) {}) + Padding();
+  }
   void Arrange() override;
 
  private:

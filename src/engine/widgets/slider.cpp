@@ -4,7 +4,8 @@
 
 namespace engine {
 
-DESCRIBE(Slider, Control, FIELDS(value, minValue, maxValue, wholeNumbers, vertical, fill, handle, onValueChanged), ACTIONS(SetValue));
+DESCRIBE(Slider, Control, FIELDS(value, minValue, maxValue, wholeNumbers, vertical, fill, handle, onValueChanged),
+         ACTIONS(SetValue));
 DESCRIBE(Scrollbar, Slider, FIELDS(size));
 
 void Slider::SetValue(float wanted) {

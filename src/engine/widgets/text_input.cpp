@@ -9,7 +9,8 @@
 
 namespace engine {
 
-DESCRIBE(TextInput, Control, FIELDS(text, characterLimit, label, placeholder, onValueChanged, onEndEdit), ACTIONS(SetText, Focus));
+DESCRIBE(TextInput, Control, FIELDS(text, characterLimit, label, placeholder, onValueChanged, onEndEdit),
+         ACTIONS(SetText, Focus));
 
 void TextInput::SetText(const std::string& wanted) {
   std::u32string characters;
@@ -41,7 +42,9 @@ void TextInput::FollowFocus() {
 void TextInput::Edit() {
   std::u32string characters = DecodeUtf8(text);
   caret += Input::WasStruck(Key::right) - Input::WasStruck(Key::left);
-  caret = Input::WentDown(Key::home) ? 0 : Input::WentDown(Key::end) ? Count(characters) : Clamp(caret, 0, Count(characters));
+  caret = Input::WentDown(Key::home)  ? 0
+          : Input::WentDown(Key::end) ? Count(characters)
+                                      : Clamp(caret, 0, Count(characters));
   if (Input::WasStruck(Key::backspace) && caret > 0) characters.erase(--caret, 1);
   if (Input::WasStruck(Key::del)) characters.erase(caret, 1);
   for (const char32_t typed : DecodeUtf8(Input::TypedText())) Insert(characters, typed);

@@ -23,7 +23,9 @@ class TextInput : public Control {
 
   void SetText(const std::string& wanted);
   /// Validators run in the order in which they were added.
-  void AddValidator(ListenerOwner owner, Validator validator) { validators.emplace_back(std::move(owner), std::move(validator)); }
+  void AddValidator(ListenerOwner owner, Validator validator) {
+    validators.emplace_back(std::move(owner), std::move(validator));
+  }
   void Focus() { Pointer::Select(&Owner()); }
   bool IsFocused() const { return Pointer::Selected() == &Owner() && interactable && IsActiveAndEnabled(); }
 

@@ -31,7 +31,8 @@ void ReadAnchors(Widget::Anchors& anchors, const Node& node, Reader& reader) {
 }  // namespace
 
 DESCRIBE_RECORD(Widget::Anchors, READ_WITH(ReadAnchors));
-DESCRIBE(Widget, Component, FIELDS(anchor, pivot, size, alpha, clips, placedAt), PROPERTIES(AnchoredPosition, SizeDelta));
+DESCRIBE(Widget, Component, FIELDS(anchor, pivot, size, alpha, clips, placedAt),
+         PROPERTIES(AnchoredPosition, SizeDelta));
 
 Roster<Widget>& Widget::All() { return *widgets; }
 

@@ -88,7 +88,8 @@ void BuildSystem::CheckChoice(BuildingSlotInfo& slotInfo) const {
   const records::BuildingData* record = hasBegun && XmlLoader::profile ? FindRecord(slotInfo.slotId) : nullptr;
   if (!record || record->ChoiceId == BuildingSlotInfo::kNoChoice) return;
   slotInfo.isEditable = record->IsEditable;
-  if (record->ChoiceId != slotInfo.currentChoice || !slotInfo.Get<SpriteRenderer>()->sprite) slotInfo.Take(record->ChoiceId);
+  if (record->ChoiceId != slotInfo.currentChoice || !slotInfo.Get<SpriteRenderer>()->sprite)
+    slotInfo.Take(record->ChoiceId);
 }
 
 void BuildSystem::FinishedBuilding(int choiceId, int buildingId, bool isEditable) {

@@ -31,8 +31,8 @@ void EnsureLoader(Object& object) {
 DESCRIBE_RECORD(BuildingSlotInfo::SpriteAddress, FIELDS(sprite, atlasReference, spriteReference, atlasedSpriteName));
 DESCRIBE_RECORD(BuildingSlotInfo::Building, FIELDS(buildingSprite, highlightSprite, buildingSpriteButton));
 DESCRIBE(BuildingSlotInfo, Component,
-         FIELDS(slotId, isEditable, part, choiceBuilding1, choiceBuilding2, choiceBuilding3, currentChoice, currentBuilding,
-                currentBuildingHighlight, focusOffset, focusZoom));
+         FIELDS(slotId, isEditable, part, choiceBuilding1, choiceBuilding2, choiceBuilding3, currentChoice,
+                currentBuilding, currentBuildingHighlight, focusOffset, focusZoom));
 
 void BuildingSlotInfo::OnEnable() {
   if (const auto system = BuildSystem::Instance()) system->CheckChoice(*this);
@@ -49,7 +49,8 @@ void BuildingSlotInfo::Prepare() {
   if (currentBuilding != SpriteAddress()) return;
   const auto loader = Get<SpriteAddressable>();
   const auto renderer = Get<SpriteRenderer>();
-  currentBuilding = {renderer ? renderer->sprite : nullptr, loader->atlasReference, loader->spriteReference, loader->atlasedSpriteName};
+  currentBuilding = {renderer ? renderer->sprite : nullptr, loader->atlasReference, loader->spriteReference,
+                     loader->atlasedSpriteName};
 }
 
 void BuildingSlotInfo::Show(const SpriteAddress& building, const SpriteAddress& highlight) const {
@@ -57,7 +58,9 @@ void BuildingSlotInfo::Show(const SpriteAddress& building, const SpriteAddress& 
   if (const auto overlay = Overlay()) LoadSprite(overlay->Get<SpriteAddressable>(), highlight);
 }
 
-void BuildingSlotInfo::Preview(int choice) const { Show(Variant(choice).buildingSprite, Variant(choice).highlightSprite); }
+void BuildingSlotInfo::Preview(int choice) const {
+  Show(Variant(choice).buildingSprite, Variant(choice).highlightSprite);
+}
 void BuildingSlotInfo::ShowCurrent() const { Show(currentBuilding, currentBuildingHighlight); }
 
 void BuildingSlotInfo::Take(int choice) {

@@ -41,7 +41,9 @@ class BuildingSlotInfo : public Component {
   Vec3 focusOffset{0};
   float focusZoom = 5;
 
-  const Building& Variant(int choice) const { return *std::array{&choiceBuilding1, &choiceBuilding2, &choiceBuilding3}.at(choice); }
+  const Building& Variant(int choice) const {
+    return *std::array{&choiceBuilding1, &choiceBuilding2, &choiceBuilding3}.at(choice);
+  }
   /// None when it has no highlight.
   Ref<SpriteRenderer> Overlay() const;
   /// Gives it the loaders that it lacks.

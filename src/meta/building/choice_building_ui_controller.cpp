@@ -16,15 +16,16 @@ constexpr float kTraceShare = 0.2f;
 }  // namespace
 
 DESCRIBE(ChoiceBuildingUIController, Component,
-         FIELDS(closeButton, confirmButton, leftBuilding, centerBuilding, rightBuilding, imageLeft, imageCenter, imageRight,
-                imageLeftSelection, imageCenterSelection, imageRightSelection, buildingLoadingImg, buildingLoadingImgBall,
-                buildingLoadingImgBallTrace, onBuildingLoadingShow, onBuildingLoadingHide));
+         FIELDS(closeButton, confirmButton, leftBuilding, centerBuilding, rightBuilding, imageLeft, imageCenter,
+                imageRight, imageLeftSelection, imageCenterSelection, imageRightSelection, buildingLoadingImg,
+                buildingLoadingImgBall, buildingLoadingImgBallTrace, onBuildingLoadingShow, onBuildingLoadingHide));
 
 void ChoiceBuildingUIController::Offer(int choice, const std::shared_ptr<Sprite>& picture, ListenerOwner owner,
                                        std::function<void()> pick) const {
   const Ref<Image> image = std::array{imageLeft, imageCenter, imageRight}.at(choice);
   image->sprite = picture;
-  if (const auto fitter = image->Get<AspectFitter>(); fitter && picture) fitter->aspectRatio = picture->Size().x / picture->Size().y;
+  if (const auto fitter = image->Get<AspectFitter>(); fitter && picture)
+    fitter->aspectRatio = picture->Size().x / picture->Size().y;
 
   EventList& onClick = std::array{leftBuilding, centerBuilding, rightBuilding}.at(choice)->onClick;
   onClick.RemoveAllListeners();

@@ -43,9 +43,11 @@ class TqCorrectUpgradesCounter : public Component {
   RoutineHandle spinning;
 };
 
-DESCRIBE_RECORD(TqCorrectUpgradesCounter::WheelField, FIELDS(arrowAngle, correctLight, onCorrectEvent, wrongLight, onWrongEvent));
+DESCRIBE_RECORD(TqCorrectUpgradesCounter::WheelField,
+                FIELDS(arrowAngle, correctLight, onCorrectEvent, wrongLight, onWrongEvent));
 DESCRIBE(TqCorrectUpgradesCounter, Component,
-         FIELDS(upgradeSystem, wheelArrow, spinTime, spinTapCollider, wheelFieldsList, rotationSound, interval, clickSound),
+         FIELDS(upgradeSystem, wheelArrow, spinTime, spinTapCollider, wheelFieldsList, rotationSound, interval,
+                clickSound),
          ACTIONS(Spin, MarkField, ResetFields));
 
 void TqCorrectUpgradesCounter::Spin(bool dontEnableColl) {

@@ -46,9 +46,10 @@ DESCRIBE_RECORD(TqObjectsUpgradeSystem::UpgradeObject,
                        hasStartingGraphic, startingGraphicGo, firstConfirmEvents, confirmEvents, wrongChoiceEvents,
                        correctChoiceEvents));
 DESCRIBE(TqObjectsUpgradeSystem, Component,
-         FIELDS(upgradesPanel, slotsImages, slotsButtonsSelectionImages, sceneBlocker, allIsCorrect, allowChangeAfterFinish,
-                waitForAllConfirms, upgradeObjects, runInParallel, finishEvents, additiveMaterial, glowSelected, scaleSelected,
-                glowTime, scaleTime, scaleValue, slotClickSound, scaleParentClickSound),
+         FIELDS(upgradesPanel, slotsImages, slotsButtonsSelectionImages, sceneBlocker, allIsCorrect,
+                allowChangeAfterFinish, waitForAllConfirms, upgradeObjects, runInParallel, finishEvents,
+                additiveMaterial, glowSelected, scaleSelected, glowTime, scaleTime, scaleValue, slotClickSound,
+                scaleParentClickSound),
          ACTIONS(SelectObject, ChangeObject, ConfirmChanges, DeclineChanges, CloseUpgradePanel, SaveBuildingChoices,
                  DisableAllColliders, EnableAllColliders));
 
@@ -70,7 +71,8 @@ void TqObjectsUpgradeSystem::OnCreate() {
     for (const Ref<Object>& handle : object.Handles()) {
       AddPointerEntry(handle, PointerEvent::Down, this, [this, index] { SelectObject(index); });
     }
-    const auto shown = std::ranges::find_if(object.variantObjects, [](const Ref<Object>& variant) { return variant->IsActive(); });
+    const auto shown =
+        std::ranges::find_if(object.variantObjects, [](const Ref<Object>& variant) { return variant->IsActive(); });
     if (shown != object.variantObjects.end()) object.activeVariant = *shown;
     if (object.hasStartingGraphic) object.activeVariant = object.startingGraphicGo;
   }
@@ -98,7 +100,8 @@ void TqObjectsUpgradeSystem::OpenUpgradePanel(int index) {
 
   selectedObject = index;
   const UpgradeObject& object = Selected();
-  for (int slot = 0; slot < Count(object.slotsSprites); ++slot) slotsImages.at(slot)->sprite = object.slotsSprites[slot];
+  for (int slot = 0; slot < Count(object.slotsSprites); ++slot)
+    slotsImages.at(slot)->sprite = object.slotsSprites[slot];
   PlaceGlow();
   glow->SetAlpha(0);
   glow->Owner().SetActive(true);
@@ -129,7 +132,8 @@ void TqObjectsUpgradeSystem::ConfirmChanges() {
   if (selectedObject < 0) return;
   UpgradeObject& object = Selected();
   if (selectedSlot >= 0 && !std::exchange(object.changed, true)) InvokeEvents(object.firstConfirmEvents);
-  if (!waitForAllConfirms || std::ranges::all_of(upgradeObjects, &UpgradeObject::changed)) InvokeEvents(object.confirmEvents);
+  if (!waitForAllConfirms || std::ranges::all_of(upgradeObjects, &UpgradeObject::changed))
+    InvokeEvents(object.confirmEvents);
   InvokeEvents(allIsCorrect || object.IsCorrect() ? object.correctChoiceEvents : object.wrongChoiceEvents);
   CloseUpgradePanel();
 }
@@ -164,7 +168,9 @@ void TqObjectsUpgradeSystem::EnableAllColliders() const {
 // The outcome
 
 void TqObjectsUpgradeSystem::CheckWin() {
-  const auto isDone = [this](const UpgradeObject& object) { return allIsCorrect ? object.changed : object.IsCorrect(); };
+  const auto isDone = [this](const UpgradeObject& object) {
+    return allIsCorrect ? object.changed : object.IsCorrect();
+  };
   if (!std::ranges::all_of(upgradeObjects, isDone)) return;
   won = true;
   if (!allowChangeAfterFinish) DisableAllColliders();
@@ -209,7 +215,8 @@ Routine TqObjectsUpgradeSystem::PulseGlow() {
 Routine TqObjectsUpgradeSystem::PulseScale(Ref<Object> scaled) {
   scaleParentScale = scaled->LocalScale();
   for (float elapsed = 0;; elapsed += Time::Delta()) {
-    scaled->SetLocalScale(Lerp(scaleParentScale, WithZ(Vec2(scaleValue), scaleParentScale.z), Pulse(elapsed, scaleTime)));
+    scaled->SetLocalScale(
+        Lerp(scaleParentScale, WithZ(Vec2(scaleValue), scaleParentScale.z), Pulse(elapsed, scaleTime)));
     co_await NextFrame();
   }
 }

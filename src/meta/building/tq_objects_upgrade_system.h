@@ -79,8 +79,12 @@ class TqObjectsUpgradeSystem : public Component, public Single<TqObjectsUpgradeS
   /// After the win, only if changes are still allowed.
   void EnableAllColliders() const;
 
-  int GetCorrectCount() const { return static_cast<int>(std::ranges::count_if(upgradeObjects, &UpgradeObject::IsCorrect)); }
-  bool IsUpgradeCorrect(int index) const { return HasIndex(upgradeObjects, index) && upgradeObjects[index].IsCorrect(); }
+  int GetCorrectCount() const {
+    return static_cast<int>(std::ranges::count_if(upgradeObjects, &UpgradeObject::IsCorrect));
+  }
+  bool IsUpgradeCorrect(int index) const {
+    return HasIndex(upgradeObjects, index) && upgradeObjects[index].IsCorrect();
+  }
 
  private:
   void OnCreate() override;

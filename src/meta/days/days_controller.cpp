@@ -107,7 +107,8 @@ records::Task* DaysController::FindTaskSave(int taskId, int dayId) {
 }
 
 bool DaysController::IsDayCompleted(Ref<Day> day) {
-  return std::ranges::all_of(day->tasks, [](const TaskData& task) { return task.taskState == LevelsController::TaskState::done; });
+  return std::ranges::all_of(day->tasks,
+                             [](const TaskData& task) { return task.taskState == LevelsController::TaskState::done; });
 }
 
 // The profile
@@ -240,7 +241,8 @@ void DaysController::CutsceneFinished(bool showToBeContinued) {
   StartRoutine(WaitForFocusOut(finished->cutsceneFocusDuration, finished, showToBeContinued));
 }
 
-Routine DaysController::WaitForFocusOut(float duration, std::shared_ptr<Cutscene> finishedCutscene, bool showToBeContinued) {
+Routine DaysController::WaitForFocusOut(float duration, std::shared_ptr<Cutscene> finishedCutscene,
+                                        bool showToBeContinued) {
   co_await EndOfFrame();
   for (float timer = 0; timer <= duration; timer += Time::Delta()) co_await EndOfFrame();
 

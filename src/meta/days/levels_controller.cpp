@@ -7,13 +7,13 @@ namespace game {
 DESCRIBE_ENUM(LevelsController::DifficultyLevel, easy, medium, hard);
 DESCRIBE_RECORD(LevelsController::Level, FIELDS(levelNumber, levelName, difficulty));
 DESCRIBE_RECORD(LevelsController::DifficultySettings,
-                FIELDS(difficulty, difficultyText, difficultyTextKey, difficultyImage, difficultyBgImage, regularCoinReward,
-                       reducedCoinReward, replayCoinReward));
+                FIELDS(difficulty, difficultyText, difficultyTextKey, difficultyImage, difficultyBgImage,
+                       regularCoinReward, reducedCoinReward, replayCoinReward));
 DESCRIBE_RECORD(LevelsController::TaskSettings, FIELDS(state, stateImage));
 DESCRIBE(LevelsController, Component,
          FIELDS(lockedTaskDifficultyText, lockedTaskDifficultyKey, lockedTaskDescriptionText, lockedTaskDescriptionKey,
-                lockedTaskDifficultyImage, lockedTaskDifficultyBgImage, easyDifficulty, mediumDifficulty, hardDifficulty,
-                locked, unlocked, skipped, done, levelsList));
+                lockedTaskDifficultyImage, lockedTaskDifficultyBgImage, easyDifficulty, mediumDifficulty,
+                hardDifficulty, locked, unlocked, skipped, done, levelsList));
 
 void LevelsController::OnCreate() {
   Owner().KeepAcrossLoads();
@@ -23,19 +23,26 @@ void LevelsController::OnCreate() {
 
 const LevelsController::DifficultySettings* LevelsController::SettingsFor(DifficultyLevel difficulty) const {
   switch (difficulty) {
-    case DifficultyLevel::easy: return &easyDifficulty;
-    case DifficultyLevel::medium: return &mediumDifficulty;
-    case DifficultyLevel::hard: return &hardDifficulty;
+    case DifficultyLevel::easy:
+      return &easyDifficulty;
+    case DifficultyLevel::medium:
+      return &mediumDifficulty;
+    case DifficultyLevel::hard:
+      return &hardDifficulty;
   }
   return nullptr;
 }
 
 const LevelsController::TaskSettings* LevelsController::SettingsFor(TaskState state) const {
   switch (state) {
-    case TaskState::locked: return &locked;
-    case TaskState::unlocked: return &unlocked;
-    case TaskState::skipped: return &skipped;
-    case TaskState::done: return &done;
+    case TaskState::locked:
+      return &locked;
+    case TaskState::unlocked:
+      return &unlocked;
+    case TaskState::skipped:
+      return &skipped;
+    case TaskState::done:
+      return &done;
   }
   return nullptr;
 }

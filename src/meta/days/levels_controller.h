@@ -39,7 +39,8 @@ class LevelsController : public Component, public Single<LevelsController> {
 
   DifficultySettings easyDifficulty{DifficultyLevel::easy}, mediumDifficulty{DifficultyLevel::medium},
       hardDifficulty{DifficultyLevel::hard};
-  TaskSettings locked{TaskState::locked}, unlocked{TaskState::unlocked}, skipped{TaskState::skipped}, done{TaskState::done};
+  TaskSettings locked{TaskState::locked}, unlocked{TaskState::unlocked}, skipped{TaskState::skipped},
+      done{TaskState::done};
   std::vector<Level> levelsList;
 
   /// Null for a value that is none of the three, or of the four.

@@ -20,7 +20,8 @@ void LogEarlyTaskEvent(std::string_view prefix) {
 void LogEarlyStoryEvent(std::string_view prefix) {
   const auto days = DaysController::Instance();
   if (!days || days->currentDayID > kLastReportedDay) return;
-  const std::string event = fmt::format("{}{}_{}", prefix, std::max(days->currentDayID, 0), std::max(days->currentTaskID, 0));
+  const std::string event =
+      fmt::format("{}{}_{}", prefix, std::max(days->currentDayID, 0), std::max(days->currentTaskID, 0));
   LogInfo("{}", event);
   Analytics::Get().LogEvent(event);
 }

@@ -30,8 +30,8 @@ void Show(const Ref<Text>& label, const std::string& text, const std::string& ke
 
 DESCRIBE(TaskObject, Component,
          FIELDS(taskHeaderTextUI, taskTextUI, energyCountUI, diffTxt, taskImageUI, energyImageUI, difficultyImageUI,
-                backgroundImageUI, stateImageUI, buttonObject, playBtnUI, skippedBanner, lockedBanner, standaloneBtnObject,
-                mobileBtnObject),
+                backgroundImageUI, stateImageUI, buttonObject, playBtnUI, skippedBanner, lockedBanner,
+                standaloneBtnObject, mobileBtnObject),
          ACTIONS(PlayLevel, LocalizeText));
 
 void TaskObject::SetupTaskObject() {
@@ -110,7 +110,8 @@ void TaskObject::SetupNewTaskUI(const std::string& taskText, LevelsController::D
     return Destroy(&Owner());
   }
   taskTextUI->text = taskText;
-  if (const auto* look = LevelsController::Instance()->SettingsFor(difficulty)) Show(difficultyImageUI, look->difficultyImage);
+  if (const auto* look = LevelsController::Instance()->SettingsFor(difficulty))
+    Show(difficultyImageUI, look->difficultyImage);
   LocalizeText();
 }
 

@@ -31,7 +31,8 @@ void FillRewardScreen(const MinigameUI& display, int box, const LimitedTimeEvent
 
 DESCRIBE_RECORD(LimitedTimeEventManager::RewardOption, FIELDS(packageButton, type, amount));
 DESCRIBE_RECORD(LimitedTimeEventManager::Reward, FIELDS(starsToGetReward, rewardOption));
-DESCRIBE(LimitedTimeEventManager, Component, FIELDS(durationHours, reward, timeChallengeUI, eventInfoUI, slider, remainingTime),
+DESCRIBE(LimitedTimeEventManager, Component,
+         FIELDS(durationHours, reward, timeChallengeUI, eventInfoUI, slider, remainingTime),
          ACTIONS(ShowTimeChallenge, ActivateTimeChallengeUI, OpenEventInfoUI, ToggleObject, CloseRewardScreen));
 
 void LimitedTimeEventManager::OnStart() {
@@ -59,8 +60,9 @@ Routine LimitedTimeEventManager::Resume() {
 }
 
 bool LimitedTimeEventManager::IsEventActive() const {
-  return XmlLoader::profile && Stored().Active &&
-         std::ranges::any_of(reward, [&](const Reward& threshold) { return collectedStars < threshold.starsToGetReward; });
+  return XmlLoader::profile && Stored().Active && std::ranges::any_of(reward, [&](const Reward& threshold) {
+           return collectedStars < threshold.starsToGetReward;
+         });
 }
 
 void LimitedTimeEventManager::StartEvent() {
@@ -105,7 +107,9 @@ void LimitedTimeEventManager::ToggleRewardOption() { Stored().RewardOption = rew
 
 // Stars and rewards
 
-void LimitedTimeEventManager::SliderAnimation() { StartRoutine(SetSliderToValue(static_cast<float>(++collectedStars))); }
+void LimitedTimeEventManager::SliderAnimation() {
+  StartRoutine(SetSliderToValue(static_cast<float>(++collectedStars)));
+}
 
 const LimitedTimeEventManager::RewardOption& LimitedTimeEventManager::PackageOf(const Reward& threshold) const {
   return threshold.rewardOption.at(HasIndex(threshold.rewardOption, rewardOptionId) ? rewardOptionId : 0);
@@ -143,7 +147,8 @@ void LimitedTimeEventManager::ActivateTimeChallengeUI(bool val) const {
   // A button's first child is the bubble that tells what is in its package.
   for (const Reward& threshold : reward) {
     for (const RewardOption& package : threshold.rewardOption) {
-      if (package.packageButton && package.packageButton->ChildCount() > 0) package.packageButton->Child(0)->SetActive(false);
+      if (package.packageButton && package.packageButton->ChildCount() > 0)
+        package.packageButton->Child(0)->SetActive(false);
     }
   }
 }
@@ -155,7 +160,8 @@ void LimitedTimeEventManager::OpenEventInfoUI() const {
 void LimitedTimeEventManager::RefreshRewardImage() const {
   for (const Reward& threshold : reward) {
     for (const RewardOption& package : threshold.rewardOption) SetActiveIfSet(package.packageButton, false);
-    SetActiveIfSet(PackageOf(threshold).packageButton, !threshold.collected && collectedStars < threshold.starsToGetReward);
+    SetActiveIfSet(PackageOf(threshold).packageButton,
+                   !threshold.collected && collectedStars < threshold.starsToGetReward);
   }
 }
 

@@ -16,7 +16,8 @@ void ShowPrice(const Ref<Text>& label, const std::string& id) {
 }  // namespace
 
 DESCRIBE_ENUM(IAPButtonManager::BuyType, IAP, Coins, Ad);
-DESCRIBE(IAPButtonManager, Component, FIELDS(buyType, productId, purchaseEffectObject, purchaseButtonObject, priceText, oldPriceText),
+DESCRIBE(IAPButtonManager, Component,
+         FIELDS(buyType, productId, purchaseEffectObject, purchaseButtonObject, priceText, oldPriceText),
          ACTIONS(BuyProduct));
 
 void IAPButtonManager::OnStart() {

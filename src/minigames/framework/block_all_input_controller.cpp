@@ -4,7 +4,8 @@
 
 namespace game {
 
-DESCRIBE(BlockAllInputController, Component, FIELDS(dontDisable), ACTIONS(CollidersState, AddException, RemoveException));
+DESCRIBE(BlockAllInputController, Component, FIELDS(dontDisable),
+         ACTIONS(CollidersState, AddException, RemoveException));
 
 void BlockAllInputController::ColliderState::Restore() const {
   if (collider) collider->SetEnabled(enabled);
@@ -19,7 +20,8 @@ void BlockAllInputController::OnStart() {
 
 void BlockAllInputController::CollidersState(bool active) {
   state = active;
-  for (const ColliderState& recorded : collidersState) ColliderState{recorded.collider, active && recorded.enabled}.Restore();
+  for (const ColliderState& recorded : collidersState)
+    ColliderState{recorded.collider, active && recorded.enabled}.Restore();
   if (!active) std::ranges::for_each(exceptionCollidersState, &ColliderState::Restore);
 }
 

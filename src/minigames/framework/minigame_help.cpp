@@ -1,11 +1,11 @@
 // A minigame's help pictures, its tutorials, and the countdowns to the next hint and skip.
 #include "core/camera/camera_controller.h"
 #include "core/edition/desktop_front_end.h"
-#include "engine/services/analytics.h"
 #include "core/launch/game_manager_mobile.h"
 #include "core/localization/text_object.h"
 #include "core/profile/game_resources.h"
 #include "core/profile/xml_loader.h"
+#include "engine/services/analytics.h"
 #include "engine/widgets/text.h"
 #include "meta/days/days_controller.h"
 #include "minigames/framework/minigame.h"
@@ -27,7 +27,8 @@ GameManagerMobile::StandaloneDifficultySettings ChosenDifficulty() {
   return difficulties.at(HasIndex(difficulties, chosen) ? chosen : 0);
 }
 
-Routine CountDown(float seconds, bool* ready, Ref<Object> MinigameUI::* counter, void (MinigameUI::*show)(const std::string&) const) {
+Routine CountDown(float seconds, bool* ready, Ref<Object> MinigameUI::* counter,
+                  void (MinigameUI::*show)(const std::string&) const) {
   const auto showCounter = [counter](bool shown) {
     if (MinigameUI::Instance()) SetActiveIfSet(*MinigameUI::Instance().*counter, shown);
   };
@@ -48,7 +49,8 @@ void Minigame::ActivateHelp(const std::string& helpName) {
   if (ActiveHelp()) DeactivateHelp(true);
   const auto wanted = std::ranges::find(helpObjects, helpName, &HelpObject::helpObjectName);
   activeHelp = wanted != helpObjects.end() ? static_cast<int>(wanted - helpObjects.begin()) : -1;
-  if (const Ref<UIManagerMobile> hub = UIManagerMobile::Instance()) ActiveHelp() ? hub->ShowHelpButton() : hub->HideHelpButton();
+  if (const Ref<UIManagerMobile> hub = UIManagerMobile::Instance())
+    ActiveHelp() ? hub->ShowHelpButton() : hub->HideHelpButton();
 }
 
 void Minigame::DeactivateHelp(bool dontDisableHelpBtn) {
@@ -109,14 +111,14 @@ Routine Minigame::ShowTutorial() {
 
 void Minigame::StartHintRecharge() {
   hintRechargeCoroutine->Stop();
-  hintRechargeCoroutine = StartRoutine(
-      CountDown(ChosenDifficulty().hintRechargeTime, &*hintReady, &MinigameUI::hintAmountObject, &MinigameUI::UpdateHintAmount));
+  hintRechargeCoroutine = StartRoutine(CountDown(ChosenDifficulty().hintRechargeTime, &*hintReady,
+                                                 &MinigameUI::hintAmountObject, &MinigameUI::UpdateHintAmount));
 }
 
 void Minigame::StartSkipRecharge() {
   skipRechargeCoroutine->Stop();
-  skipRechargeCoroutine = StartRoutine(
-      CountDown(ChosenDifficulty().skipRechargeTime, &*skipReady, &MinigameUI::skipAmountObject, &MinigameUI::UpdateSkipAmount));
+  skipRechargeCoroutine = StartRoutine(CountDown(ChosenDifficulty().skipRechargeTime, &*skipReady,
+                                                 &MinigameUI::skipAmountObject, &MinigameUI::UpdateSkipAmount));
 }
 
 }  // namespace game

@@ -11,23 +11,26 @@
 #include "story/audio/audio_manager_mobile.h"
 #include "ui/hub/ui_manager_mobile.h"
 
-#define ON_HUB(Operation) \
-  ACTION_AS(#Operation, [](Self&) { if (UIManagerMobile::Instance()) UIManagerMobile::Instance()->Operation(); })
+#define ON_HUB(Operation)                                                      \
+  ACTION_AS(#Operation, [](Self&) {                                            \
+    if (UIManagerMobile::Instance()) UIManagerMobile::Instance()->Operation(); \
+  })
 
 namespace game {
 
 DESCRIBE(MinigameUI, Component,
-         FIELDS(minigamesUIParent, minigameDescriptionText, hintButtonObject, skipButtonObject, pauseButtonObject, hintButton,
-                helpButton, skipButton, pauseButton, hintAmountObject, skipAmountObject, hintAmount, skipAmount,
-                skipConfirmPanel, notEnoughHintUI, notEnoughSkipUI, achievementsDots, tutorialCanvases, slotPrefab,
-                inventoryHolder, InventoryPicture, InventoryPictureFront, InventoryItems, InventoryArrowLeft,
-                InventoryArrowRight, InventoryContent, InventoryPictureHO, InventoryHO, minigameWonUI, wellDoneUI,
-                winClaimButtonObject, minigameWonClaimBtn, coinsText, rewardItemNameText, rewardItemImage,
-                defaultRewardItemSprite, tapToOpenRewardUI, collectRewardText, rewardBoxesList, coinsRewardIconObject,
-                energyRewardIconObject, hintRewardIconObject, skipRewardIconObject),
-         ACTIONS(ClaimMinigameReward, CloseLTEScreen, PlaySkipSound, SkipMinigame), ON_HUB(OpenHelp), ON_HUB(OpenSkipDialogue),
-         ON_HUB(OpenPauseMenu), ON_HUB(OpenHintBuyPanel), ON_HUB(CloseNotEnoughHintPanel), ON_HUB(OpenSkipBuyPanel),
-         ON_HUB(CloseNotEnoughSkipPanel), ON_HUB(OpenSkipConfirmPanel), ON_HUB(CloseSkipConfirmPanel));
+         FIELDS(minigamesUIParent, minigameDescriptionText, hintButtonObject, skipButtonObject, pauseButtonObject,
+                hintButton, helpButton, skipButton, pauseButton, hintAmountObject, skipAmountObject, hintAmount,
+                skipAmount, skipConfirmPanel, notEnoughHintUI, notEnoughSkipUI, achievementsDots, tutorialCanvases,
+                slotPrefab, inventoryHolder, InventoryPicture, InventoryPictureFront, InventoryItems,
+                InventoryArrowLeft, InventoryArrowRight, InventoryContent, InventoryPictureHO, InventoryHO,
+                minigameWonUI, wellDoneUI, winClaimButtonObject, minigameWonClaimBtn, coinsText, rewardItemNameText,
+                rewardItemImage, defaultRewardItemSprite, tapToOpenRewardUI, collectRewardText, rewardBoxesList,
+                coinsRewardIconObject, energyRewardIconObject, hintRewardIconObject, skipRewardIconObject),
+         ACTIONS(ClaimMinigameReward, CloseLTEScreen, PlaySkipSound, SkipMinigame), ON_HUB(OpenHelp),
+         ON_HUB(OpenSkipDialogue), ON_HUB(OpenPauseMenu), ON_HUB(OpenHintBuyPanel), ON_HUB(CloseNotEnoughHintPanel),
+         ON_HUB(OpenSkipBuyPanel), ON_HUB(CloseNotEnoughSkipPanel), ON_HUB(OpenSkipConfirmPanel),
+         ON_HUB(CloseSkipConfirmPanel));
 
 void MinigameUI::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;
@@ -53,7 +56,8 @@ void MinigameUI::ShowWallet() const {
 }
 
 void MinigameUI::ShowButtons(bool shown) const {
-  for (const Ref<Object>& button : {pauseButtonObject, hintButtonObject, skipButtonObject}) SetActiveIfSet(button, shown);
+  for (const Ref<Object>& button : {pauseButtonObject, hintButtonObject, skipButtonObject})
+    SetActiveIfSet(button, shown);
 }
 
 void MinigameUI::ShowItemBar(bool shown) const {

@@ -32,7 +32,9 @@ const LevelsController::DifficultySettings& RewardsOf(const TaskData& task) {
   using enum LevelsController::DifficultyLevel;
   const Ref<LevelsController> levels = LevelsController::Instance();
   const LevelsController::DifficultyLevel difficulty = task.taskLevel.difficulty;
-  return difficulty == hard ? levels->hardDifficulty : difficulty == medium ? levels->mediumDifficulty : levels->easyDifficulty;
+  return difficulty == hard     ? levels->hardDifficulty
+         : difficulty == medium ? levels->mediumDifficulty
+                                : levels->easyDifficulty;
 }
 
 Ref<LimitedTimeEventManager> StarEvent() {
@@ -182,7 +184,8 @@ Routine Minigame::TapToContinue() {
 }
 
 void Minigame::GoToMainScene() {
-  if (const Ref<GameManagerMobile> manager = GameManagerMobile::Instance()) manager->LoadScene(manager->mainScene, true, true);
+  if (const Ref<GameManagerMobile> manager = GameManagerMobile::Instance())
+    manager->LoadScene(manager->mainScene, true, true);
 }
 
 }  // namespace game

@@ -23,7 +23,8 @@ T& FindOrAdd(std::vector<T>& list, Fits fits) {
 
 std::vector<int32_t> CurrentStates(const Ref<Animator>& animator) {
   std::vector<int32_t> states;
-  for (int layer = 0; animator && layer < animator->LayerCount(); ++layer) states.push_back(animator->CurrentState(layer)->hash);
+  for (int layer = 0; animator && layer < animator->LayerCount(); ++layer)
+    states.push_back(animator->CurrentState(layer)->hash);
   return states;
 }
 
@@ -71,7 +72,8 @@ void Cutscene::EnterCharacterData(const CutsceneSequence& sequence, SkipData& sk
   if (!actor || !actor->characterObject) return;
   if (!Contains(actingCharacters, actor->characterObject)) actingCharacters.push_back(actor->characterObject);
   if (act.holdItem) {
-    FindOrAdd(skipData.items, [&](const ItemData& item) { return item.itemToHold == act.itemToHold; }) = {act.itemToHold, act};
+    FindOrAdd(skipData.items, [&](const ItemData& item) { return item.itemToHold == act.itemToHold; }) = {
+        act.itemToHold, act};
   }
 
   CharacterData& data = FindOrAdd(skipData.characters, [&](const CharacterData& each) {
@@ -95,7 +97,8 @@ void Cutscene::EnterCharacterData(const CutsceneSequence& sequence, SkipData& sk
 bool Cutscene::IsSkipAnimationTriggered(const CharacterData& characterData) const {
   return std::ranges::any_of(cutsceneSkipDataList, [&](const SkipData& part) {
     return std::ranges::any_of(part.characters, [&](const CharacterData& other) {
-      return other.character.characterObject == characterData.character.characterObject && !other.animationTrigger.empty();
+      return other.character.characterObject == characterData.character.characterObject &&
+             !other.animationTrigger.empty();
     });
   });
 }
@@ -105,7 +108,8 @@ bool Cutscene::ApplySkipData(const SkipData& skipData) {
     if (skipData.cameraPos != Vec3(0)) camera->SetPosition(skipData.cameraPos);
     if (skipData.cameraZoom != 0) camera->orthoCamera->size = skipData.cameraZoom;
   }
-  for (const ItemData& item : skipData.items) item.hold.RestoreItem(SceneController::Instance()->GetItem(item.itemToHold));
+  for (const ItemData& item : skipData.items)
+    item.hold.RestoreItem(SceneController::Instance()->GetItem(item.itemToHold));
   for (const CharacterData& character : skipData.characters) RestoreCharacter(character);
 
   // A choice of building is offered even when nothing follows it.

@@ -45,11 +45,20 @@ void CutscenePlayer::ExecuteSequence(bool afterSkip) {
 
   if (step->Is(Kind::Camera) && !CameraController::Instance()) return NextSequence(false);
   switch (step->sequenceType) {
-    case Kind::Camera: MoveCamera(*step); break;
-    case Kind::Dialogue: StartDialogue(*step); break;
-    case Kind::Character: Act(*step); break;
-    case Kind::BlackScreen: ShowBlackScreen(*step); break;
-    case Kind::Building: return OfferBuilding(*step, afterSkip);
+    case Kind::Camera:
+      MoveCamera(*step);
+      break;
+    case Kind::Dialogue:
+      StartDialogue(*step);
+      break;
+    case Kind::Character:
+      Act(*step);
+      break;
+    case Kind::BlackScreen:
+      ShowBlackScreen(*step);
+      break;
+    case Kind::Building:
+      return OfferBuilding(*step, afterSkip);
   }
   // A step that was over at once has started its successor, which has seen to all this.
   if (!playing || playing->currentSequenceIndex != index) return;
@@ -78,8 +87,12 @@ void CutscenePlayer::MoveCamera(const CutsceneSequence& step) {
   const Vec3 from = shot.cameraStartPos != Vec3(0) ? shot.cameraStartPos : camera.Owner().LocalPosition();
   const float fromZoom = shot.cameraStartZoom > 0 ? shot.cameraStartZoom : camera.orthoCamera->size;
   const int token = playing->skipToken;
-  const auto move = [&](bool notify) { camera.CutsceneMove(from, shot.cameraEndPos, shot.cameraMoveDuration, notify, token); };
-  const auto zoom = [&](bool notify) { camera.CutsceneZoom(fromZoom, shot.cameraEndZoom, shot.cameraZoomDuration, notify, token); };
+  const auto move = [&](bool notify) {
+    camera.CutsceneMove(from, shot.cameraEndPos, shot.cameraMoveDuration, notify, token);
+  };
+  const auto zoom = [&](bool notify) {
+    camera.CutsceneZoom(fromZoom, shot.cameraEndZoom, shot.cameraZoomDuration, notify, token);
+  };
 
   // The longer one reports. It starts last, since one that takes no time reports at once.
   if (shot.zoomCamera && shot.cameraZoomDuration > shot.cameraMoveDuration) {
@@ -108,14 +121,16 @@ void CutscenePlayer::Act(const CutsceneSequence& step) {
     return mover.WalkToMarker(registry.GetMarker(act.walkToMarker), act.faceWalkToMarker, notify, token, run);
   }
   if (act.face) return mover.FaceMarker(registry.GetMarker(act.faceMarker), notify, token, act.dontResetMovement);
-  if (act.teleport) return mover.Teleport(registry.GetMarker(act.teleportMarker), act.faceTeleportMarker, notify, token);
+  if (act.teleport)
+    return mover.Teleport(registry.GetMarker(act.teleportMarker), act.faceTeleportMarker, notify, token);
   if (act.playAnimation) {
     animationsCoroutines.push_back(StartRoutine(TriggerCharAnimation(*actor, act.triggerName, !act.dontResetMovement)));
   }
   if (notify && (item || act.playAnimation)) Advance(false);
 }
 
-Routine CutscenePlayer::TriggerCharAnimation(SceneController::SceneCharacter actor, std::string trigger, bool resetMovement) {
+Routine CutscenePlayer::TriggerCharAnimation(SceneController::SceneCharacter actor, std::string trigger,
+                                             bool resetMovement) {
   if (!actor.characterAnimator) co_return;
   co_await SceneController::ResetAnimator(actor, resetMovement);
   co_await Seconds(kGesturePause);

@@ -20,7 +20,8 @@ DESCRIBE(CutsceneSequence, Asset,
                 characterSettings, blackScreenSettings, buildingSettings, eventSettings));
 
 bool CutsceneSequence::ClosesPart() const {
-  return Is(Cutscene::SequenceType::Building) || (Is(Cutscene::SequenceType::BlackScreen) && blackScreenSettings.isEndOfDay);
+  return Is(Cutscene::SequenceType::Building) ||
+         (Is(Cutscene::SequenceType::BlackScreen) && blackScreenSettings.isEndOfDay);
 }
 
 }  // namespace game

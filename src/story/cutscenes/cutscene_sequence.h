@@ -76,7 +76,9 @@ class CutsceneSequence : public Asset {
 
   bool Is(Cutscene::SequenceType type) const { return sequenceType == type; }
   /// Null for a step of another kind.
-  Dialogue* GetDialogue() const { return Is(Cutscene::SequenceType::Dialogue) ? dialogueSettings.dialogue.get() : nullptr; }
+  Dialogue* GetDialogue() const {
+    return Is(Cutscene::SequenceType::Dialogue) ? dialogueSettings.dialogue.get() : nullptr;
+  }
   bool ClosesPart() const;
 };
 

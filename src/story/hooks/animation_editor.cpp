@@ -52,7 +52,8 @@ DESCRIBE_RECORD(AnimationEditor::EventObject, FIELDS(obj, ObjectState));
 DESCRIBE_RECORD(AnimationEditor::ColliderObject, FIELDS(coll, ObjectState));
 DESCRIBE_RECORD(AnimationEditor::ParticleObject, FIELDS(particleSystem, particleAction));
 DESCRIBE_RECORD(AnimationEditor::CharacterEvent, FIELDS(character, eventToDo, marker, faceMarker));
-DESCRIBE(AnimationEditor, Component, FIELDS(events, faders, objects, colliders, particles, addItemAction, characterEvents),
+DESCRIBE(AnimationEditor, Component,
+         FIELDS(events, faders, objects, colliders, particles, addItemAction, characterEvents),
          ACTIONS(InvokeEvent, InvokeAll, Fade, FadeAll, Enable, EnableAll, EnableCollider, PlayParticle, TriggerAll,
                  AddItemAction, InvokeCharacterEvent, AnimationPlay, Log, IsHandEmpty, ChangeInventoryImage,
                  CloseComposite, SetStayActive, EnableComposite, DisableComposite, DestroySlot));

@@ -37,13 +37,14 @@ void LightDots() {
 
 DESCRIBE(AchievementObjectLoader, ScrollObjectLoader);
 DESCRIBE_RECORD(AchievementDataMobile,
-                FIELDS(achievement, reward, coununterMaxValue, waitTime, achievementTitle, achievementTitleLocalizationKey,
-                       achievementDescription, achievementDescriptionLocalizationKey, atlasReference, atlasedSpriteName));
+                FIELDS(achievement, reward, coununterMaxValue, waitTime, achievementTitle,
+                       achievementTitleLocalizationKey, achievementDescription, achievementDescriptionLocalizationKey,
+                       atlasReference, atlasedSpriteName));
 DESCRIBE_RECORD(AchievementManagerMobile::AtlasedSprite, FIELDS(atlasReference, atlasedSpriteName));
 DESCRIBE(AchievementManagerMobile, Component,
-         FIELDS(achievements, AchievementScrollView, AchievementContent, achievementTemplate, coinsRewardImage, hintRewardImage,
-                skipRewardImage, energyRewardImage, achievementPopup, achievementPopupText, achievementPopupImage,
-                popupImageSpriteAddressable),
+         FIELDS(achievements, AchievementScrollView, AchievementContent, achievementTemplate, coinsRewardImage,
+                hintRewardImage, skipRewardImage, energyRewardImage, achievementPopup, achievementPopupText,
+                achievementPopupImage, popupImageSpriteAddressable),
          ACTIONS(CheckAchievementInsancesVisibility, CloseAchievementPanel));
 
 void AchievementObjectLoader::InitialSetup() {
@@ -76,18 +77,24 @@ Routine AchievementManagerMobile::LoadWhenReady() {
 }
 
 void AchievementManagerMobile::CheckDialogueInDayAchievement() {
-  StepMilestones(XmlLoader::profile->DaysSys.FinishedDialogueWithoutSkip,
-                 {{WATCH_ALL_DIALOGUE_IN_1_DAY, 1}, {WATCH_ALL_DIALOGUE_IN_3_DAYS, 3}, {WATCH_ALL_DIALOGUE_IN_6_DAYS, 6}, {WATCH_ALL_DIALOGUE_IN_10_DAYS, 10}});
+  StepMilestones(XmlLoader::profile->DaysSys.FinishedDialogueWithoutSkip, {{WATCH_ALL_DIALOGUE_IN_1_DAY, 1},
+                                                                           {WATCH_ALL_DIALOGUE_IN_3_DAYS, 3},
+                                                                           {WATCH_ALL_DIALOGUE_IN_6_DAYS, 6},
+                                                                           {WATCH_ALL_DIALOGUE_IN_10_DAYS, 10}});
 }
 
 void AchievementManagerMobile::FinishMgWithoutResetAchievement() {
-  StepMilestones(XmlLoader::profile->Achievement.CompletedMgWithouReset,
-                 {{COMPLETE_5_MG_WITHOUT_RESET, 5}, {COMPLETE_10_MG_WITHOUT_RESET, 10}, {COMPLETE_15_MG_WITHOUT_RESET, 15}, {COMPLETE_20_MG_WITHOUT_RESET, 20}});
+  StepMilestones(XmlLoader::profile->Achievement.CompletedMgWithouReset, {{COMPLETE_5_MG_WITHOUT_RESET, 5},
+                                                                          {COMPLETE_10_MG_WITHOUT_RESET, 10},
+                                                                          {COMPLETE_15_MG_WITHOUT_RESET, 15},
+                                                                          {COMPLETE_20_MG_WITHOUT_RESET, 20}});
 }
 
 void AchievementManagerMobile::FinishMgInLessThanMinute() {
-  StepMilestones(XmlLoader::profile->Achievement.FinishedInLessThanMinute,
-                 {{COMPLETE_1_LVL_IN_1_MIN, 1}, {COMPLETE_3_LVL_IN_1_MIN, 3}, {COMPLETE_6_LVL_IN_1_MIN, 6}, {COMPLETE_10_LVL_IN_1_MIN, 10}});
+  StepMilestones(XmlLoader::profile->Achievement.FinishedInLessThanMinute, {{COMPLETE_1_LVL_IN_1_MIN, 1},
+                                                                            {COMPLETE_3_LVL_IN_1_MIN, 3},
+                                                                            {COMPLETE_6_LVL_IN_1_MIN, 6},
+                                                                            {COMPLETE_10_LVL_IN_1_MIN, 10}});
 }
 
 void AchievementManagerMobile::CompletedDayAchievement(Ref<Day> currentDay) {
@@ -106,7 +113,8 @@ void AchievementManagerMobile::StepMilestones(int reached, std::initializer_list
 void AchievementManagerMobile::AddAchievement(Achievement kind, bool popup) {
   AchievementDataMobile* data = Find(kind);
   if (!data || data->isClaimed) return;
-  if (data->coununterCurrentValue < data->coununterMaxValue && ++data->coununterCurrentValue == data->coununterMaxValue) {
+  if (data->coununterCurrentValue < data->coununterMaxValue &&
+      ++data->coununterCurrentValue == data->coununterMaxValue) {
     data->isCompleted = true;
     if (popup) StartRoutine(PlayPopupAnimation(kind, data->waitTime));
     LightDots();
@@ -123,7 +131,8 @@ Routine AchievementManagerMobile::PlayPopupAnimation(Achievement kind, float wai
 
 void AchievementManagerMobile::ActivatePopup(const AchievementDataMobile& definition) const {
   AudioManagerMobile::Notify(&AudioManagerMobile::achievementNotification);
-  popupImageSpriteAddressable->ShowFromAtlas(definition.atlasReference, definition.atlasedSpriteName, achievementPopupImage);
+  popupImageSpriteAddressable->ShowFromAtlas(definition.atlasReference, definition.atlasedSpriteName,
+                                             achievementPopupImage);
   SetLocalizedText(*achievementPopupText, definition.achievementTitleLocalizationKey, definition.achievementTitle);
   achievementPopup->SetActive(true);
 }
@@ -192,18 +201,22 @@ void AchievementManagerMobile::SetupAchievementInstance(const AchievementObjectL
   }
 }
 
-void AchievementManagerMobile::ApplyAchievementData(AchievementMobile& entry, const AchievementDataMobile& definition) const {
+void AchievementManagerMobile::ApplyAchievementData(AchievementMobile& entry,
+                                                    const AchievementDataMobile& definition) const {
   entry.Owner().SetName(std::string(NameOf(definition.achievement)));
   entry.achievement = definition.achievement;
   entry.reward = definition.reward;
   SetLocalizedText(*entry.title, definition.achievementTitleLocalizationKey, definition.achievementTitle);
-  SetLocalizedText(*entry.description, definition.achievementDescriptionLocalizationKey, definition.achievementDescription);
-  entry.achievementImageSpriteAddressable->ShowFromAtlas(definition.atlasReference, definition.atlasedSpriteName, entry.achievementImage);
+  SetLocalizedText(*entry.description, definition.achievementDescriptionLocalizationKey,
+                   definition.achievementDescription);
+  entry.achievementImageSpriteAddressable->ShowFromAtlas(definition.atlasReference, definition.atlasedSpriteName,
+                                                         entry.achievementImage);
 
   // Entries are passed from row to row, so every kind of reward must set its picture.
   const std::array icons{&coinsRewardImage, &energyRewardImage, &energyRewardImage, &hintRewardImage, &skipRewardImage};
   const AtlasedSprite& icon = *icons.at(static_cast<size_t>(definition.reward.type));
-  entry.claimRewardImageSpriteAddressable->ShowFromAtlas(icon.atlasReference, icon.atlasedSpriteName, entry.claimRewardImage);
+  entry.claimRewardImageSpriteAddressable->ShowFromAtlas(icon.atlasReference, icon.atlasedSpriteName,
+                                                         entry.claimRewardImage);
   entry.UpdateGraphics();
 }
 

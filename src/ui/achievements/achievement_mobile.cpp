@@ -11,14 +11,21 @@
 
 namespace game {
 
-DESCRIBE_ENUM(AchievementMobile::Achievement, WATCH_ALL_DIALOGUE_IN_1_DAY, WATCH_ALL_DIALOGUE_IN_3_DAYS, WATCH_ALL_DIALOGUE_IN_6_DAYS, WATCH_ALL_DIALOGUE_IN_10_DAYS, COMPLETE_5_MG_WITHOUT_RESET, COMPLETE_10_MG_WITHOUT_RESET, COMPLETE_15_MG_WITHOUT_RESET, COMPLETE_1_DAY, COMPLETE_2_DAYS, COMPLETE_3_DAYS, COMPLETE_4_DAYS, COMPLETE_5_DAYS, COMPLETE_6_DAYS, COMPLETE_7_DAYS, COMPLETE_8_DAYS, COMPLETE_9_DAYS, COMPLETE_10_DAYS, COMPLETE_11_DAYS, COMPLETE_12_DAYS, COMPLETE_13_DAYS, COMPLETE_14_DAYS, COMPLETE_15_DAYS, COMPLETE_1_LVL_IN_1_MIN, COMPLETE_3_LVL_IN_1_MIN, COMPLETE_6_LVL_IN_1_MIN, COMPLETE_10_LVL_IN_1_MIN, COMPLETE_20_MG_WITHOUT_RESET);
+DESCRIBE_ENUM(AchievementMobile::Achievement, WATCH_ALL_DIALOGUE_IN_1_DAY, WATCH_ALL_DIALOGUE_IN_3_DAYS,
+              WATCH_ALL_DIALOGUE_IN_6_DAYS, WATCH_ALL_DIALOGUE_IN_10_DAYS, COMPLETE_5_MG_WITHOUT_RESET,
+              COMPLETE_10_MG_WITHOUT_RESET, COMPLETE_15_MG_WITHOUT_RESET, COMPLETE_1_DAY, COMPLETE_2_DAYS,
+              COMPLETE_3_DAYS, COMPLETE_4_DAYS, COMPLETE_5_DAYS, COMPLETE_6_DAYS, COMPLETE_7_DAYS, COMPLETE_8_DAYS,
+              COMPLETE_9_DAYS, COMPLETE_10_DAYS, COMPLETE_11_DAYS, COMPLETE_12_DAYS, COMPLETE_13_DAYS, COMPLETE_14_DAYS,
+              COMPLETE_15_DAYS, COMPLETE_1_LVL_IN_1_MIN, COMPLETE_3_LVL_IN_1_MIN, COMPLETE_6_LVL_IN_1_MIN,
+              COMPLETE_10_LVL_IN_1_MIN, COMPLETE_20_MG_WITHOUT_RESET);
 DESCRIBE_ENUM(AchievementMobile::State, LOCKED, UNCOMPLETED, COMPLETED, CLAIMED);
 DESCRIBE_ENUM(AchievementMobile::RewardType, COINS, ENERGY, MAX_ENERGY, HINT, SKIP);
 DESCRIBE_RECORD(AchievementMobile::AchievemntReward, FIELDS(type, amount));
 DESCRIBE(AchievementMobile, Component,
-         FIELDS(title, description, achievementCounter, claimRewardCountText, achievementImage, claimRewardImage, progressImg,
-                achievementImageSpriteAddressable, claimRewardImageSpriteAddressable, achievementImageLockedObject,
-                claimButtonLockedObject, rewardClaimedObject, progressObject, claimButton, claimParticle));
+         FIELDS(title, description, achievementCounter, claimRewardCountText, achievementImage, claimRewardImage,
+                progressImg, achievementImageSpriteAddressable, claimRewardImageSpriteAddressable,
+                achievementImageLockedObject, claimButtonLockedObject, rewardClaimedObject, progressObject, claimButton,
+                claimParticle));
 
 void AchievementMobile::OnCreate() {
   claimButton->onClick.AddListener(this, [this] { ClaimReward(reward); });
@@ -34,14 +41,16 @@ void AchievementMobile::UpdateGraphics() const {
   achievementCounter->text = fmt::format("{}/{}", data->coununterCurrentValue, data->coununterMaxValue);
 
   const bool isLocked = data->coununterCurrentValue == 0 || data->coununterCurrentValue < data->coununterMaxValue;
-  progressImg->fillAmount = InverseLerp(0, static_cast<float>(data->coununterMaxValue), static_cast<float>(data->coununterCurrentValue));
+  progressImg->fillAmount =
+      InverseLerp(0, static_cast<float>(data->coununterMaxValue), static_cast<float>(data->coununterCurrentValue));
   achievementImageLockedObject->SetActive(isLocked);
   claimButtonLockedObject->SetActive(isLocked);
   claimButton->interactable = !isLocked && data->isCompleted && !data->isClaimed;
 }
 
 void AchievementMobile::ClaimReward(AchievemntReward claimed) const {
-  constexpr std::array kKinds{RewardKind::Coins, RewardKind::Energy, RewardKind::EnergyExpand, RewardKind::Hint, RewardKind::Skip};
+  constexpr std::array kKinds{RewardKind::Coins, RewardKind::Energy, RewardKind::EnergyExpand, RewardKind::Hint,
+                              RewardKind::Skip};
   PayReward(kKinds.at(static_cast<size_t>(claimed.type)), claimed.amount);
   if (claimParticle) claimParticle->Play();
   claimButton->interactable = false;

@@ -102,7 +102,8 @@ void UIManagerMobile::ResetMinigameUI() const {
 
 void UIManagerMobile::ResetMinigameFinishPanels() const {
   if (!Display()) return;
-  if (AchievementManagerMobile::Instance()) SetActiveIfSet(AchievementManagerMobile::Instance()->achievementPopup, false);
+  if (AchievementManagerMobile::Instance())
+    SetActiveIfSet(AchievementManagerMobile::Instance()->achievementPopup, false);
   CameraController::BlockInput(false);
   Show({&MinigameUI::minigameWonUI, &MinigameUI::wellDoneUI, &MinigameUI::tapToOpenRewardUI}, false);
   HideTimeChallenge();
@@ -141,8 +142,12 @@ void UIManagerMobile::OpenSkipDialogue() {
 void UIManagerMobile::OpenSkipConfirmPanel() { OpenMinigamePanel(Menu::skipConfirm, &MinigameUI::skipConfirmPanel); }
 void UIManagerMobile::CloseSkipConfirmPanel() { CloseMinigamePanel(Menu::skipConfirm, &MinigameUI::skipConfirmPanel); }
 void UIManagerMobile::OpenNotEnoughSkipPanel() { OpenMinigamePanel(Menu::notEnoughSkip, &MinigameUI::notEnoughSkipUI); }
-void UIManagerMobile::CloseNotEnoughSkipPanel() { CloseMinigamePanel(Menu::notEnoughSkip, &MinigameUI::notEnoughSkipUI); }
-void UIManagerMobile::CloseNotEnoughHintPanel() { CloseMinigamePanel(Menu::notEnoughHint, &MinigameUI::notEnoughHintUI); }
+void UIManagerMobile::CloseNotEnoughSkipPanel() {
+  CloseMinigamePanel(Menu::notEnoughSkip, &MinigameUI::notEnoughSkipUI);
+}
+void UIManagerMobile::CloseNotEnoughHintPanel() {
+  CloseMinigamePanel(Menu::notEnoughHint, &MinigameUI::notEnoughHintUI);
+}
 
 void UIManagerMobile::OpenNotEnoughHintPanel() {
   if (Display()) CameraController::BlockInput(true);
@@ -164,7 +169,8 @@ void UIManagerMobile::OpenHintBuyPanel() {
 void UIManagerMobile::SetUI(bool visible) {
   if (!Display()) return;
   if (!visible) return SetNone();
-  ContainsText(Scenes::ActiveName(), "HO") || ContainsText(Scenes::ActiveName(), "MG") ? SetInventoryHO() : SetInventory();
+  ContainsText(Scenes::ActiveName(), "HO") || ContainsText(Scenes::ActiveName(), "MG") ? SetInventoryHO()
+                                                                                       : SetInventory();
 }
 
 void UIManagerMobile::SetInventoryHO() {

@@ -61,20 +61,22 @@ DESCRIBE(UIManagerMobile, Component,
                 playButtonCutscene, playPanelTaskObject, facebookLikeBtn, instagramFollowBtn, facebookLikePanel,
                 facebookLikeRewardPanel, instagramFollowPanel, instagramFollowRewardPanel, facebookLikeRewardTxt,
                 instagramFollowRewardTxt),
-         FIELDS(fadeImage, fadeOutDuration, fadeInDuration, fadeWait, loadingPanel, loadingImages, videoPlayer, introVideoClip,
-                introVideoReference, videoSkipButton, introVideoSubtitlesText, saveDialogueObject, cloudSaveDateText,
-                localSaveDateText, cloudSaveSelectBtn, localSaveSelectBtn, minigameUISpawn, minigameUIPrefab,
-                minigameUIReference),
+         FIELDS(fadeImage, fadeOutDuration, fadeInDuration, fadeWait, loadingPanel, loadingImages, videoPlayer,
+                introVideoClip, introVideoReference, videoSkipButton, introVideoSubtitlesText, saveDialogueObject,
+                cloudSaveDateText, localSaveDateText, cloudSaveSelectBtn, localSaveSelectBtn, minigameUISpawn,
+                minigameUIPrefab, minigameUIReference),
          ACTIONS(ShowMainSceneUI, HideMainSceneUI, OpenMainSceneUI, CloseMainSceneUI, PlayMinigame, OpenPlayPanel,
                  ClosePlayPanel, OpenTasksPanel, CloseTasksPanel, FocusCurrentTask, ShowNewTaskNotification,
-                 OpenLowEnergyPanel, CloseLowEnergyPanel, OpenToBeContinuedPanel, CloseToBeContinuedPanel, OpenMoreGamesPanel,
-                 CloseMoreGamesPanel, OpenShopActionUI, CloseShopActionUI, OpenFacebookPanel, CloseFacebookPanel, LikeUsOnFb,
-                 OpenFacebookRewardPanel, CloseFacebookRewardPanel, OpenInstagramPanel, CloseInstagramPanel, FollowUsOnIG,
-                 OpenInstagramRewardPanel, CloseInstagramRewardPanel, QuitGame, CloseQuitPanel, ConfirmQuit),
-         ACTIONS(OpenPauseMenu, ClosePauseMenu, ResetPauseMenu, OpenPauseMenuOptions, OpenPauseMenuBuyPanel, OpenCoinsBuyPanel,
-                 OpenEnergyBuyPanel, OpenSalesBuyPanel, OpenSkipBuyPanel, OpenHintBuyPanel, SkipIntroVideo, VideoFinished,
-                 PlayStartingVideo, ResetMinigameFinishPanels, Activate, Dectivate, ExitButtonClosePanel, StartTutorial,
-                 SkipCutscene, ActivateCameraBlocker, DeactivateCameraBlocker, ClaimMinigameReward));
+                 OpenLowEnergyPanel, CloseLowEnergyPanel, OpenToBeContinuedPanel, CloseToBeContinuedPanel,
+                 OpenMoreGamesPanel, CloseMoreGamesPanel, OpenShopActionUI, CloseShopActionUI, OpenFacebookPanel,
+                 CloseFacebookPanel, LikeUsOnFb, OpenFacebookRewardPanel, CloseFacebookRewardPanel, OpenInstagramPanel,
+                 CloseInstagramPanel, FollowUsOnIG, OpenInstagramRewardPanel, CloseInstagramRewardPanel, QuitGame,
+                 CloseQuitPanel, ConfirmQuit),
+         ACTIONS(OpenPauseMenu, ClosePauseMenu, ResetPauseMenu, OpenPauseMenuOptions, OpenPauseMenuBuyPanel,
+                 OpenCoinsBuyPanel, OpenEnergyBuyPanel, OpenSalesBuyPanel, OpenSkipBuyPanel, OpenHintBuyPanel,
+                 SkipIntroVideo, VideoFinished, PlayStartingVideo, ResetMinigameFinishPanels, Activate, Dectivate,
+                 ExitButtonClosePanel, StartTutorial, SkipCutscene, ActivateCameraBlocker, DeactivateCameraBlocker,
+                 ClaimMinigameReward));
 
 void UIManagerMobile::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;
@@ -88,7 +90,8 @@ void UIManagerMobile::OnCreate() {
 void UIManagerMobile::ShowMainSceneUI() {
   const TaskData* task = CurrentTask();
   const Ref<TutorialManager> tutorials = TutorialManager::Instance();
-  if (task && task->taskState != TaskState::unlocked && tutorials && !tutorials->CheckFinished(tutorials->cutsceneButtonTutorialName)) {
+  if (task && task->taskState != TaskState::unlocked && tutorials &&
+      !tutorials->CheckFinished(tutorials->cutsceneButtonTutorialName)) {
     tutorials->SpawnTutorial(tutorials->cutsceneButtonTutorialName);
   }
   mainSceneUIParent->SetActive(true);
@@ -146,7 +149,8 @@ void UIManagerMobile::UpdatePlayPanel() const {
   const TaskData* task = CurrentTask();
   if (!task || !playPanelTaskObject) return;
   playPanelTaskObject->taskData = task->Copy();
-  playPanelTaskObject->initialSetupDone ? playPanelTaskObject->UpdateTaskObject() : playPanelTaskObject->SetupTaskObject();
+  playPanelTaskObject->initialSetupDone ? playPanelTaskObject->UpdateTaskObject()
+                                        : playPanelTaskObject->SetupTaskObject();
 
   const bool isOpen = task->taskState == TaskState::unlocked;
   const LevelsController::DifficultyLevel difficulty = task->taskLevel.difficulty;
@@ -212,7 +216,8 @@ void UIManagerMobile::FocusCurrentTask() const {
   LayOutWidgets();
   const auto inList = [&](const Object& object) { return tasksScrollRect->Owner().ToLocal(object.Position()).x; };
   const float target = taskFocusXOffset + inList(*taskToFocus) - kFocusInCards * Widget::Of(*taskToFocus).size.x;
-  tasksContentHolder->SetAnchoredPosition({inList(tasksContentHolder->Owner()) - target, tasksContentHolder->AnchoredPosition().y});
+  tasksContentHolder->SetAnchoredPosition(
+      {inList(tasksContentHolder->Owner()) - target, tasksContentHolder->AnchoredPosition().y});
 }
 
 Routine UIManagerMobile::CheckForNewTask(bool force) {
@@ -226,7 +231,8 @@ Routine UIManagerMobile::CheckForNewTask(bool force) {
   } else if (XmlLoader::profile && XmlLoader::profile->DaysSys.CutsceneFinished) {
     watched = days->firstCutscene;
   }
-  if (watched && watched->activateTask) days->ActivateTask(watched->taskToActivate.dayID, watched->taskToActivate.taskID);
+  if (watched && watched->activateTask)
+    days->ActivateTask(watched->taskToActivate.dayID, watched->taskToActivate.taskID);
 }
 
 void UIManagerMobile::SkipCutscene() { CutscenePlayer::Instance()->Skip(); }

@@ -101,8 +101,8 @@ class UIManagerMobile : public Component, public Single<UIManagerMobile> {
   void LoadListPools() const;
   void ActivateAchievementDots(bool enable);
 
-  /// The rule of every panel on the map: opening closes the display if that is shown, and puts the panel on the stack of
-  /// open menus; closing undoes both. `panel` may be none.
+  /// The rule of every panel on the map: opening closes the display if that is shown, and puts the panel on the stack
+  /// of open menus; closing undoes both. `panel` may be none.
   void OpenPanel(Menu entry, const Ref<Object>& panel);
   void ClosePanel(Menu entry, const Ref<Object>& panel);
   /// The display's half of that rule.

@@ -145,7 +145,8 @@ void UIManagerMobile::OpenPauseMenu() {
   PauseMinigame(true);
   ResetPauseMenu();
   OpenPanel(Menu::pause, ObjectOf(pauseMenu));
-  if (const Ref<TutorialManager> tutorials = TutorialManager::Instance()) tutorials->SpawnTutorial(tutorials->pauseMenuTutorialName);
+  if (const Ref<TutorialManager> tutorials = TutorialManager::Instance())
+    tutorials->SpawnTutorial(tutorials->pauseMenuTutorialName);
 }
 
 void UIManagerMobile::ClosePauseMenu() {

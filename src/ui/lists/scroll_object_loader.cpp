@@ -8,7 +8,8 @@
 namespace game {
 
 DESCRIBE(ScrollObjectLoader, Component, FIELDS(loadLocation, pool));
-DESCRIBE(RectOverlapCheck, Component, FIELDS(firstOverlapObject, secondOverlapObject, scrollRect, loader, cameraInstance),
+DESCRIBE(RectOverlapCheck, Component,
+         FIELDS(firstOverlapObject, secondOverlapObject, scrollRect, loader, cameraInstance),
          ACTIONS(Setup, CheckVisibility));
 
 void ScrollObjectLoader::JoinList(Ref<ScrollObjectPool> entries, Ref<ScrollView> list, Ref<Camera> camera) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/scroll_view.h"
 #include "core/game.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace game {
 

@@ -32,8 +32,8 @@ void Close(Menu entry, const Ref<Object>& panel) {
 }  // namespace
 
 DESCRIBE(MainMenuMobile, Component,
-         FIELDS(introVideo, introVideoSubtitles, facebookLoginButton, mobileButtonsObject, standaloneButtonsObject, newGamePanel,
-                chooseDifficultyPanel),
+         FIELDS(introVideo, introVideoSubtitles, facebookLoginButton, mobileButtonsObject, standaloneButtonsObject,
+                newGamePanel, chooseDifficultyPanel),
          ACTIONS(Play, FacebookLogin, ShowNewGameDialogue, CloseNewGameDialogue, ShowChooseDifficultyPanel,
                  CloseChooseDifficultyPanel, SelectDifficulty, StartNewGame));
 

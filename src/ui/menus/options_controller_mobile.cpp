@@ -16,9 +16,11 @@
 namespace game {
 
 DESCRIBE(OptionsControllerMobile, Component,
-         FIELDS(optionsPanel, musicOffButton, musicOnButton, sfxOffButton, sfxOnButton, fbLog, fbConnectText, fbConnectedString,
-                fbConnectedLocalizationString, fbConnectString, fbConnectLocalizationString, email, subject, body),
-         ACTIONS(CloseOptions, TurnOnMusic, TurnOffMusic, TurnOnSfx, TurnOffSfx, FacebookLogin, GooglePlayLogin, Support));
+         FIELDS(optionsPanel, musicOffButton, musicOnButton, sfxOffButton, sfxOnButton, fbLog, fbConnectText,
+                fbConnectedString, fbConnectedLocalizationString, fbConnectString, fbConnectLocalizationString, email,
+                subject, body),
+         ACTIONS(CloseOptions, TurnOnMusic, TurnOffMusic, TurnOnSfx, TurnOffSfx, FacebookLogin, GooglePlayLogin,
+                 Support));
 
 void OptionsControllerMobile::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyComponent)) return;
@@ -89,7 +91,8 @@ void OptionsControllerMobile::FacebookLogin() { FacebookConnection::Instance()->
 
 void OptionsControllerMobile::GooglePlayLogin() {
   if (GameService::Get().IsAuthenticated()) return;
-  GameService::Get().Authenticate({this, [](bool success) { LogInfo("{}", success ? "Signed in to google play" : "Google play failed"); }});
+  GameService::Get().Authenticate(
+      {this, [](bool success) { LogInfo("{}", success ? "Signed in to google play" : "Google play failed"); }});
 }
 
 void OptionsControllerMobile::SendEmail() const {

@@ -22,12 +22,13 @@ DESCRIBE_RECORD(PauseMenuMobile::ShopPanelEvents, FIELDS(eventToInvoke));
 DESCRIBE(PauseMenuMobile, Component,
          FIELDS(pauseMenuButtons, continueButton, helpButton, achievementButton, optionsButton, collectibleButton, quit,
                 achievementPanel, helpPanel, shopPanel, collectiblePanel, optionsController, shopUIResetEvents,
-                shopUIOpenCoinsPanel, shopUIOpenEnergyPanel, shopUIOpenHintPanel, shopUIOpenSkipPanel, shopUIOpenSalesPanel,
-                shopUIScrollRectList, adRewardPanel, adRewardAmountTxt, adRewardClaimBtn, energyImage, energyText,
-                energyRemainingTimeText),
-         ACTIONS(Continue, MenuButtonsState, AchievementActiveState, HelpActiveState, OptionsActiveState, ShopActiveState,
-                 CollectibleActiveState, ChangeActivePanel, CloseActivePanel, CloseAllPanels, ResetShopUI, ResetShopScrollViews,
-                 OpenShopUICoins, OpenShopUIEnergy, OpenShopUIHint, OpenShopUISkip, OpenShopUISales, CloseAdRewardPanel));
+                shopUIOpenCoinsPanel, shopUIOpenEnergyPanel, shopUIOpenHintPanel, shopUIOpenSkipPanel,
+                shopUIOpenSalesPanel, shopUIScrollRectList, adRewardPanel, adRewardAmountTxt, adRewardClaimBtn,
+                energyImage, energyText, energyRemainingTimeText),
+         ACTIONS(Continue, MenuButtonsState, AchievementActiveState, HelpActiveState, OptionsActiveState,
+                 ShopActiveState, CollectibleActiveState, ChangeActivePanel, CloseActivePanel, CloseAllPanels,
+                 ResetShopUI, ResetShopScrollViews, OpenShopUICoins, OpenShopUIEnergy, OpenShopUIHint, OpenShopUISkip,
+                 OpenShopUISales, CloseAdRewardPanel));
 
 void PauseMenuMobile::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;
@@ -104,7 +105,8 @@ void PauseMenuMobile::CloseActivePanel() {
 }
 
 void PauseMenuMobile::CloseAllPanels() {
-  for (const Ref<TqUiPanel>& panel : {achievementPanel, shopPanel, helpPanel, optionsController->optionsPanel, collectiblePanel}) {
+  for (const Ref<TqUiPanel>& panel :
+       {achievementPanel, shopPanel, helpPanel, optionsController->optionsPanel, collectiblePanel}) {
     if (panel && panel->Owner().IsActive()) panel->Hide();
   }
   MenuButtonsState(true);

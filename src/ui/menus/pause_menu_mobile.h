@@ -23,8 +23,8 @@ class PauseMenuMobile : public Component, public Single<PauseMenuMobile> {
   Ref<OptionsControllerMobile> optionsController;
 
   /// These choose the shop's pages.
-  ShopPanelEvents shopUIResetEvents, shopUIOpenCoinsPanel, shopUIOpenEnergyPanel, shopUIOpenHintPanel, shopUIOpenSkipPanel,
-      shopUIOpenSalesPanel;
+  ShopPanelEvents shopUIResetEvents, shopUIOpenCoinsPanel, shopUIOpenEnergyPanel, shopUIOpenHintPanel,
+      shopUIOpenSkipPanel, shopUIOpenSalesPanel;
   std::vector<Ref<ScrollView>> shopUIScrollRectList;
 
   Ref<Object> adRewardPanel;

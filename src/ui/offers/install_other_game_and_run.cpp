@@ -9,7 +9,8 @@ namespace game {
 
 DESCRIBE(InstallOtherGameAndRun, Component,
          FIELDS(gameURL, gameSprite, gameImage, panel, closeInstalOtherGameButton, installOtherGame),
-         ACTIONS(CloseInstalOtherGameAndRun, InstallOtherGame, IsAppInstalled, getPackageManager, getLaunchIntentForPackage));
+         ACTIONS(CloseInstalOtherGameAndRun, InstallOtherGame, IsAppInstalled, getPackageManager,
+                 getLaunchIntentForPackage));
 
 void InstallOtherGameAndRun::OnCreate() {
   gameImage->sprite = gameSprite;

@@ -8,8 +8,10 @@
 namespace game {
 
 DESCRIBE_RECORD(CardInfo, FIELDS(cardImage, gameURL, gameName, additionalLabel));
-DESCRIBE(MoreGamesControl, Component, FIELDS(cards, card1, card2, card3, leftButton, rightButton, gameName, additionaNameLabel),
-         ACTIONS(ArrowLeft, ArrowRight, OpenGameURL), ACTION_AS("OnPointerEnter", [](Self& self) { self.Highlight(true); }),
+DESCRIBE(MoreGamesControl, Component,
+         FIELDS(cards, card1, card2, card3, leftButton, rightButton, gameName, additionaNameLabel),
+         ACTIONS(ArrowLeft, ArrowRight, OpenGameURL),
+         ACTION_AS("OnPointerEnter", [](Self& self) { self.Highlight(true); }),
          ACTION_AS("OnPointerExit", [](Self& self) { self.Highlight(false); }));
 
 void MoreGamesControl::OnStart() {

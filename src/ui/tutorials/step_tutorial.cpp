@@ -26,8 +26,8 @@ bool PutAround(Object& circle, const std::string& name, Vec3 offset) {
 }  // namespace
 
 DESCRIBE_RECORD(TutorialStep,
-                FIELDS(description, tutorialItemName, wateTime, offset, clickToContinue, inScene, additionalCircle, targetItem,
-                       wateTimeForAdditionaCircle, offsetForAdditionalCircle, offsetDescriptionWindow,
+                FIELDS(description, tutorialItemName, wateTime, offset, clickToContinue, inScene, additionalCircle,
+                       targetItem, wateTimeForAdditionaCircle, offsetForAdditionalCircle, offsetDescriptionWindow,
                        offsetForDescriptionWindow, addionalCondition, onDestroy, itemToCheck, sceneOfTargetedItem));
 DESCRIBE(StepTutorial, Component,
          FIELDS(tutorialSteps, mask, circle, additionalCircle, descriptionWindow, clickToContinue, descriptionText),
@@ -62,8 +62,10 @@ bool StepTutorial::IsTutorialItem(const std::string& itemName) const {
 void StepTutorial::OnUpdate() {
   if (!isPlaying || !Input::WentDown()) return;
   const Ref<Object> selected = Pointer::Selected();
-  if (selected && !IsInMenuScene() && selected->Name() == currentObjectToInteract && !Step().clickToContinue) SetTutorialStep();
-  if (isPlaying && Step().clickToContinue && Scenes::ActiveName() == Step().inScene && !Step().addionalCondition && Time::Scale() != 0) {
+  if (selected && !IsInMenuScene() && selected->Name() == currentObjectToInteract && !Step().clickToContinue)
+    SetTutorialStep();
+  if (isPlaying && Step().clickToContinue && Scenes::ActiveName() == Step().inScene && !Step().addionalCondition &&
+      Time::Scale() != 0) {
     SetTutorialStep();
   }
 }
@@ -81,7 +83,8 @@ void StepTutorial::SetButtonsInteraction(bool state) {
 }
 
 void StepTutorial::ActivateButtonFromTutorialList() const {
-  const auto wanted = std::ranges::find_if(buttons, [&](const Ref<Button>& each) { return each && each->Name() == currentObjectToInteract; });
+  const auto wanted = std::ranges::find_if(
+      buttons, [&](const Ref<Button>& each) { return each && each->Name() == currentObjectToInteract; });
   if (wanted != buttons.end()) (*wanted)->interactable = true;
 }
 
@@ -102,10 +105,12 @@ Routine StepTutorial::SetTutorialGraphic() {
 void StepTutorial::PositionTutorialGraphicElements(const TutorialStep& step) const {
   const Vec3 place = circle->LocalPosition();
   const bool isOnTheLeft = place.x < 0;
-  const float towardsMiddle = (isOnTheLeft ? kWindowDistance : -kWindowDistance) * descriptionText->GetWidget().Size().x;
+  const float towardsMiddle =
+      (isOnTheLeft ? kWindowDistance : -kWindowDistance) * descriptionText->GetWidget().Size().x;
   const bool isShifted = isOnTheLeft && step.additionalCircle && step.offsetDescriptionWindow;
   descriptionWindow->SetActive(true);
-  descriptionWindow->SetLocalPosition(Vec3(place.x + towardsMiddle, place.y, 0) + (isShifted ? step.offsetForDescriptionWindow : Vec3(0)));
+  descriptionWindow->SetLocalPosition(Vec3(place.x + towardsMiddle, place.y, 0) +
+                                      (isShifted ? step.offsetForDescriptionWindow : Vec3(0)));
 }
 
 Routine StepTutorial::CheckForAdditionalCondition() {

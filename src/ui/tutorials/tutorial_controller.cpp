@@ -30,12 +30,13 @@ Ref<Object> MinigameButton(Ref<Button> MinigameUI::* button) {
 }  // namespace
 
 DESCRIBE_RECORD(TutorialController::TutorialSequence,
-                FIELDS(startDelay, eventToInvoke, tutorialDialogueObject, onlyDialogue, colliderToEnableName, colliderToEnable,
-                       disablePreviousColliders, enableColliderAfterTutorial, isHintTutorial, isSkipTutorial, isZoomTutorial,
-                       zoomIn, zoomOut, dontShowCursor, customHandIcon, customHandIconPosition));
+                FIELDS(startDelay, eventToInvoke, tutorialDialogueObject, onlyDialogue, colliderToEnableName,
+                       colliderToEnable, disablePreviousColliders, enableColliderAfterTutorial, isHintTutorial,
+                       isSkipTutorial, isZoomTutorial, zoomIn, zoomOut, dontShowCursor, customHandIcon,
+                       customHandIconPosition));
 DESCRIBE(TutorialController, Component, FIELDS(sequences),
-         ACTIONS(NextSequence, CloseSequenceDialogue, SetupTutorial, EnableCollider, DisableCollider, IncreaseUICanvasOrder,
-                 DecreaseUICanvasOrder, OpenTasksPanel, CloseTasksPanel, PlayButtonClick));
+         ACTIONS(NextSequence, CloseSequenceDialogue, SetupTutorial, EnableCollider, DisableCollider,
+                 IncreaseUICanvasOrder, DecreaseUICanvasOrder, OpenTasksPanel, CloseTasksPanel, PlayButtonClick));
 
 void TutorialController::OnCreate() {
   SetActiveIfSet(Instance(), false);
@@ -81,7 +82,8 @@ void TutorialController::NextSequence() {
 void TutorialController::BeginSequence() {
   if (!GetCurrentSequence()) return;
   TutorialSequence& step = sequences[currentSequenceIndex];
-  step.colliderToEnable = FirstNamed(Locked(), step.colliderToEnableName) ? TryToFindCollider(step.colliderToEnableName) : nullptr;
+  step.colliderToEnable =
+      FirstNamed(Locked(), step.colliderToEnableName) ? TryToFindCollider(step.colliderToEnableName) : nullptr;
   step.eventToInvoke.Invoke();
   if (!step.tutorialDialogueObject) return ContinueSequence();
   step.tutorialDialogueObject->SetActive(true);
@@ -120,7 +122,8 @@ void TutorialController::ContinueSequence() {
 }
 
 void TutorialController::ShowHand(const TutorialSequence& step, Ref<Object> pointAt) {
-  const Ref<Object> hand = step.customHandIcon ? step.customHandIcon : TutorialManager::Instance()->defaultTutorialHandObject;
+  const Ref<Object> hand =
+      step.customHandIcon ? step.customHandIcon : TutorialManager::Instance()->defaultTutorialHandObject;
   if (!hand || step.dontShowCursor) return;
   if (step.customHandIconPosition) pointAt = step.customHandIconPosition;
   currentHandObject = hand;

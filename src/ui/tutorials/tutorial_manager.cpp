@@ -33,10 +33,12 @@ void EnableMinigameButtons(bool on) {
 
 }  // namespace
 
-DESCRIBE_RECORD(TutorialManager::Tutorial, FIELDS(tutorialObject, tutorialName, tutorialObjectAddress, limitedLevel, levelNumber));
+DESCRIBE_RECORD(TutorialManager::Tutorial,
+                FIELDS(tutorialObject, tutorialName, tutorialObjectAddress, limitedLevel, levelNumber));
 DESCRIBE(TutorialManager, Component,
          FIELDS(welcomeTutorialName, dailyRewardTutorialName, mapTutorialName, timeChallengeTutorialName,
-                cutsceneButtonTutorialName, pauseMenuTutorialName, tutorialsList, defaultTutorialHandObject, tutorialSpawn),
+                cutsceneButtonTutorialName, pauseMenuTutorialName, tutorialsList, defaultTutorialHandObject,
+                tutorialSpawn),
          ACTIONS(SpawnTutorial));
 
 bool IsOnMap() { return GameManagerMobile::Instance() && GameManagerMobile::Instance()->CheckIsMainSceneActive(); }

@@ -48,12 +48,16 @@ void TqUiAnimation::Begin(const AnimationPart& part, bool instant) {
   Object& object = Owner();
   switch (part.type) {
     case AnimationPart::Type::Scale:
-      return play([&object, from = object.LocalScale(), to = part.targetScale](float v) { object.SetLocalScale(Lerp(from, to, v)); });
+      return play([&object, from = object.LocalScale(), to = part.targetScale](float v) {
+        object.SetLocalScale(Lerp(from, to, v));
+      });
     case AnimationPart::Type::Rotate:
       return play([&object, to = part.targetRotation](float v) { object.SetLocalAngles(to * v); });
     case AnimationPart::Type::Move:
       if (const Ref<Widget> widget = Get<Widget>()) {
-        play([widget, from = widget->AnchoredPosition(), to = Vec2(part.targetPosition)](float v) { widget->SetAnchoredPosition(Lerp(from, to, v)); });
+        play([widget, from = widget->AnchoredPosition(), to = Vec2(part.targetPosition)](float v) {
+          widget->SetAnchoredPosition(Lerp(from, to, v));
+        });
       }
       return;
     case AnimationPart::Type::Fade:

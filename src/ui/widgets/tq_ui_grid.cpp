@@ -5,7 +5,8 @@
 namespace game {
 
 DESCRIBE_RECORD(TqUiGrid::Padding, FIELDS(left, right, top, bottom));
-DESCRIBE(TqUiGrid, Component, FIELDS(setContentSize, padding, cellSize, spacing, constraintCount), ACTIONS(UpdateGridContent));
+DESCRIBE(TqUiGrid, Component, FIELDS(setContentSize, padding, cellSize, spacing, constraintCount),
+         ACTIONS(UpdateGridContent));
 
 void TqUiGrid::UpdateGridContent() const {
   const Vec2 origin(padding.left, -padding.top - cellSize.y);
@@ -17,7 +18,8 @@ void TqUiGrid::UpdateGridContent() const {
       column = 0;
       ++row;
     }
-    if (child->Get<Widget>()) cells.emplace_back(child->Get<Widget>(), origin + Vec2(column++, -row) * (spacing + cellSize));
+    if (child->Get<Widget>())
+      cells.emplace_back(child->Get<Widget>(), origin + Vec2(column++, -row) * (spacing + cellSize));
   }
   // The container's pivot is what the cells are measured from, so it is settled first.
   if (setContentSize) FitRows(row + 1);
@@ -37,7 +39,8 @@ void TqUiGrid::FitRows(int rows) const {
   container.anchor = {{{0, 1}, {1, 1}}};
   container.SetAnchoredPosition({});
   Owner().SetLocalPosition(Owner().LocalPosition() * Vec3(1, 0, 1));
-  container.SetSizeDelta({0, static_cast<float>(rows) * (spacing.y + cellSize.y) + padding.top + padding.bottom - spacing.y});
+  container.SetSizeDelta(
+      {0, static_cast<float>(rows) * (spacing.y + cellSize.y) + padding.top + padding.bottom - spacing.y});
 }
 
 }  // namespace game

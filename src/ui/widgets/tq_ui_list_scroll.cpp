@@ -33,7 +33,8 @@ void TqUiListScroll::ShowPage(int index) {
 }
 
 void TqUiListScroll::LoadField(const TqUiField& field) {
-  WithTemplate(*this, field.fieldTemplate, field.fieldTemplateReference, [this](Ref<Object> page) { FieldLoaded(page); });
+  WithTemplate(*this, field.fieldTemplate, field.fieldTemplateReference,
+               [this](Ref<Object> page) { FieldLoaded(page); });
 }
 
 void TqUiListScroll::FieldLoaded(Ref<Object> page) {
@@ -46,7 +47,8 @@ void TqUiListScroll::FieldLoaded(Ref<Object> page) {
 }
 
 void TqUiListScroll::UpdateCurrentPageText() const {
-  if (currentPageText) currentPageText->text = fmt::format("{:0{}}", activeFieldIndex + 1, std::to_string(scrollList.size()).size());
+  if (currentPageText)
+    currentPageText->text = fmt::format("{:0{}}", activeFieldIndex + 1, std::to_string(scrollList.size()).size());
 }
 
 }  // namespace game

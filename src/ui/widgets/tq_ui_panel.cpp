@@ -7,7 +7,8 @@ constexpr int kOpening = 0, kClosing = 1;
 
 }  // namespace
 
-DESCRIBE(TqUiPanel, Component, FIELDS(panelAnimation, onOpen, onClose), ACTIONS(OpenPanel, ClosePanel, ClosePanelInstant));
+DESCRIBE(TqUiPanel, Component, FIELDS(panelAnimation, onOpen, onClose),
+         ACTIONS(OpenPanel, ClosePanel, ClosePanelInstant));
 
 void TqUiPanel::OpenPanel() {
   if (closing) {

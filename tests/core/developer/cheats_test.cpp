@@ -36,7 +36,8 @@ class Cheats : public support::Town {
 };
 
 TEST(CheatsSetting, BringsThePanel) {
-  const auto player = support::Player::InYaml("- name: Empty", {.prepare = [] { Settings::Set("developer.cheats", "true"); }});
+  const auto player =
+      support::Player::InYaml("- name: Empty", {.prepare = [] { Settings::Set("developer.cheats", "true"); }});
   EXPECT_TRUE(player.CanTap("CheatsTab"));
 }
 

@@ -74,7 +74,9 @@ TEST(Clips, DriveFieldsAndCallComponentsThatWereAddedLater) {
 }
 
 TEST(Clips, ALoopFiresItsEventsOnceARoundEvenInLongFrames) {
-  Stage stage(SceneOf("  - {name: A, Bell: {}, ClipPlayer: {clip: {loop: true, length: 0.125, events: [{at: 0.0625, call: Ring, with: 1}]}}}"));
+  Stage stage(
+      SceneOf("  - {name: A, Bell: {}, ClipPlayer: {clip: {loop: true, length: 0.125, events: [{at: 0.0625, call: "
+              "Ring, with: 1}]}}}"));
   stage.Load("test");
   FindFirst<ClipPlayer>()->Play();
   for (int frame = 0; frame < 4; ++frame) stage.run->Step(0.25f);
@@ -87,7 +89,8 @@ TEST(Clips, MistakesAreFoundAtLoad) {
   - {name: B, ClipPlayer: {clip: {events: [{at: 0, call: Rnig}]}}}
   - {name: C, Animator: {controller: {states: {Idle: {go: {to: Idle, when: nothing}}}}}}
 )"));
-  EXPECT_THAT(CheckContent(), ElementsAre(testing::HasSubstr("colour"), testing::HasSubstr("Rnig"), testing::HasSubstr("nothing")));
+  EXPECT_THAT(CheckContent(),
+              ElementsAre(testing::HasSubstr("colour"), testing::HasSubstr("Rnig"), testing::HasSubstr("nothing")));
 }
 
 class Animators : public testing::Test {
@@ -166,7 +169,8 @@ TEST(Tweens, TakeTheirStartWhenTheyBeginAndTurnTheShorterWay) {
 TEST(Tweens, ASequenceLoopsUntilItIsKilledOrItsTargetGoes) {
   Stage stage;
   const Ref<Object> object = Object::Create("A");
-  const Tween loop = Tween::Sequence({Tween::Position(object, {4, 0, 0}, 0.5f), Tween::Position(object, {}, 0.5f)}).Looping();
+  const Tween loop =
+      Tween::Sequence({Tween::Position(object, {4, 0, 0}, 0.5f), Tween::Position(object, {}, 0.5f)}).Looping();
   std::vector<float> seen;
   for (int frame = 0; frame < 6; ++frame) {
     stage.run->Step(0.25f);

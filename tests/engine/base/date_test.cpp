@@ -34,8 +34,8 @@ TEST(Date, ASetClockMovesWithTheFrames) {
 }
 
 TEST(NumberText, HasSevenDigitsAndReadsBack) {
-  const std::pair<float, const char*> cases[] = {{0.5f, "0.5"},    {-12, "-12"},     {1.f / 3, "0.3333333"},
-                                                 {-0.f, "0"},      {1e-5f, "1E-05"}, {123456789.f, "1.234568E+08"}};
+  const std::pair<float, const char*> cases[] = {{0.5f, "0.5"}, {-12, "-12"},     {1.f / 3, "0.3333333"},
+                                                 {-0.f, "0"},   {1e-5f, "1E-05"}, {123456789.f, "1.234568E+08"}};
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(NumberText(value), text);
     EXPECT_NEAR(ParseFloat(text).value(), value, std::abs(value) * 1e-6f);

@@ -17,7 +17,8 @@ objects:
 TEST_F(Hooks, RunInHierarchyOrderOnceTheWholeSceneExists) {
   (*Probe::when)["A.create"] = [](Probe&) { EXPECT_FALSE(FindObject("C")->Get<Probe>()->Enabled()); };
   stage.Load("room");
-  EXPECT_THAT(Happened(), ElementsAre("A.create", "A.enable", "B.create", "B.enable", "C.create", "A.start", "B.start"));
+  EXPECT_THAT(Happened(),
+              ElementsAre("A.create", "A.enable", "B.create", "B.enable", "C.create", "A.start", "B.start"));
 
   FindObject("Off", Inactive::Include)->SetActive(true);
   EXPECT_THAT(Happened(), ElementsAre("Off.create", "Off.enable"));
@@ -50,8 +51,8 @@ TEST_F(Hooks, AFrameRunsItsPhasesInOrder) {
   };
   Happened();
   stage.run->Step(0.05f);
-  EXPECT_THAT(Happened(),
-              ElementsAre("P.start", "P.fixed", "P.fixed", "P.update", "wait", "P.late", "end", "P.disable", "P.destroy"));
+  EXPECT_THAT(Happened(), ElementsAre("P.start", "P.fixed", "P.fixed", "P.update", "wait", "P.late", "end", "P.disable",
+                                      "P.destroy"));
 }
 
 TEST_F(Hooks, ACreateHookMayDeactivateOrDestroyItsObject) {
@@ -155,8 +156,10 @@ TEST(SingleInstance, TreatsASecondCopyByItsPolicy) {
     SecondCopy policy;
     bool objectStays, componentStays, takesOver;
   };
-  for (const Case& c : {Case{SecondCopy::DestroyObject, false, false, false}, {SecondCopy::DestroyComponent, true, false, false},
-                        {SecondCopy::Stay, true, true, false}, {SecondCopy::Replace, true, true, true}}) {
+  for (const Case& c : {Case{SecondCopy::DestroyObject, false, false, false},
+                        {SecondCopy::DestroyComponent, true, false, false},
+                        {SecondCopy::Stay, true, true, false},
+                        {SecondCopy::Replace, true, true, true}}) {
     Stage stage;
     Manager::policy = c.policy;
     const Ref<Manager> first = Object::Create("First")->Add<Manager>();

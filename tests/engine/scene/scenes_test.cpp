@@ -11,8 +11,9 @@ class SceneLoads : public testing::Test {
     const Ref<Object> watcher = Object::Create("Watcher");
     watcher->KeepAcrossLoads();
     Scenes::ActiveChanged().Connect(watcher, [](const auto& from, const auto& to) { Note(from + " > " + to); });
-    Scenes::SceneLoaded().Connect(
-        watcher, [](const auto& name, LoadMode mode) { Note((mode == LoadMode::Single ? "loaded " : "added ") + name); });
+    Scenes::SceneLoaded().Connect(watcher, [](const auto& name, LoadMode mode) {
+      Note((mode == LoadMode::Single ? "loaded " : "added ") + name);
+    });
     Scenes::SceneUnloaded().Connect(watcher, [](const auto& name) { Note("unloaded " + name); });
     Happened();
   }

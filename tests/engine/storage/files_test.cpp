@@ -25,7 +25,8 @@ class Files : public testing::Test {
 
 TEST_F(Files, AnyTextIsOneNameWithinItsFolder) {
   const Path profiles = Path::Data() / "Profiles";
-  std::vector<std::string> names = {"..", ".", "../../x", "/etc", "a\\b", "%2E", std::string("a\0b", 3), "Zoë", "a@b.c"};
+  std::vector<std::string> names = {"..",  ".",    "../../x", "/etc", "a\\b", "%2E", std::string("a\0b", 3),
+                                    "Zoë", "a@b.c"};
   for (const std::string& name : names) {
     ASSERT_TRUE(CreateFolder(profiles / name));
     EXPECT_EQ(fs::canonical((profiles / name).Native()).parent_path(), fs::canonical(profiles.Native())) << name;

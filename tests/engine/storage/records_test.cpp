@@ -46,10 +46,10 @@ TEST(BinaryRecords, EveryKindOfValueSurvives) {
 
 TEST(BinaryRecords, AreWrittenAsTheFormatPrescribes) {
   EXPECT_EQ(ToBinary(Page{"Hi", Mood::cross}),
-            Bytes(Tag::Header, 3, -1, 1, 0,                                                          //
-                  Tag::Library, 4, binary::kLibraryName.data(),                                      //
+            Bytes(Tag::Header, 3, -1, 1, 0,                      //
+                  Tag::Library, 4, binary::kLibraryName.data(),  //
                   Tag::ClassWithMembersAndTypes, 3, "Page", 2, "title", "mood", kString, kClass, "Page+Mood", 4, 4,
-                  Tag::String, 1, "Hi",                                                              //
+                  Tag::String, 1, "Hi",                                                                    //
                   Tag::ClassWithMembersAndTypes, -2, "Page+Mood", 1, "value__", kPrimitive, kInt32, 4, 1,  //
                   Tag::End));
 }

@@ -70,7 +70,9 @@ TEST(InputBlockers, SpareTheirExceptionsAndRestoreWhatWas) {
   - {name: Box, each: [true, true, false], step: [2, 0], BoxCollider: {enabled: $it}}
 )");
   const Ref<BlockAllInputController> blocker = Find<BlockAllInputController>("Blocker");
-  const auto reachable = [&] { return std::array{player.CanTap("Box0"), player.CanTap("Box1"), player.CanTap("Box2")}; };
+  const auto reachable = [&] {
+    return std::array{player.CanTap("Box0"), player.CanTap("Box1"), player.CanTap("Box2")};
+  };
   blocker->CollidersState(false);
   EXPECT_EQ(reachable(), (std::array{true, false, false}));
   blocker->AddException(Find<Collider>("Box1"));
@@ -103,7 +105,10 @@ TEST_F(CurveFlights, EndPauseOrGoRoundAsTheirModeSays) {
     int ends;
     float x;
   };
-  for (const Case& c : {Case{Default, Stopped, 1, 8}, {Discrete, Paused, 0, 4}, {LoopAnimation, Running, 1, 0}, {LoopSegment, Running, 0, 0}}) {
+  for (const Case& c : {Case{Default, Stopped, 1, 8},
+                        {Discrete, Paused, 0, 4},
+                        {LoopAnimation, Running, 1, 0},
+                        {LoopSegment, Running, 0, 0}}) {
     int ends = 0;
     flight->onAnimationEndEvent.DisconnectAll();
     flight->onAnimationEndEvent.Connect(flight, [&] { ++ends; });
@@ -141,7 +146,8 @@ TEST_F(CurveFlights, AOneOffLandsAndClearsItselfAway) {
 
 TEST(PuzzleChores, FollowingTheHintsUndoesAnyScramble) {
   Player player = Showing("  - {name: Slot, repeat: 5, step: [1, 0], children: [{name: Token$i}]}");
-  const Slots slots = {FindObject("Slot0"), FindObject("Slot1"), FindObject("Slot2"), FindObject("Slot3"), FindObject("Slot4")};
+  const Slots slots = {FindObject("Slot0"), FindObject("Slot1"), FindObject("Slot2"), FindObject("Slot3"),
+                       FindObject("Slot4")};
   const std::vector<Slots> rings{{slots[0], slots[1], slots[2]}, {slots[1], slots[2], slots[3], slots[4]}};
   HintStack hints;
   const auto turn = [&](int ring) {

@@ -19,7 +19,8 @@ TEST(BellTune, RingingItWins) {
 }
 
 TEST(BellTune, AWrongBellStartsItOver) {
-  const std::vector<std::vector<const char*>> falseStarts{{"Gold", "Blue"}, {"Gold", "Gold", "Gold"}, {"Gold", "Gold", "Blue", "Gold"}};
+  const std::vector<std::vector<const char*>> falseStarts{
+      {"Gold", "Blue"}, {"Gold", "Gold", "Gold"}, {"Gold", "Gold", "Blue", "Gold"}};
   for (const auto& falseStart : falseStarts) {
     Player player = Player::In("bell_tune");
     Begin(player);

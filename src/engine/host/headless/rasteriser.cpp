@@ -15,7 +15,9 @@ using Bytes = uint8_t __attribute__((vector_size(4), may_alias, aligned(1)));
   return __builtin_convertvector(*reinterpret_cast<const Bytes*>(&pixel), Channels);
 }
 
-[[gnu::always_inline]] inline int Clamp(int value, int highest) { return value < 0 ? 0 : value > highest ? highest : value; }
+[[gnu::always_inline]] inline int Clamp(int value, int highest) {
+  return value < 0 ? 0 : value > highest ? highest : value;
+}
 
 /// What varies over a triangle.
 struct Shade {
@@ -70,7 +72,9 @@ class Painter {
     return static_cast<int>(std::min<float>(std::max<float>(lowest, std::ceil(edge - 0.5f)), highest));
   }
 
-  static float CrossingAt(float y, Vec2 from, Vec2 to) { return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y); }
+  static float CrossingAt(float y, Vec2 from, Vec2 to) {
+    return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+  }
 
   Shade ShadeOf(const Vertex& vertex) const {
     const Vec2 texel = texture ? vertex.uv * Vec2(texture->width, texture->height) : Vec2();
@@ -83,7 +87,8 @@ class Painter {
     for (int i = 0; i < count; ++i) {
       const auto steps = static_cast<float>(i);
       const Channels tint = start.color + step.color * steps;
-      const Channels color = texels ? tint * Sample(texels, width, height, start.texel + step.texel * steps) : tint * 255;
+      const Channels color =
+          texels ? tint * Sample(texels, width, height, start.texel + step.texel * steps) : tint * 255;
       const float alpha = color[3] / 255;
       if (alpha <= 0) continue;
       const Channels mixed = color * alpha + Load(out[i]) * (additive ? 1 : 1 - alpha) + 0.5f;
@@ -91,7 +96,9 @@ class Painter {
     }
   }
 
-  [[gnu::always_inline]] static uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp(static_cast<int>(value), 255)); }
+  [[gnu::always_inline]] static uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(Clamp(static_cast<int>(value), 255));
+  }
 
   [[gnu::always_inline]] static Channels Sample(const Pixel* texels, int width, int height, Channels at) {
     at += 0.5f;  // Now the whole part names the texel after the point, and truncating rounds down.

@@ -9,14 +9,28 @@ namespace {
 
 using Translated = std::optional<HostEvent>;
 
-constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_ESCAPE, Key::escape}, {SDLK_AC_BACK, Key::escape}, {SDLK_RETURN, Key::enter},
-    {SDLK_KP_ENTER, Key::keypadEnter}, {SDLK_SPACE, Key::space}, {SDLK_TAB, Key::tab},
-    {SDLK_BACKSPACE, Key::backspace}, {SDLK_DELETE, Key::del}, {SDLK_HOME, Key::home}, {SDLK_END, Key::end},
-    {SDLK_PAGEUP, Key::pageUp}, {SDLK_PAGEDOWN, Key::pageDown}, {SDLK_LEFT, Key::left}, {SDLK_RIGHT, Key::right},
-    {SDLK_UP, Key::up}, {SDLK_DOWN, Key::down}, {SDLK_LSHIFT, Key::leftShift}, {SDLK_RSHIFT, Key::rightShift},
-    {SDLK_LCTRL, Key::leftControl}, {SDLK_RCTRL, Key::rightControl}, {SDLK_LALT, Key::leftAlt},
-    {SDLK_RALT, Key::rightAlt}};
+constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {{SDLK_ESCAPE, Key::escape},
+                                                      {SDLK_AC_BACK, Key::escape},
+                                                      {SDLK_RETURN, Key::enter},
+                                                      {SDLK_KP_ENTER, Key::keypadEnter},
+                                                      {SDLK_SPACE, Key::space},
+                                                      {SDLK_TAB, Key::tab},
+                                                      {SDLK_BACKSPACE, Key::backspace},
+                                                      {SDLK_DELETE, Key::del},
+                                                      {SDLK_HOME, Key::home},
+                                                      {SDLK_END, Key::end},
+                                                      {SDLK_PAGEUP, Key::pageUp},
+                                                      {SDLK_PAGEDOWN, Key::pageDown},
+                                                      {SDLK_LEFT, Key::left},
+                                                      {SDLK_RIGHT, Key::right},
+                                                      {SDLK_UP, Key::up},
+                                                      {SDLK_DOWN, Key::down},
+                                                      {SDLK_LSHIFT, Key::leftShift},
+                                                      {SDLK_RSHIFT, Key::rightShift},
+                                                      {SDLK_LCTRL, Key::leftControl},
+                                                      {SDLK_RCTRL, Key::rightControl},
+                                                      {SDLK_LALT, Key::leftAlt},
+                                                      {SDLK_RALT, Key::rightAlt}};
 
 Key ToKey(SDL_Keycode code) {
   const auto counted = [code](Key first, SDL_Keycode firstCode) {
@@ -46,7 +60,9 @@ Translated FromButton(const SDL_MouseButtonEvent& event, const SdlWindow& window
 Translated FromFinger(const SDL_TouchFingerEvent& event, const SdlWindow& window) {
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return {};  // A track pad moves the mouse.
   using Change = events::FingerChanged::Change;
-  const Change change = event.type == SDL_FINGERDOWN ? Change::down : event.type == SDL_FINGERUP ? Change::up : Change::moved;
+  const Change change = event.type == SDL_FINGERDOWN ? Change::down
+                        : event.type == SDL_FINGERUP ? Change::up
+                                                     : Change::moved;
   const Resolution size = window.Size();
   return events::FingerChanged{change, event.fingerId, Vec2(event.x, 1 - event.y) * Vec2(size.width, size.height)};
 }

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Resolution kSmallest{480, 270};
 /// Offered beside the display's own modes, of which some systems report only one.
-constexpr std::array<Resolution, 6> kCommonSizes{{{640, 360}, {800, 450}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}}};
+constexpr std::array<Resolution, 6> kCommonSizes{
+    {{640, 360}, {800, 450}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}}};
 constexpr size_t kFewestResolutions = 3;
 
 SDL_Window* Open(const std::string& title, Resolution size) {
@@ -21,7 +22,9 @@ SDL_Window* Open(const std::string& title, Resolution size) {
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, Resolution size, bool synchronised)
-    : window(Open(title, size), SDL_DestroyWindow), cursor(nullptr, SDL_FreeCursor), painter(window.get(), synchronised) {
+    : window(Open(title, size), SDL_DestroyWindow),
+      cursor(nullptr, SDL_FreeCursor),
+      painter(window.get(), synchronised) {
   Refresh();
 }
 
@@ -72,9 +75,9 @@ void SdlWindow::ShowCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL
 void SdlWindow::SetCursor(const Bitmap* picture, Vec2 hotSpot) {
   SDL_Cursor* made = nullptr;
   if (picture) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture->pixels.data()), picture->width, picture->height,
-                                           32, picture->width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(picture->pixels.data()), picture->width, picture->height, 32,
+        picture->width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     made = SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
     SDL_FreeSurface(surface);
   }

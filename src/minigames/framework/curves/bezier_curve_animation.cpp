@@ -58,8 +58,10 @@ void BezierCurveAnimation::Process(float _time) {
   if (segments.empty()) return;
   const float whole = DurationOfFirst(Count(segments));
   segmentTime = time;
-  if (loopMode == LoopMode::LoopAnimation && whole > 0 && time > whole) segmentTime -= whole * (std::ceil(time / whole) - 1);
-  for (segmentIndex = 0; segmentIndex + 1 < Count(segments) && segmentTime > ActiveSegment()->duration; ++segmentIndex) {
+  if (loopMode == LoopMode::LoopAnimation && whole > 0 && time > whole)
+    segmentTime -= whole * (std::ceil(time / whole) - 1);
+  for (segmentIndex = 0; segmentIndex + 1 < Count(segments) && segmentTime > ActiveSegment()->duration;
+       ++segmentIndex) {
     segmentTime -= ActiveSegment()->duration;
   }
   segmentTime = std::min(segmentTime, ActiveSegment()->duration);

@@ -33,7 +33,9 @@ class BezierCurveAnimation : public Component {
   Status GetStatus() const { return status; }
   bool IsRunning() const { return ActiveSegment() && status == Status::Running; }
   /// Null when there are none.
-  const BezierCurveTransformSegment* ActiveSegment() const { return HasIndex(segments, segmentIndex) ? &segments[segmentIndex] : nullptr; }
+  const BezierCurveTransformSegment* ActiveSegment() const {
+    return HasIndex(segments, segmentIndex) ? &segments[segmentIndex] : nullptr;
+  }
   int SegmentIndex() const { return segmentIndex; }
   /// Since the start of the first segment, and of the active one.
   float Elapsed() const { return time; }

@@ -29,7 +29,8 @@ DESCRIBE_RECORD(BezierCurveTransformAnimation::RandomTangent, FIELDS(minMaxX, mi
 DESCRIBE(BezierCurveTransformAnimation, BezierCurveAnimation, FIELDS(target, pathMode));
 
 Ref<Flight> Flight::CreateRandomBezier(Ref<Object> target, Vec3 startPosition, Vec3 endPosition,
-                                       const RandomTangent& startTangent, const RandomTangent& endTangent, float duration) {
+                                       const RandomTangent& startTangent, const RandomTangent& endTangent,
+                                       float duration) {
   const Ref<Flight> flight = Object::Create("Bezier " + target->Name())->Add<Flight>();
   flight->pathMode = PathMode::Bezier;
   flight->target = target;
@@ -57,7 +58,8 @@ std::optional<Flight::Pose> Flight::GetPoint(int section, float progress, bool l
   return Pose{position, Lerp(from.rotation, to.rotation, progress), Lerp(from.scale, to.scale, progress)};
 }
 
-Vec3 Flight::CalcBezierPoint(const BezierCurveTransformPathPoint& p1, const BezierCurveTransformPathPoint& p2, float progress) {
+Vec3 Flight::CalcBezierPoint(const BezierCurveTransformPathPoint& p1, const BezierCurveTransformPathPoint& p2,
+                             float progress) {
   return CalcBezierPoint(p1.Position(), p1.StartTangentPosition(), p2.EndTangentPosition(), p2.Position(), progress);
 }
 
@@ -73,7 +75,8 @@ void Flight::SetLossyScale(Object& t, Vec3 scale) {
 }
 
 void Flight::OnSegmentUpdate() {
-  const std::optional<Pose> pose = target ? GetPoint(SegmentIndex(), SegmentProcess(), loopMode == LoopMode::LoopAnimation) : std::nullopt;
+  const std::optional<Pose> pose =
+      target ? GetPoint(SegmentIndex(), SegmentProcess(), loopMode == LoopMode::LoopAnimation) : std::nullopt;
   if (!pose) return;
   target->SetPosition(pose->position);
   target->SetRotation(pose->rotation);

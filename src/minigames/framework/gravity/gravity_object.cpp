@@ -13,12 +13,15 @@ namespace {
 constexpr float kHeldGravity = -0.001f;
 constexpr float kSnapDistance = 0.1f;
 
-bool IsOnScreen(Vec2 point) { return point.x > 0 && point.y > 0 && point.x < Screen::Size().x - 1 && point.y < Screen::Size().y - 1; }
+bool IsOnScreen(Vec2 point) {
+  return point.x > 0 && point.y > 0 && point.x < Screen::Size().x - 1 && point.y < Screen::Size().y - 1;
+}
 
 }  // namespace
 
 DESCRIBE_RECORD(TqPhysicsTriggerEvents, FIELDS(triggerOnce, eventDelay, triggerEvent));
-DESCRIBE(GravityObject, Component, FIELDS(releaseMovementOnTouch, useSettingsFromGravitySystem, freezeY, smooth), PROPERTIES(CanDrag));
+DESCRIBE(GravityObject, Component, FIELDS(releaseMovementOnTouch, useSettingsFromGravitySystem, freezeY, smooth),
+         PROPERTIES(CanDrag));
 
 void GravityObject::OnCreate() {
   rb = Get<RigidBody>();

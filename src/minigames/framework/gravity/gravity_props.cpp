@@ -50,7 +50,8 @@ class Tq_PhysicsMaterial : public Component {
   std::optional<float> oldFriction, oldBounciness;
 };
 
-DESCRIBE(Tq_PhysicsMaterial, Component, ACTIONS(SetPhysicsMaterialFriction, SetPhysicsMaterialBounce, ResetPhysicsMaterial));
+DESCRIBE(Tq_PhysicsMaterial, Component,
+         ACTIONS(SetPhysicsMaterialFriction, SetPhysicsMaterialBounce, ResetPhysicsMaterial));
 
 /// Logs what its object bumps into, for whoever is tuning a scene.
 class GravityCollisionDetection : public Component, public ContactListener {

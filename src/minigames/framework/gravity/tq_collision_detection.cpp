@@ -23,8 +23,10 @@ DESCRIBE(TqCollisionDetection, Component,
 void TqCollisionDetection::OnContact(const Contact& contact) {
   const Ref<Object> other = ObjectOf(contact.other);
   switch (contact.phase) {
-    case Contact::Phase::Begin: return singleCollision ? Add(contact) : Begin(other);
-    case Contact::Phase::End: return singleCollision ? Remove(contact) : End(other);
+    case Contact::Phase::Begin:
+      return singleCollision ? Add(contact) : Begin(other);
+    case Contact::Phase::End:
+      return singleCollision ? Remove(contact) : End(other);
     case Contact::Phase::Stay:
       if (!specificInteractions || IsPartner(other)) Fire(collisionStayEvents, other);
   }
@@ -107,7 +109,10 @@ void TqCollisionDetection::EndDrag() {
 }
 
 TqCollisionDetection::Move::Move(const GravitySystem::PhysicsObject& entry, Vec3 target)
-    : object(entry.physicsObject), from(object->Position()), to(target), duration(glm::distance(from, to) / entry.swapSpeed) {}
+    : object(entry.physicsObject),
+      from(object->Position()),
+      to(target),
+      duration(glm::distance(from, to) / entry.swapSpeed) {}
 
 Routine TqCollisionDetection::GoToPos(std::vector<Move> moves) {
   EnableObjectsDrag(false);
@@ -126,7 +131,8 @@ void TqCollisionDetection::EnableObjectsDrag(bool enabled) {
   for (const GravitySystem::PhysicsObject& entry : system.physicsObjects) {
     if (!entry.physicsObject) continue;
     if (const auto behaviour = entry.Behaviour()) behaviour->SetCanDrag(enabled);
-    if (const auto feeler = entry.physicsObject->GetInChildren<TqCollisionDetection>(Inactive::Include)) feeler->canDrag = enabled;
+    if (const auto feeler = entry.physicsObject->GetInChildren<TqCollisionDetection>(Inactive::Include))
+      feeler->canDrag = enabled;
   }
 }
 

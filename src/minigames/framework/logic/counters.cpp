@@ -7,15 +7,18 @@ namespace game {
 DESCRIBE_RECORD(CounterObject, FIELDS(startingCounterValue, canGoOwer, OnCounterDecrese, OnCounterComplete));
 DESCRIBE(TqCounters, Component, FIELDS(counters), ACTIONS(DecreseCounter, IncreseCounter, ResetCounter));
 DESCRIBE(TqCounterExtended, Component,
-         FIELDS(resetCurrentValueOnDisable, startingCounterValue, canGoOwer, OnCounterIncrese, OnCounterDecrese, OnCounterComplete),
+         FIELDS(resetCurrentValueOnDisable, startingCounterValue, canGoOwer, OnCounterIncrese, OnCounterDecrese,
+                OnCounterComplete),
          ACTIONS(DecreseCounter, IncreseCounter, DecreseCounterForAmmount, DecreseCounterForAmmountUnclamped,
                  IncreseCounterForAmmout, IncreseCounterForAmmountUnclamped, ResetCounter));
 DESCRIBE_ENUM(TqCounterOperations::Operations, ADD, SUBTRUCT, DIVIDE, MULTIPLY);
 DESCRIBE_RECORD(TqCounterOperations::CounterPair, FIELDS(slot_1, slot_2, operation));
 DESCRIBE(TqCounterOperations, Component,
-         FIELDS(pair, haveTargetValue, targetValue, onChangeValueEvents, onCorrectValueEvents, onWrongValueEvents), ACTIONS(Calcuate));
+         FIELDS(pair, haveTargetValue, targetValue, onChangeValueEvents, onCorrectValueEvents, onWrongValueEvents),
+         ACTIONS(Calcuate));
 DESCRIBE_RECORD(TqLightsCounter::LightObject, FIELDS(lightOff, lightOn));
-DESCRIBE(TqLightsCounter, Component, FIELDS(lightsList, runInParallel, finishedEvents), ACTIONS(IncreaseCounter, ResetCounter));
+DESCRIBE(TqLightsCounter, Component, FIELDS(lightsList, runInParallel, finishedEvents),
+         ACTIONS(IncreaseCounter, ResetCounter));
 
 void CounterObject::StepDown(Component& host) {
   if (currentCounterValue <= 0) return;
@@ -61,10 +64,14 @@ void TqCounterExtended::OnDisable() {
 float TqCounterOperations::CounterPair::Result() const {
   const int a = slot_1->currentCounterValue, b = slot_2->currentCounterValue;
   switch (operation) {
-    case Operations::ADD: return static_cast<float>(a + b);
-    case Operations::SUBTRUCT: return static_cast<float>(a - b);
-    case Operations::DIVIDE: return static_cast<float>(a) / static_cast<float>(b);
-    case Operations::MULTIPLY: return static_cast<float>(a) * static_cast<float>(b);
+    case Operations::ADD:
+      return static_cast<float>(a + b);
+    case Operations::SUBTRUCT:
+      return static_cast<float>(a - b);
+    case Operations::DIVIDE:
+      return static_cast<float>(a) / static_cast<float>(b);
+    case Operations::MULTIPLY:
+      return static_cast<float>(a) * static_cast<float>(b);
   }
   return 0;
 }

@@ -23,9 +23,8 @@ class TqStates : public Component {
 
  private:
   bool AllActive(bool active) const {
-    return std::ranges::all_of(listOfObjects, [&](const Ref<Object>& object) {
-      return (object && object->IsActiveInHierarchy()) == active;
-    });
+    return std::ranges::all_of(
+        listOfObjects, [&](const Ref<Object>& object) { return (object && object->IsActiveInHierarchy()) == active; });
   }
 
   bool AllVisible(bool visible) const {

@@ -2,8 +2,10 @@
 
 namespace game {
 
-DESCRIBE_RECORD(TqVariable::VariableState, FIELDS(stateName, isActive, runInParallel, onActivateEvents, onDeactivateEvents));
-DESCRIBE(TqVariable, Component, FIELDS(variableName, states, onEnableObject, onDisableObject), ACTIONS(EnableState, DisableState));
+DESCRIBE_RECORD(TqVariable::VariableState,
+                FIELDS(stateName, isActive, runInParallel, onActivateEvents, onDeactivateEvents));
+DESCRIBE(TqVariable, Component, FIELDS(variableName, states, onEnableObject, onDisableObject),
+         ACTIONS(EnableState, DisableState));
 
 bool TqVariable::CheckStateActivation(const std::string& stateName) {
   const VariableState* state = Find(stateName);
@@ -11,7 +13,8 @@ bool TqVariable::CheckStateActivation(const std::string& stateName) {
 }
 
 TqVariable::VariableState* TqVariable::Find(const std::string& name) {
-  const auto found = std::ranges::find(states, Lowercase(name), [](const VariableState& state) { return Lowercase(state.stateName); });
+  const auto found =
+      std::ranges::find(states, Lowercase(name), [](const VariableState& state) { return Lowercase(state.stateName); });
   return found != states.end() ? &*found : nullptr;
 }
 

@@ -30,7 +30,8 @@ int TqNode::CompareTo(const TqNode& other) const {
   return order > 0 ? 1 : order < 0 ? -1 : 0;
 }
 
-std::vector<int> TqPathFinder::FindPath(std::vector<TqNode>& nodes, int startNodeIndex, int targetNodeIndex, bool fullPath) {
+std::vector<int> TqPathFinder::FindPath(std::vector<TqNode>& nodes, int startNodeIndex, int targetNodeIndex,
+                                        bool fullPath) {
   std::vector<int> visited;
   std::vector<bool> closed(nodes.size());
   TqHeap<TqNode> open;

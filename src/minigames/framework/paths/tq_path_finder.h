@@ -26,8 +26,8 @@ struct TqNode {
 struct TqPathFinder {
   /// The nodes to walk through, without the start and with the target.
   ///
-  /// When the target cannot be reached there are none if `fullPath` is set. Otherwise the answer is every free node that
-  /// can be reached, nearest first, so that a figure can still take a step.
+  /// When the target cannot be reached there are none if `fullPath` is set. Otherwise the answer is every free node
+  /// that can be reached, nearest first, so that a figure can still take a step.
   static std::vector<int> FindPath(std::vector<TqNode>& nodes, int startNodeIndex, int targetNodeIndex, bool fullPath);
 };
 

@@ -10,8 +10,8 @@ constexpr float kSameAngle = 0.01f;
 
 DESCRIBE_ENUM(TiltingRoom::TiltingDirection, LEFT, RIGHT);
 DESCRIBE_RECORD(TiltingRoom::TiltAction, FIELDS(delayTime, tiltEvent));
-DESCRIBE_RECORD(TiltingRoom::TiltingLeaver, FIELDS(leaverID, tiltingObject, tiltingDirection, rotationAmount, rotationSpeed,
-                                                   maxTilts, currentTiltState, canRotateBack));
+DESCRIBE_RECORD(TiltingRoom::TiltingLeaver, FIELDS(leaverID, tiltingObject, tiltingDirection, rotationAmount,
+                                                   rotationSpeed, maxTilts, currentTiltState, canRotateBack));
 DESCRIBE(TiltingRoom, Component, FIELDS(tiltingLeavers, endTiltingEvent, flatTitltEvent, angledTitltEvent),
          ACTIONS(UseLeaver, CheckIfTilted, ResetLeaver));
 

@@ -50,6 +50,7 @@ class Tq_OrderInLayerControl : public Component {
 };
 
 DESCRIBE(Tq_OrderInLayerControl, Component, FIELDS(setChildrensOrderInLayer),
-         ACTIONS(IncreseOrderInLayer, DecreseOrderInLayer, SetOrderInLayer, SetOrderInLayer_Automatically, ResetOrderInLayer));
+         ACTIONS(IncreseOrderInLayer, DecreseOrderInLayer, SetOrderInLayer, SetOrderInLayer_Automatically,
+                 ResetOrderInLayer));
 
 }  // namespace game

@@ -41,6 +41,7 @@ class TqRotate : public Component {
 };
 
 DESCRIBE_ENUM(TqRotate::Axis, x, y, z);
-DESCRIBE(TqRotate, Component, FIELDS(axis, finalAngle, rotationStep, rotationDuration, onFinal, onRotate), ACTIONS(Rotate, CheckFinal));
+DESCRIBE(TqRotate, Component, FIELDS(axis, finalAngle, rotationStep, rotationDuration, onFinal, onRotate),
+         ACTIONS(Rotate, CheckFinal));
 
 }  // namespace game

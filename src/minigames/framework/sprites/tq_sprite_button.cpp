@@ -5,8 +5,8 @@
 namespace game {
 
 DESCRIBE(TqSpriteButton, Component,
-         FIELDS(interactible, fitColliderSize, normalSprite, pressedSprite, normalSpriteColor, pressedSpriteColor, dontShow,
-                useAdditive, additiveMaterial, additiveSprite, addittiveColor, onClick),
+         FIELDS(interactible, fitColliderSize, normalSprite, pressedSprite, normalSpriteColor, pressedSpriteColor,
+                dontShow, useAdditive, additiveMaterial, additiveSprite, addittiveColor, onClick),
          PROPERTIES(Interactible));
 
 void TqSpriteButton::OnCreate() {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-DESCRIBE(TqSpriteFader, Component, FIELDS(fadeChildren, fadeWhenInactive, fadeInDuration, fadeInAlpha, fadeOutDuration, fadeOutAlpha),
+DESCRIBE(TqSpriteFader, Component,
+         FIELDS(fadeChildren, fadeWhenInactive, fadeInDuration, fadeInAlpha, fadeOutDuration, fadeOutAlpha),
          ACTIONS(FadeIn, FadeOut, SetSpriteAlpha));
 
 void TqSpriteFader::FadeIn(bool startFromCurrentAlpha) {
@@ -32,7 +33,8 @@ void TqSpriteFader::Fade(std::optional<float> from, float to, float seconds, flo
   std::vector<Child> children;
   if (!fadeChildren) children.push_back({renderer, from.value_or(renderer->Alpha())});
   if (fadeChildren) {
-    for (const Ref<SpriteRenderer>& each : Owner().GetAllInChildren<SpriteRenderer>()) children.push_back({each, each->Alpha()});
+    for (const Ref<SpriteRenderer>& each : Owner().GetAllInChildren<SpriteRenderer>())
+      children.push_back({each, each->Alpha()});
   }
   const auto step = [children, to](float t) {
     for (const Child& child : children) {

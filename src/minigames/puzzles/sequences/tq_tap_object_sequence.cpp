@@ -5,8 +5,8 @@
 namespace game {
 
 DESCRIBE_RECORD(TqTapObjectSequence::TapObjectStruct, FIELDS(objectToTap, timeToTap, onTapEvent));
-DESCRIBE(TqTapObjectSequence, Component, FIELDS(tapObjects, addTriggersAutomaticaly, finishMinigame, onFinished, onWrongTapEvent),
-         ACTIONS(TapObject));
+DESCRIBE(TqTapObjectSequence, Component,
+         FIELDS(tapObjects, addTriggersAutomaticaly, finishMinigame, onFinished, onWrongTapEvent), ACTIONS(TapObject));
 
 void TqTapObjectSequence::OnStart() {
   if (!addTriggersAutomaticaly) return;
@@ -31,7 +31,8 @@ void TqTapObjectSequence::TapObject(int index) {
 }
 
 bool TqTapObjectSequence::WrongTap(int index) const {
-  const bool isItsTurn = std::all_of(tapObjects.begin(), tapObjects.begin() + index, std::mem_fn(&TapObjectStruct::IsComplete));
+  const bool isItsTurn =
+      std::all_of(tapObjects.begin(), tapObjects.begin() + index, std::mem_fn(&TapObjectStruct::IsComplete));
   return !isItsTurn || tapObjects[index].tapTime > tapObjects[index].timeToTap;
 }
 
