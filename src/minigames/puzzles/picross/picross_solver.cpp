@@ -12,6 +12,9 @@ using engine::Count;
 using engine::HasIndex;
 using Line = std::vector<bool>;
 
+/// Some seconds' worth. Clues that need more count as unsolvable, so that no scene's load hangs.
+constexpr int kMostTries = 10'000'000;
+
 int MinimalLength(const Clue& clue) { return std::reduce(clue.begin(), clue.end()) + Count(clue) - 1; }
 
 int Total(const std::vector<Clue>& clues) {
@@ -159,13 +162,15 @@ bool CanBecome(const Line& top, const Clue& clue, int room) {
 }
 
 /// Tries every place, leftmost first, for the blocks of the picture's last row from `block` on, and every row below.
-bool Complete(Picture& picture, const Clues& clues, int block, int from) {
+bool Complete(Picture& picture, const Clues& clues, int block, int from, int& triesLeft) {
+  if (triesLeft == 0) return false;
+  --triesLeft;
   const int row = Count(picture) - 1, width = Count(clues.columns), room = Count(clues.rows) - Count(picture);
   const Clue& clue = clues.rows[row];
   if (block < Count(clue)) {
     for (int col = from; col + clue[block] <= width; ++col) {
       std::fill_n(picture[row].begin() + col, clue[block], true);
-      if (Complete(picture, clues, block + 1, col + clue[block] + 1)) return true;
+      if (Complete(picture, clues, block + 1, col + clue[block] + 1, triesLeft)) return true;
       std::fill_n(picture[row].begin() + col, clue[block], false);
     }
     return false;
@@ -176,7 +181,7 @@ bool Complete(Picture& picture, const Clues& clues, int block, int from) {
   }
   if (room == 0) return true;
   picture.emplace_back(width);
-  if (Complete(picture, clues, 0, 0)) return true;
+  if (Complete(picture, clues, 0, 0, triesLeft)) return true;
   picture.pop_back();
   return false;
 }
@@ -203,7 +208,8 @@ std::optional<Picture> Solve(const Clues& clues) {
 
   if (auto slid = SlidingSearch(clues).DefineCorrectFields(); slid && Fits(*slid, clues)) return slid;
   Picture picture{Line(width)};
-  return Complete(picture, clues, 0, 0) ? std::optional(picture) : std::nullopt;
+  int triesLeft = kMostTries;
+  return Complete(picture, clues, 0, 0, triesLeft) ? std::optional(picture) : std::nullopt;
 }
 
 }  // namespace game::picross
