@@ -51,5 +51,34 @@ TEST_F(Garage, RefusesWhatCannotBeDoneAndResets) {
   EXPECT_TRUE(TheMinigame()->isReset);
 }
 
+TEST(GarageWiring, AWallNeedsNoObjectAndABrokenHintOrBoardIsReported) {
+  Player player = Player::InYaml(R"(
+- {use: kit/minigame, with: {reset: true, onReset: {on: Lane, call: TqGarageCleaning.ResetScene}}}
+- name: Lane
+  TqGarageCleaning:
+    row: 1
+    col: 5
+    dolly: Dolly
+    field: [{each: [0, 1, 2], item: {field: ./Field$it, type: Free}}, {field: ./Field3, type: Free, isFinish: true}, {type: Blocked}]
+    hints: [{slot: ./Field0}, {box: Box, slot: ./Field3}]
+    onFinish: [{on: /Minigame, call: Minigame.SetFinished, with: true}]
+  children:
+    - {name: Field0, position: [0, 0], BoxCollider: {size: [1, 1]}, children: [{name: Dolly}]}
+    - {name: Field1, position: [1, 0], BoxCollider: {size: [1, 1]}}
+    - {name: Field2, position: [2, 0], BoxCollider: {size: [1, 1]}, children: [{name: Box}]}
+    - {name: Field3, position: [3, 0], BoxCollider: {size: [1, 1]}}
+- {name: Short, TqGarageCleaning: {row: 2, col: 2}}
+)");
+  Begin(player);
+  EXPECT_TRUE(Logged("has no object for 1 of its entries") && Logged("needs all its fields"));
+  EXPECT_EQ(HintList::GetList()->HintObjects.at(0).targetName, "Field3");
+  player.Tap("Field1");
+  player.Tap("Reset");
+  player.Wait(0.6f);
+  EXPECT_FALSE(TheMinigame()->isReset) << "refused during the walk";
+  player.Tap("Field2");
+  player.WaitUntil(MinigameWon);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,4 +1,6 @@
 #include "minigames/scenes/raccoon/tq_catch_raccoon_minigame.h"
+
+#include "engine/render/sprite_renderer.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -71,6 +73,29 @@ TEST(Raccoon, EscapesAnIdlePlayerAndANewStageDropsThePendingStep) {
   EXPECT_TRUE(IsOnEdge(Game().RaccoonNode()));
   player.Wait(1.3f);
   EXPECT_EQ(Game().RaccoonNode(), 58);
+}
+
+TEST(Raccoon, IsCaughtOnceEveryExitIsLockedThoughItCouldStillMove) {
+  Player player = Player::InYaml(R"(
+- use: kit/minigame
+  with: {class: TqCatchRaccoonMinigame}
+  TqCatchRaccoonMinigame:
+    {nodesHolder: Tiles, row: 5, col: 5, nodeDistance: 0.8, lockTiles: 0, tileRaccoonRenderer: Look, tileRenderer: Look, tileStepRenderer: Look}
+- {name: Tiles}
+- {name: Look, active: false, SpriteRenderer: {sprite: meadow/grass}}
+)");
+  Begin(player);
+  DestroyNow(ObjectOf(Game().tileRenderer));
+  std::vector<int> exits;
+  for (int node = 0; node < Count(Game().Nodes()); ++node) {
+    if (IsOnEdge(node)) exits.push_back(node);
+  }
+  ASSERT_EQ(exits.size(), 16u);
+  for (const int exit : exits) const_cast<TqNode&>(Game().Nodes()[exit]).isLocked = exit != 0;
+  player.Tap(FindObject("Tiles")->Child(0));
+  Game().MoveRaccoon();
+  EXPECT_EQ(Game().RaccoonNode(), 12);
+  player.WaitUntil(MinigameWon);
 }
 
 }  // namespace

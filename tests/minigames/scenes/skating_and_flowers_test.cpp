@@ -69,5 +69,18 @@ TEST(Flowers, TheLastPestToGoWins) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(SkatingAndFlowers, BadWiringIsReported) {
+  const Player player = Player::InYaml(R"(
+- {name: Dot, TqSkatingVisitOnce: {neighbor: [{dot: ., neighbor: [{neighbor: .}]}]}}
+- {name: Blank, TqSkatingVisitOnce: {}}
+- use: kit/minigame
+  with: {class: TqFlowers01}
+  TqFlowers01: {flowers: [{flowerUpgrades: [Dot], finalFlower: Blank}]}
+)");
+  for (const char* text : {"loose line at dot 0", "no token on a dot", "no dot to start from", "lacks a state of flower 0"}) {
+    EXPECT_TRUE(Logged(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/media/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/scenes/wheels/tq_wheels_and_ropes.h"
 #include "support/minigames.h"
@@ -78,6 +80,42 @@ TEST_F(MillBelts, ACrossingKeepsWhatHangsFromASpecialAndTheResetClearsAll) {
   player.Tap("Reset");
   EXPECT_TRUE(Marked(kBlue).empty() && Marked(kRed).empty() && TheMinigame()->isReset);
   EXPECT_EQ(FindObject("Mill")->ChildCount(), 1);
+}
+
+TEST_F(MillBelts, BeltsRunAndHumWhileAPairIsJoinedAndTheSceneLasts) {
+  const auto isRunning = [&](Kind kind) { return specials[kind].ropes.at(0)->GetInChildren<Animator>()->GetBool("Play"); };
+  const auto hums = [sound = Find<TqWheelsAndRopes>("Mill")->rotationSound] {
+    return std::ranges::count_if(FindAll<AudioSource>(), [&](const auto& source) { return source->clip == sound && source->IsPlaying(); });
+  };
+  Draw({1, 2, 12, 22});
+  Draw({11, 21, 31, 32, 33, 34});
+  EXPECT_TRUE(isRunning(kBlue) && isRunning(kGreen));
+  EXPECT_EQ(hums(), 1);
+  Draw({32});
+  EXPECT_TRUE(!isRunning(kBlue) && isRunning(kGreen));
+  EXPECT_EQ(hums(), 1);
+  Draw({12});
+  EXPECT_EQ(hums(), 0);
+
+  Draw({12, 22});
+  EXPECT_EQ(hums(), 1);
+  Scenes::Load("rose_pests");
+  player.WaitForScene("rose_pests");
+  EXPECT_EQ(hums(), 0);
+}
+
+TEST(MillWiring, ASpecialWhosePartnerLiesOffTheGridIsReported) {
+  const Player player = Player::InYaml(R"(
+- {name: $it, each: [wheel, driver, belt], SpriteRenderer: {sprite: belts/$it}}
+- name: Mill
+  TqWheelsAndRopes:
+    gridParent: .
+    gridSize: [1, 3]
+    objectToSpawn: wheel
+    rope: belt
+    specialsToSpawn: [{objectToSpawn: driver, spawnCells: [[0, 0], [0, 3]]}]
+)", {.bare = true});
+  EXPECT_TRUE(Logged("has no pair of special 0"));
 }
 
 }  // namespace

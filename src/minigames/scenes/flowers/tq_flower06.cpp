@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "minigames/framework/chores/puzzle.h"
 #include "minigames/framework/minigame.h"
 
 namespace game {
@@ -44,8 +45,7 @@ DESCRIBE(TqFlower06, Minigame, FIELDS(pests), ACTIONS(RemovePest));
 DESCRIBE(TqFlowerPest, Component, ACTIONS(CheckWin));
 
 void TqFlower06::OnStart() {
-  if (std::erase_if(pests, [](const Pest& each) { return !each.pestObject; }) > 0)
-    LogError("TQ: {} lacks a pest", Whereabouts());
+  DropWithoutObject(*this, pests, &Pest::pestObject);
   for (const Pest& each : pests) {
     each.pestObject->Add<PolygonCollider>();
     TqFlowerPest& tap = *each.pestObject->Add<TqFlowerPest>();

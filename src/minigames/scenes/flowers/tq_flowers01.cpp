@@ -37,7 +37,7 @@ DESCRIBE(TqFlower, Component);
 void TqFlowers01::OnStart() {
   for (int i = 0; i < Count(flowers); ++i) {
     std::vector<Ref<Object>>& states = flowers[i].flowerUpgrades;
-    if (std::erase(states, nullptr) > 0 || states.empty())
+    if (std::erase(states, nullptr) > 0 || !Contains(states, flowers[i].finalFlower))
       LogError("TQ: {} lacks a state of flower {}", Whereabouts(), i);
     if (!states.empty()) flowers[i].selectedFlower = states.front();
     for (const Ref<Object>& state : states) {

@@ -14,6 +14,7 @@ class TqGarageCleaning : public Component {
   enum class Type { Blocked, Free };
 
   struct Field {
+    /// A blocked one may do without.
     Ref<Object> field;
     Type type = Type::Blocked;
     bool isFinish = false;
@@ -95,7 +96,7 @@ DESCRIBE(TqGarageCleaning, Component,
 
 void TqGarageCleaning::OnStart() {
   const bool isWhole = col > 0 && Count(field) == row * col &&
-                       std::ranges::all_of(field, [](const Field& each) { return bool(each.field); });
+                       std::ranges::all_of(field, [](const Field& each) { return each.field || each.type == Type::Blocked; });
   if (!isWhole || DollyIndex() < 0)
     return LogError("TQ: {} needs all its fields, and the dolly on a free one", Whereabouts());
   for (int i = 0; i < Count(field); ++i) {
@@ -106,6 +107,8 @@ void TqGarageCleaning::OnStart() {
     AddPointerEntry(free, PointerEvent::Enter, this, [this, i] { Highlight(i); });
     AddPointerEntry(free, PointerEvent::Exit, this, [this, i] { SetLit(BoxOn(i), false); });
   }
+  DropWithoutObject(*this, hints, &HintSlotBox::box);
+  DropWithoutObject(*this, hints, &HintSlotBox::slot);
   dollyStartRot = dolly->WorldRotation();
   bgSound = AddEffectsSound(*this);
   canClick = true;
@@ -139,7 +142,7 @@ std::optional<int> TqGarageCleaning::Beyond(int from, int next) const {
 std::vector<TqNode> TqGarageCleaning::Nodes() const {
   std::vector<TqNode> nodes(field.size());
   for (int i = 0; i < Count(field); ++i) {
-    nodes[i].Position = field[i].field->Position();
+    if (field[i].field) nodes[i].Position = field[i].field->Position();
     nodes[i].isLocked = field[i].type == Type::Blocked || BoxOn(i);
     for (const int other : {i - col, i - 1, i + 1, i + col}) {
       if (HasIndex(field, other) && (other / col == i / col || other % col == i % col))
@@ -200,7 +203,7 @@ Routine TqGarageCleaning::FollowPath(std::vector<int> path) {
 }
 
 void TqGarageCleaning::OfferHint() const {
-  if (!HintList::GetList() || !HasIndex(hints, currentHint) || !hints[currentHint].slot) return;
+  if (!HintList::GetList() || !HasIndex(hints, currentHint) ) return;
   const HintSlotBox& hint = hints[currentHint];
   HintList::GetList()->AddToHintObject({.obj = hint.box, .targeting = true, .targetName = hint.slot->Name()});
 }

@@ -24,25 +24,30 @@ void TqCatchRaccoonMinigame::OnStart() {
   if (!nodesHolder || !tileRaccoonRenderer || !tileStepRenderer || !tileRenderer || !tileRenderer->sprite) {
     return LogError("TQ: {} needs a holder and the looks of its tiles", Whereabouts());
   }
+  tileRaccoon = tileRaccoonRenderer->sprite;
+  tile = tileRenderer->sprite;
+  tileStep = tileStepRenderer->sprite;
+  if (tilePressRenderer) tilePress = tilePressRenderer->sprite;
   BuildTiles();
-  for (const Ref<Object>& tile : nodesHolder->Children()) {
-    tile->Add<PolygonCollider>();
-    nodes.push_back({tile->Position()});
+  for (const Ref<Object>& cell : nodesHolder->Children()) {
+ cell->Add<PolygonCollider>();
+ nodes.push_back({cell->Position()});
   }
   OnPointerEach(*this, nodesHolder->Children(), PointerEvent::Down, [this](int node) { LockTile(node); });
   LinkNodes();
+  if (lockTiles >= Count(nodes)) LogError("TQ: {} cannot lock {} of {} tiles", Whereabouts(), lockTiles, Count(nodes));
   StageSetup();
   bgSound = AddEffectsSound(*this);
 }
 
 void TqCatchRaccoonMinigame::BuildTiles() const {
-  const Vec2 step = kPitch * tileRenderer->sprite->Size();
+  const Vec2 step = kPitch * tile->Size();
   for (int i = 0; i < row; ++i) {
     for (int j = 0; j < col; ++j) {
-      const Ref<Object> tile = Object::Create(fmt::format("Grid[{},{}]", i, j), nodesHolder);
-      tile->Add<SpriteRenderer>()->sprite = tileRenderer->sprite;
+      const Ref<Object> cell = Object::Create(fmt::format("Grid[{},{}]", i, j), nodesHolder);
+      cell->Add<SpriteRenderer>()->sprite = tile;
       const Vec2 place = Vec2(j, -i) + Vec2(-col, row) / 2.f + Vec2(i % 2 == 0 ? 0.5f : 0, 0);
-      tile->SetLocalPosition(WithZ(place * step, -1));
+      cell->SetLocalPosition(WithZ(place * step, -1));
     }
   }
 }
@@ -60,13 +65,13 @@ void TqCatchRaccoonMinigame::LinkNodes() {
 bool TqCatchRaccoonMinigame::IsExit(int node) const { return Count(nodes[node].neighbours) < kSides; }
 
 void TqCatchRaccoonMinigame::Show(int node, SpriteState state) const {
-  const Ref<Object> tile = nodesHolder->Child(node);
+  const Ref<Object> cell = nodesHolder->Child(node);
   const bool isRaccoon = state == SpriteState::Raccoon;
-  const std::array looks{tileRaccoonRenderer, tileStepRenderer, tileRenderer, tilePressRenderer};
-  SpriteRenderer& renderer = *tile->GetOrAdd<SpriteRenderer>();
-  renderer.sprite = looks.at(static_cast<size_t>(state))->sprite;
+  const std::array looks{tileRaccoon, tileStep, tile, tilePress};
+  SpriteRenderer& renderer = *cell->GetOrAdd<SpriteRenderer>();
+  renderer.sprite = looks.at(static_cast<size_t>(state));
   renderer.order = isRaccoon ? 2 : 1;
-  tile->SetLocalScale(Vec3(isRaccoon ? kRaccoonScale : 1));
+  cell->SetLocalScale(Vec3(isRaccoon ? kRaccoonScale : 1));
 }
 
 void TqCatchRaccoonMinigame::StageSetup() {

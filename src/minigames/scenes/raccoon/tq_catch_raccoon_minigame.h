@@ -44,6 +44,7 @@ class TqCatchRaccoonMinigame : public Minigame {
   void LockTile(int node);
   std::vector<int> PlanPath();
 
+  std::shared_ptr<Sprite> tileRaccoon, tile, tilePress, tileStep;
   std::vector<TqNode> nodes;
   int raccoonNodeIndex = 0;
   /// Set from a tap until its step is taken. It is empty when there is no way left.

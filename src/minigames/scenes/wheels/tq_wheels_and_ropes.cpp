@@ -21,6 +21,7 @@ void TqWheelsAndRopes::OnCreate() {
   const auto ropeRenderer = ComponentOf<SpriteRenderer>(rope);
   if (!gridParent || !ropeRenderer) return LogError("TQ: {} needs a parent for its grid and a rope", Whereabouts());
   GenerateGrid();
+  ReportMissingPartners();
   originalRopeWidth = ropeRenderer->WorldBounds().Width() / 2;
   if (const auto wheel = ComponentOf<SpriteRenderer>(objectToSpawn))
     originalDistance = wheel->WorldBounds().Width() + padding.right;
@@ -30,6 +31,11 @@ void TqWheelsAndRopes::OnUpdate() {
   for (const SpecialWheel& special : specialsToSpawn) {
     for (const Wheel& wheel : special.spin) wheel->Owner().Rotate({0, 0, spinDegree});
   }
+}
+
+// The mixer outlives the scene, and would go on with the loop.
+void TqWheelsAndRopes::OnDestroy() {
+  if (spinAmount > 0) TqSound::StopAudio(rotationSound);
 }
 
 void TqWheelsAndRopes::Play(const std::shared_ptr<AudioClip>& sound) const {
@@ -73,6 +79,13 @@ void TqWheelsAndRopes::MakeWheel(Object& made, Ref<Object> original, Vec2 cell) 
   wheel.specialID = wheel.isSpecial ? static_cast<int>(special - specialsToSpawn.begin()) : 0;
   wheel.gridPosition = cell;
   wheel.controllerRef = this;
+}
+
+void TqWheelsAndRopes::ReportMissingPartners() const {
+  for (int id = 0; id < Count(specialsToSpawn); ++id) {
+    const auto isOfKind = [id](const Ref<Object>& made) { return made->Get<TqWheelsAndRopesWheel>()->OwnerID() == id; };
+    if (std::ranges::count_if(gridParent->Children(), isOfKind) < 2) LogError("TQ: {} has no pair of special {}", Whereabouts(), id);
+  }
 }
 
 // Chains

@@ -69,8 +69,10 @@ class TqWheelsAndRopes : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
   void GenerateGrid();
+  void ReportMissingPartners() const;
   void MakeWheel(Object& made, Ref<Object> original, Vec2 cell);
 
   /// Null when it is in none.
