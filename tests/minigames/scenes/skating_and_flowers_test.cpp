@@ -77,7 +77,8 @@ TEST(SkatingAndFlowers, BadWiringIsReported) {
   with: {class: TqFlowers01}
   TqFlowers01: {flowers: [{flowerUpgrades: [Dot], finalFlower: Blank}]}
 )");
-  for (const char* text : {"loose line at dot 0", "no token on a dot", "no dot to start from", "lacks a state of flower 0"}) {
+  for (const char* text :
+       {"loose line at dot 0", "no token on a dot", "no dot to start from", "lacks a state of flower 0"}) {
     EXPECT_TRUE(Logged(text)) << text;
   }
 }

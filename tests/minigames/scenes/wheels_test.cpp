@@ -83,9 +83,12 @@ TEST_F(MillBelts, ACrossingKeepsWhatHangsFromASpecialAndTheResetClearsAll) {
 }
 
 TEST_F(MillBelts, BeltsRunAndHumWhileAPairIsJoinedAndTheSceneLasts) {
-  const auto isRunning = [&](Kind kind) { return specials[kind].ropes.at(0)->GetInChildren<Animator>()->GetBool("Play"); };
+  const auto isRunning = [&](Kind kind) {
+    return specials[kind].ropes.at(0)->GetInChildren<Animator>()->GetBool("Play");
+  };
   const auto hums = [sound = Find<TqWheelsAndRopes>("Mill")->rotationSound] {
-    return std::ranges::count_if(FindAll<AudioSource>(), [&](const auto& source) { return source->clip == sound && source->IsPlaying(); });
+    return std::ranges::count_if(FindAll<AudioSource>(),
+                                 [&](const auto& source) { return source->clip == sound && source->IsPlaying(); });
   };
   Draw({1, 2, 12, 22});
   Draw({11, 21, 31, 32, 33, 34});
@@ -114,7 +117,8 @@ TEST(MillWiring, ASpecialWhosePartnerLiesOffTheGridIsReported) {
     objectToSpawn: wheel
     rope: belt
     specialsToSpawn: [{objectToSpawn: driver, spawnCells: [[0, 0], [0, 3]]}]
-)", {.bare = true});
+)",
+                                       {.bare = true});
   EXPECT_TRUE(Logged("has no pair of special 0"));
 }
 

@@ -95,8 +95,9 @@ DESCRIBE(TqGarageCleaning, Component,
          ACTIONS(ResetScene));
 
 void TqGarageCleaning::OnStart() {
-  const bool isWhole = col > 0 && Count(field) == row * col &&
-                       std::ranges::all_of(field, [](const Field& each) { return each.field || each.type == Type::Blocked; });
+  const bool isWhole = col > 0 && Count(field) == row * col && std::ranges::all_of(field, [](const Field& each) {
+                         return each.field || each.type == Type::Blocked;
+                       });
   if (!isWhole || DollyIndex() < 0)
     return LogError("TQ: {} needs all its fields, and the dolly on a free one", Whereabouts());
   for (int i = 0; i < Count(field); ++i) {
@@ -203,7 +204,7 @@ Routine TqGarageCleaning::FollowPath(std::vector<int> path) {
 }
 
 void TqGarageCleaning::OfferHint() const {
-  if (!HintList::GetList() || !HasIndex(hints, currentHint) ) return;
+  if (!HintList::GetList() || !HasIndex(hints, currentHint)) return;
   const HintSlotBox& hint = hints[currentHint];
   HintList::GetList()->AddToHintObject({.obj = hint.box, .targeting = true, .targetName = hint.slot->Name()});
 }

@@ -30,8 +30,8 @@ void TqCatchRaccoonMinigame::OnStart() {
   if (tilePressRenderer) tilePress = tilePressRenderer->sprite;
   BuildTiles();
   for (const Ref<Object>& cell : nodesHolder->Children()) {
- cell->Add<PolygonCollider>();
- nodes.push_back({cell->Position()});
+    cell->Add<PolygonCollider>();
+    nodes.push_back({cell->Position()});
   }
   OnPointerEach(*this, nodesHolder->Children(), PointerEvent::Down, [this](int node) { LockTile(node); });
   LinkNodes();

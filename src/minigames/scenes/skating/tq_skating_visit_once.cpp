@@ -87,7 +87,8 @@ void TqSkatingVisitOnce::OnStart() {
       LogError("TQ: {} has a loose line at dot {}", Whereabouts(), i);
   }
   if (!HasIndex(neighbor, tokenIndex)) return LogError("TQ: {} has no dot to start from", Whereabouts());
-  if (!dontUseToken && (!token || token->Parent() != neighbor[tokenIndex].dot)) LogError("TQ: {} has no token on a dot", Whereabouts());
+  if (!dontUseToken && (!token || token->Parent() != neighbor[tokenIndex].dot))
+    LogError("TQ: {} has no token on a dot", Whereabouts());
   OnPointerEach(*this, neighbor, PointerEvent::Down, [this](int index) { TapDot(index); }, &Slot::dot);
   tokenDefaultIndex = tokenIndex;
   neighbor[tokenIndex].isVisited = true;

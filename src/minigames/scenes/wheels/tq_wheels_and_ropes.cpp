@@ -84,7 +84,8 @@ void TqWheelsAndRopes::MakeWheel(Object& made, Ref<Object> original, Vec2 cell) 
 void TqWheelsAndRopes::ReportMissingPartners() const {
   for (int id = 0; id < Count(specialsToSpawn); ++id) {
     const auto isOfKind = [id](const Ref<Object>& made) { return made->Get<TqWheelsAndRopesWheel>()->OwnerID() == id; };
-    if (std::ranges::count_if(gridParent->Children(), isOfKind) < 2) LogError("TQ: {} has no pair of special {}", Whereabouts(), id);
+    if (std::ranges::count_if(gridParent->Children(), isOfKind) < 2)
+      LogError("TQ: {} has no pair of special {}", Whereabouts(), id);
   }
 }
 
