@@ -4,6 +4,11 @@ packages_of() {
   awk -v groups=" $* " '/^\[/ { on = index(groups, " " substr($0, 2, length($0) - 2) " "); next } on && /^[a-z]/' packages.txt
 }
 
+# A program of the package's name will do: npm often comes with a Node.js that Debian's own package conflicts with.
+is_installed() {
+  [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed* ]] || command -v "$1" >/dev/null
+}
+
 need_packages() {
   local package missing=() as_root=()
   if ! command -v apt-get >/dev/null; then
@@ -11,7 +16,7 @@ need_packages() {
     return
   fi
   for package in $(packages_of "$@"); do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    is_installed "$package" || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
 
