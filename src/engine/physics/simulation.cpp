@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/base/lists.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/time.h"
 
@@ -34,11 +35,14 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> path) {
   const auto cornerAt = [&](size_t i) {
     return std::vector{path[i], path[(i + 1) % path.size()], path[(i + 2) % path.size()]};
   };
+  // Another point on the cut spoils an ear too: what is left would be pinched there, and a later cut could leave the path.
   const auto isEar = [&](const std::vector<Vec2>& corner) {
-    return Winding(corner) >= 0 && std::ranges::none_of(path, [&](Vec2 p) {
-             return Cross(corner[1] - corner[0], p - corner[0]) > 0 &&
-                    Cross(corner[2] - corner[1], p - corner[1]) > 0 && Cross(corner[0] - corner[2], p - corner[2]) > 0;
-           });
+    const float winding = Winding(corner);
+    if (winding <= 0) return winding == 0;
+    return std::ranges::none_of(path, [&](Vec2 p) {
+      return !Contains(corner, p) && Cross(corner[1] - corner[0], p - corner[0]) >= 0 &&
+             Cross(corner[2] - corner[1], p - corner[1]) >= 0 && Cross(corner[0] - corner[2], p - corner[2]) >= 0;
+    });
   };
   bool convex = path.size() <= b2_maxPolygonVertices;
   for (size_t i = 0; i < path.size(); ++i) convex = convex && Winding(cornerAt(i)) >= 0;

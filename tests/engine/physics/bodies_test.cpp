@@ -218,5 +218,13 @@ TEST_F(Bodies, ABallSettlesInsideAMirroredConcaveCup) {
   EXPECT_THAT(Diary("Ball").entries, ElementsAre("hit Cup"));
 }
 
+TEST_F(Bodies, ABallRestsOnAStepWhoseInnerCornerLiesBetweenTwoOthers) {
+  Open(R"(
+  - {name: Step, PolygonCollider: {paths: [[[0, 2], [0, 0], [2, 0], [2, 1], [1, 1], [1, 2]]]}}
+  - {name: Ball, position: [1.4, 2], CircleCollider: {radius: 0.25}, RigidBody: {}})");
+  Steps(100);
+  EXPECT_TRUE(Near(At("Ball"), {1.4f, 1.25f, 0}, 0.03f));
+}
+
 }  // namespace
 }  // namespace engine
