@@ -3,10 +3,12 @@
 #include "core/map/tq_map_object.h"
 #include "core/profile/game_resources.h"
 #include "core/profile/xml_loader.h"
+#include "engine/media/audio_source.h"
 #include "engine/services/local/folder_storage.h"
 #include "interaction/room.h"
 #include "meta/building/building_slot_info.h"
 #include "playthrough/tourist.h"
+#include "story/audio/audio_manager_mobile.h"
 #include "story/cutscenes/cutscene_sequence.h"
 #include "story/dialogue/dialogue.h"
 #include "support/menus.h"
@@ -209,15 +211,24 @@ TEST(MobileStory, IsToldInBothLanguages) {
   }
 }
 
+TEST(MobileStory, TheOpeningHasMusicAmbienceAndAVoice) {
+  Player player = Player::In("02-mob", {.frameSeconds = kLongFrame});
+  const Ref<AudioManagerMobile> mixer = AudioManagerMobile::Instance();
+  Tourist(player).CarryOnUntil([&] { return mixer->dialogAudioSource->IsPlaying(); });
+  EXPECT_TRUE(IsShown("Dialogue/Dialogue"));
+  EXPECT_TRUE(mixer->musicAudioSource->IsPlaying());
+  EXPECT_TRUE(mixer->ambientAudioSources.front()->IsPlaying());
+}
+
 TEST(MobileStory, EachDaysAchievementAsksForAllItsTasks) {
   const Player player = Player::In("02-mob");
   using Achievement = AchievementMobile::Achievement;
   for (const AchievementDataMobile& data : AchievementManagerMobile::Instance()->achievements) {
     if (data.achievement < Achievement::COMPLETE_1_DAY || data.achievement > Achievement::COMPLETE_15_DAYS) continue;
     const int dayId = static_cast<int>(data.achievement) - static_cast<int>(Achievement::COMPLETE_1_DAY) + 1;
-    if (const Ref<Day> day = DaysController::Instance()->GetDay(dayId)) {
-      EXPECT_EQ(data.coununterMaxValue, Count(day->tasks)) << "day " << dayId;
-    }
+    const Ref<Day> day = DaysController::Instance()->GetDay(dayId);
+    ASSERT_TRUE(day) << "the story has no day " << dayId;
+    EXPECT_EQ(data.coununterMaxValue, Count(day->tasks)) << "day " << dayId;
   }
 }
 

@@ -25,14 +25,14 @@ class Tourist {
   void GoHome();
   /// The last three in a row.
   void PlayTask();
+  /// Answers whatever comes up meanwhile.
+  void CarryOnUntil(const std::function<bool()>& condition);
 
   static const game::TaskData& CurrentTask() { return *game::DaysController::Instance()->CurrentTask(); }
   static bool StoryIsOver() { return IsShown("ToBeContinued"); }
 
  private:
-  /// Answers whatever comes up meanwhile.
-  void CarryOnUntil(const std::function<bool()>& condition);
-  /// The same, until it has held for a moment: lessons, the daily reward and the sale wait for quiet.
+  /// Carries on until it has held for a moment: lessons, the daily reward and the sale wait for quiet.
   void SettleOn(const std::function<bool()>& condition);
   void AnswerPrompt();
   /// Also checks that every label in sight has a text in the player's language.

@@ -35,7 +35,8 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> path) {
   const auto cornerAt = [&](size_t i) {
     return std::vector{path[i], path[(i + 1) % path.size()], path[(i + 2) % path.size()]};
   };
-  // Another point on the cut spoils an ear too: what is left would be pinched there, and a later cut could leave the path.
+  // Another point on the cut spoils an ear too: what is left would be pinched there, and a later cut could leave the
+  // path.
   const auto isEar = [&](const std::vector<Vec2>& corner) {
     const float winding = Winding(corner);
     if (winding <= 0) return winding == 0;
