@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 build=$1
 shift
 if (($#)); then printf '%s\n' "$@"; else find src -name '*.cpp'; fi |
-  xargs -P "$(nproc)" -n 4 clang-tidy-19 -p "$build" --quiet 2>&1 | { grep -v ' generated\.$' || true; }
+  xargs -P "$(nproc)" -n 4 clang-tidy-19 -p "$build" --quiet 2>&1 | { grep -vE ' generated\.$|Processing file' || true; }
