@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/edition/desktop_game.h"
+
+namespace game {
+
+class MenuOptions;
+
+/// Orders that one scene leaves for named objects of another. Each maps a name to its scene; a later order for the
+/// same name takes the place of the earlier one.
+struct GameManagerData {
+  using Orders = std::map<std::string, std::string>;
+
+  Orders triggersToActivate;
+  Orders triggersToDestroy;
+  Orders objectsToDestroy;
+  Orders objectsToEnable;
+  Orders objectsToDisable;
+  Orders itemsToDestroy;
+  Orders itemsToUnlock;
+};
+
+/// The desktop edition's game manager. It lives for the whole run: it changes scenes behind the interface's fade,
+/// loads scenes on top and unloads them, and keeps the registry of orders of the current profile.
+class GameManager : public Component, public DesktopGame, public Single<GameManager> {
+ public:
+  /// The story has been played to its end. Set by the scene that holds the manager.
+  bool finishedGame = false;
+  GameManagerData data;
+
+  /// The options, once they exist.
+  static inline PerRun<Ref<MenuOptions>> Profile;
+  /// Raised after each unload that the manager carried out.
+  static inline PerRun<Signal<>> SceneUnloaded;
+
+  void LoadScene(const std::string& sceneName, const std::string& loadAdditiveName) override;
+  void LoadSceneAdditive(const std::string& sceneName) override;
+  void UnloadScene(const std::string& sceneName) override;
+  void Destroy(Ref<Object> obj) override;
+
+  /// Takes the registry of the profile that MenuOptions::lastPlayedProfile names, or an empty one.
+  void LoadData();
+  GameManagerData& GetData() { return data; }
+
+  void AddTriggerToDestroy(const std::string& name, const std::string& sceneName) override;
+  void AddTriggerToActivate(const std::string& name, const std::string& sceneName) override;
+  void AddObjectToDestroy(const std::string& name, const std::string& sceneName) override;
+  void AddObjectToEnable(const std::string& name, const std::string& sceneName);
+  void AddObjectToDisable(const std::string& name, const std::string& sceneName);
+  void AddItemToDestroy(const std::string& name, const std::string& sceneName);
+  void AddItemToUnlock(const std::string& name, const std::string& sceneName);
+
+  void RemoveTriggerToDestroy(const std::string& name);
+  void RemoveTriggerToActivate(const std::string& name);
+  void RemoveObjectToDestroy(const std::string& name);
+  void RemoveObjectToEnable(const std::string& name);
+  void RemoveObjectToDisable(const std::string& name);
+  void RemoveItemToDestroy(const std::string& name);
+  void RemoveItemToUnlock(const std::string& name);
+};
+
+}  // namespace game

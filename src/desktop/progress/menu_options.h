@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/edition/desktop_profile.h"
+
+namespace game {
+
+/// The options of the installation, and the name of the profile being played, from which every save path is built.
+class MenuOptions : public Component, public DesktopOptions, public Single<MenuOptions> {
+ public:
+  float music = 0;
+  float sound = 0;
+  float voices = 0;
+  bool isFullscreen = false;
+
+  /// Empty until the options are loaded or a profile is chosen.
+  static inline PerRun<std::string> lastPlayedProfile;
+
+  /// The options file, or the defaults; then the display mode and the volumes.
+  void LoadMenuOptions();
+  /// Lets the game manager's registry follow the current profile, then writes the options file.
+  void SaveMenuOptions();
+  void SetResolution();
+  /// Sets the title scene's four audio sources.
+  void SetVolume();
+};
+
+/// The current player's profile.
+class PlayerProfile : public Component, public DesktopProfile, public Single<PlayerProfile> {
+ public:
+  std::string profileName;
+  std::string lastScenePlayed;
+  bool firstDifficultyDialog = false;
+  std::vector<std::string> achievements;
+
+  /// Nothing for an empty name.
+  void SaveProfile(const std::string& profileName);
+  /// Takes the file of the current profile; without one, nothing changes.
+  void LoadProfiles();
+  /// Without saving.
+  void SetLastPlayedScene(const std::string& scene) { lastScenePlayed = scene; }
+
+  bool HasSaveFile() const override;
+  void SaveAsLastPlayed() override;
+};
+
+/// Keeps its object, and what lies under it, across scene loads. One at a time.
+class SettingsManager : public Component, public Single<SettingsManager> {};
+
+/// Keeps its object across scene loads.
+class DontDestroyObjectOnLoad : public Component {};
+
+}  // namespace game

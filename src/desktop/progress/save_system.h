@@ -1,0 +1,80 @@
+// The one place where the desktop edition touches the disk. Every file holds one record or one list.
+//
+// The lists below are filled by the callers before a write and read by them after a read. A reader whose file is
+// missing leaves its list as it was, so callers test for the file first.
+#pragma once
+
+#include "desktop/progress/save_records.h"
+#include "engine/storage/path.h"
+
+namespace game {
+
+struct GameManagerData;
+class MenuOptions;
+class PlayerProfile;
+
+struct SaveSystem {
+  static inline PerRun<std::vector<records::DiaryData>> savedDiary;
+  static inline PerRun<std::vector<records::DiaryData>> startingDiaryData;
+  static inline PerRun<std::vector<records::DiaryProgressData>> allUnlockedTasks;
+  static inline PerRun<std::vector<records::ItemProgressData>> savedGamesItems;
+  static inline PerRun<std::vector<records::ObjectProgressData>> savedObjects;
+  static inline PerRun<std::vector<records::TriggerData>> savedTriggers;
+  static inline PerRun<std::vector<records::CollectiblesProgressData>> savedCollectibles;
+  static inline PerRun<std::vector<records::ItemInventoryData>> savedInventoryItems;
+  static inline PerRun<std::vector<records::ItemInventoryHOData>> savedInventoryHOItems;
+  static inline PerRun<std::vector<std::string>> savedMapProgress;
+
+  // Where things are. The current profile's folder is the one that MenuOptions::lastPlayedProfile names now.
+
+  static Path OptionsFolder();
+  static Path ProfilesFolder();
+  static Path ProfileFolder(const std::string& profileName);
+  /// A file in the current profile's folder.
+  static Path ProfileFile(const std::string& fileName);
+
+  static bool DoesFileExists(const Path& path);
+
+  // Writers. None creates a folder.
+
+  static void SaveMenuOptions(const MenuOptions& menu);
+  static void SaveProfile(const PlayerProfile& profile, const std::string& directoryName);
+  static void SaveMapProgress(std::vector<std::string> locations);
+  static void SaveGameManagerProgress(const GameManagerData* gmData);
+  static void SaveInventoryProgress();
+  static void SaveSceneProgressHO(const std::string& scene);
+  static void SaveSceneProgress(const std::string& scene);
+  static void SaveObjectProgress(const std::string& scene);
+  static void SaveTriggerProgress(const std::string& scene);
+  static void SaveCollectibles();
+  static void SaveDiaryData();
+  static void SaveStartingDiaryData();
+  static void SaveDiaryProgress();
+
+  // Readers. A record reader gives none for a missing or unusable file.
+
+  static std::optional<records::MenuOptionsData> LoadMenuOptions();
+  static std::optional<records::PlayerProfileData> LoadPlayerProfile();
+  static std::optional<GameManagerData> LoadGameManagerProgress();
+  static void LoadMapData();
+  static void LoadInventoryProgress();
+  static void LoadSceneProgressHO(const std::string& scene);
+  static void LoadSceneProgress(const std::string& scene);
+  static void LoadObjectProgress(const std::string& scene);
+  static void LoadTriggerProgress(const std::string& scene);
+  static void LoadCollectibles();
+  static void LoadDiaryData();
+  static void LoadStartingDiaryData();
+  static void LoadDiaryProgress();
+
+  // Folders.
+
+  static void CreateStartingDirectories();
+  static void CreateDirectory(const std::string& directoryName);
+  static void DeleteProfileDirectory(const std::string& profileName);
+  static void CreateDocumentsSaveDirectory(const Path& path);
+  /// Hands each profile's name to the title menu.
+  static void LoadAllProfiles();
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// The desktop title menu: profiles, options, difficulty and extras. There is one only in the title scene.
+class MainMenu_UI : public Component, public Single<MainMenu_UI> {
+ public:
+  /// Adds an entry for a profile found on disk.
+  void LoadStartingProfiles(const std::string& profileName);
+};
+
+}  // namespace game
