@@ -168,6 +168,20 @@ TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
   EXPECT_FALSE(Scenes::Find("00_00_Main_Menu"));
 }
 
+TEST(GameManager, TitlesAndDialoguesHideTheInterface) {
+  const std::pair<const char*, bool> scenes[] = {
+      {"01_yard", true}, {"03_DLG_talk", false}, {"cellar_dlg", true}, {"02_00_pause", false}, {"04_loft_HO", true}};
+  std::map<std::string, std::string> files;
+  for (const auto& [name, _] : scenes) files[name] = Scene("\n  - {name: Here}");
+  Player player = OnDesktop("\n  - use: desktop/interface", files);
+  for (const auto& [name, shown] : scenes) {
+    Manager()->LoadSceneAdditive(name);
+    player.WaitForScene(name);
+    player.Step();
+    EXPECT_EQ(IsShown("SettingsButton"), shown) << name;
+  }
+}
+
 TEST(MenuOptions, AFirstRunTakesTheDefaultsAndASavedOneItsOwn) {
   Player player = OnDesktop("");
   const Ref<MenuOptions> options = MenuOptions::Instance();
