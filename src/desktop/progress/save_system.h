@@ -1,15 +1,16 @@
 // The one place where the desktop edition touches the disk. Every file holds one record or one list.
 //
 // The lists below are filled by the callers before a write and read by them after a read. A reader whose file is
-// missing leaves its list as it was, so callers test for the file first.
+// missing leaves its list as it was, so callers test for the file first. The installation's list of zone destinations
+// is ZoneTriggerFile's.
 #pragma once
 
+#include "desktop/progress/game_manager.h"
 #include "desktop/progress/save_records.h"
 #include "engine/storage/path.h"
 
 namespace game {
 
-struct GameManagerData;
 class MenuOptions;
 class PlayerProfile;
 
@@ -47,9 +48,11 @@ struct SaveSystem {
   static void SaveObjectProgress(const std::string& scene);
   static void SaveTriggerProgress(const std::string& scene);
   static void SaveCollectibles();
-  static void SaveDiaryData();
-  static void SaveStartingDiaryData();
-  static void SaveDiaryProgress();
+  /// The diary control's list; the two lists are kept as savedDiary and allUnlockedTasks.
+  static void SaveDiaryData(const std::vector<records::DiaryData>& diary);
+  /// Without a diary (none) nothing is written.
+  static void SaveStartingDiaryData(const std::vector<records::DiaryData>* diary);
+  static void SaveDiaryProgress(const std::vector<records::DiaryProgressData>& unlockedTasks);
 
   // Readers. A record reader gives none for a missing or unusable file.
 
@@ -69,12 +72,13 @@ struct SaveSystem {
 
   // Folders.
 
-  static void CreateStartingDirectories();
+  /// Also writes the diary template from `diary`, the diary of the scene that holds the options, when there is none.
+  static void CreateStartingDirectories(const std::vector<records::DiaryData>* diary);
   static void CreateDirectory(const std::string& directoryName);
   static void DeleteProfileDirectory(const std::string& profileName);
   static void CreateDocumentsSaveDirectory(const Path& path);
-  /// Hands each profile's name to the title menu.
-  static void LoadAllProfiles();
+  /// The names of the profiles' folders, for the title menu to list; none without a folder of profiles.
+  [[nodiscard]] static std::vector<std::string> LoadAllProfiles();
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "engine/base/strings.h"
 #include "engine/render/svg.h"
 #include "engine/text/font_files.h"
 #include "engine/text/utf8.h"
@@ -45,20 +47,18 @@ int ReadBigEndian(std::istream& in, int bytes) {
   return in ? static_cast<int>(value) : 0;
 }
 
-Size PngSize(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+Size PngSize(std::istream&& in) {
   std::string start(16, '\0');
   in.read(start.data(), std::ssize(start));
   if (!start.starts_with("\x89PNG") || !start.ends_with("IHDR")) return {};
   return {ReadBigEndian(in, 4), ReadBigEndian(in, 4)};
 }
 
-Size JpegSize(const fs::path& file) {
+Size JpegSize(std::istream&& in) {
   constexpr int kStartOfImage = 0xFFD8;
   const auto startsFrame = [](int marker) {
     return (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
   };
-  std::ifstream in(file, std::ios::binary);
   if (ReadBigEndian(in, 2) != kStartOfImage) return {};
   while (in) {
     const int marker = ReadBigEndian(in, 2);
@@ -74,9 +74,9 @@ Size JpegSize(const fs::path& file) {
   return {};
 }
 
-Size Checked(Size size, const fs::path& file) {
+Size Checked(Size size, std::string_view name) {
   if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kLargestSide) {
-    throw std::runtime_error(fmt::format("{}: not a picture of 1 to {} pixels a side", file.string(), kLargestSide));
+    throw std::runtime_error(fmt::format("{}: not a picture of 1 to {} pixels a side", name, kLargestSide));
   }
   return size;
 }
@@ -92,6 +92,22 @@ Bitmap DecodeRaster(const fs::path& file) {
   Bitmap bitmap = ToBitmap(Surface(IMG_Load(file.c_str())));
   BleedEdges(bitmap);
   return bitmap;
+}
+
+Bitmap DecodeRaster(const std::string& bytes) {
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Bitmap bitmap = ToBitmap(Surface(IMG_Load_RW(in, 1)));
+  BleedEdges(bitmap);
+  return bitmap;
+}
+
+PictureSource ScalableSource(Svg svg, std::string_view name) {
+  const Size size = Checked({svg.width, svg.height}, name);
+  return {.width = size.width,
+          .height = size.height,
+          .scalable = true,
+          .anyThread = true,
+          .decode = [text = std::move(svg.text), size](float scale) { return DecodeSvg(text, size, scale); }};
 }
 
 /// Opened on first use and kept for the life of the process.
@@ -125,18 +141,24 @@ Bitmap DecodeGlyph(const std::string& glyph) {
 
 PictureSource OpenPicture(const fs::path& file) {
   StartDecoders();
-  if (file.extension() == ".svg") {
-    Svg svg = ReadSvg(file);
-    const Size size = Checked({svg.width, svg.height}, file);
-    return {.width = size.width,
-            .height = size.height,
-            .scalable = true,
-            .anyThread = true,
-            .decode = [text = std::move(svg.text), size](float scale) { return DecodeSvg(text, size, scale); }};
-  }
-  const Size size = Checked(file.extension() == ".png" ? PngSize(file) : JpegSize(file), file);
+  if (file.extension() == ".svg") return ScalableSource(ReadSvg(file), file.string());
+  std::ifstream in(file, std::ios::binary);
+  const Size size =
+      Checked(file.extension() == ".png" ? PngSize(std::move(in)) : JpegSize(std::move(in)), file.string());
   return {.width = size.width, .height = size.height, .anyThread = true, .decode = [file](float) {
             return DecodeRaster(file);
+          }};
+}
+
+PictureSource ReadPicture(std::string bytes, std::string_view name) {
+  StartDecoders();
+  const std::string ending = Lowercase(fs::path(name).extension().string());
+  if (ending == ".svg") return ScalableSource(ParseSvg(bytes, name), name);
+  const Size size =
+      Checked(ending == ".png" ? PngSize(std::istringstream(bytes)) : JpegSize(std::istringstream(bytes)), name);
+  auto held = std::make_shared<const std::string>(std::move(bytes));
+  return {.width = size.width, .height = size.height, .anyThread = true, .decode = [held](float) {
+            return DecodeRaster(*held);
           }};
 }
 

@@ -75,13 +75,8 @@ int SideOf(xml_node svg, const char* name, float ofViewBox) {
   return static_cast<int>(std::lround(absolute ? side.as_float() : ofViewBox));
 }
 
-}  // namespace
-
-Svg ReadSvg(const std::filesystem::path& file) try {
-  pugi::xml_document document;
-  if (const auto parsed = document.load_file(file.c_str()); !parsed) {
-    throw std::runtime_error(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
-  }
+Svg Plain(const pugi::xml_parse_result& parsed, const pugi::xml_document& document) {
+  if (!parsed) throw std::runtime_error(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
   const xml_node root = document.child("svg");
   MakePlain(root, 0);
   InheritOpacity(root, 1);
@@ -98,8 +93,24 @@ Svg ReadSvg(const std::filesystem::path& file) try {
   root.print(text, "", pugi::format_raw);
   svg.text = std::move(text).str();
   return svg;
+}
+
+}  // namespace
+
+Svg ReadSvg(const std::filesystem::path& file) try {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+  return Plain(parsed, document);
 } catch (const std::runtime_error& failure) {
   throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));
+}
+
+Svg ParseSvg(std::string_view text, std::string_view name) try {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  return Plain(parsed, document);
+} catch (const std::runtime_error& failure) {
+  throw std::runtime_error(fmt::format("{}: {}", name, failure.what()));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,5 +16,7 @@ struct Svg {
 /// Throws, naming the file, if it is malformed or needs what cannot be drawn: text, filters, clip paths, masks,
 /// patterns or embedded images.
 Svg ReadSvg(const std::filesystem::path& file);
+/// The same for a file held in memory; `name` stands for it in messages.
+Svg ParseSvg(std::string_view text, std::string_view name);
 
 }  // namespace engine

@@ -46,6 +46,20 @@ class UIManager : public Component, public DesktopHud, public Single<UIManager> 
   float GetFadeOutTime() const { return fadeOutDuration; }
   float GetFadeInTime() const { return fadeInDuration; }
   void ActivateInventoryImages() override;
+
+ private:
+  enum class Layout { None, HiddenObjects, Normal };
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnSceneLoaded(const std::string& scene, LoadMode mode);
+
+  void SwitchUI(bool visible);
+  void SetHintButton(bool enabled) const;
+  void ShowInventory(Layout layout);
+  Routine FadeTo(float alpha, float seconds) const;
+  Routine FadeOutAndIn();
 };
 
 }  // namespace game

@@ -1,0 +1,153 @@
+#include "desktop/progress/save_system.h"
+
+#include "desktop/progress/game_manager.h"
+#include "desktop/progress/menu_options.h"
+#include "engine/storage/records.h"
+
+namespace game {
+namespace {
+
+using namespace records;
+
+constexpr const char* kNoDiary = "There is no diary system";
+
+Path OptionsFile() { return SaveSystem::OptionsFolder() / "menu.svq"; }
+Path StartingDiaryFile() { return SaveSystem::ProfilesFolder() / "StartingDiaryData.di"; }
+/// A file named after the current profile, in its folder.
+Path OwnFile(std::string_view extension) {
+  return SaveSystem::ProfileFile(fmt::format("{}{}", *MenuOptions::lastPlayedProfile, extension));
+}
+Path InventoryFile(const std::string& scene = "") { return SaveSystem::ProfileFile("Inventory" + scene); }
+Path SceneFile(const std::string& scene, std::string_view extension) {
+  return SaveSystem::ProfileFile(fmt::format("{}{}", scene, extension));
+}
+
+/// A list whose file is missing or unusable stays as it was.
+template <class T>
+void LoadList(const Path& file, std::vector<T>& list) {
+  if (auto stored = LoadRecord<std::vector<T>>(file)) list = std::move(*stored);
+}
+
+/// Ends the list with the empty entry that tells its readers where the items stop.
+template <class T>
+void SaveTerminated(const Path& file, std::vector<T>& list) {
+  list.emplace_back();
+  SaveRecord(file, list);
+}
+
+}  // namespace
+
+Path SaveSystem::OptionsFolder() { return Path::Data() / "Options"; }
+Path SaveSystem::ProfilesFolder() { return Path::Data() / "Profiles"; }
+Path SaveSystem::ProfileFolder(const std::string& profileName) { return ProfilesFolder() / profileName; }
+Path SaveSystem::ProfileFile(const std::string& fileName) {
+  return ProfileFolder(*MenuOptions::lastPlayedProfile) / fileName;
+}
+
+bool SaveSystem::DoesFileExists(const Path& path) { return FileExists(path); }
+
+// Writers
+
+void SaveSystem::SaveMenuOptions(const MenuOptions& menu) {
+  SaveRecord(OptionsFile(), MenuOptionsData{.music = menu.music,
+                                            .sounds = menu.sound,
+                                            .voices = menu.voices,
+                                            .isCustomCursor = menu.isCustomCursor,
+                                            .isFullscreen = menu.isFullscreen,
+                                            .lastPlayedProfile = *MenuOptions::lastPlayedProfile});
+}
+
+void SaveSystem::SaveProfile(const PlayerProfile& profile, const std::string& directoryName) {
+  SaveRecord(ProfileFolder(directoryName) / (directoryName + ".svq"),
+             PlayerProfileData{.profileName = profile.profileName,
+                               .lastScenePlayed = profile.lastScenePlayed,
+                               .difficulty = profile.difficulty,
+                               .firstDifficultyDialog = profile.firstDifficultyDialog,
+                               .globalMissclicks = profile.globalMissclicks,
+                               .tutorialStep = profile.tutorialStep,
+                               .tutorial = profile.tutorial,
+                               .collectibles = profile.collectibles,
+                               .achievements = profile.achievements});
+}
+
+void SaveSystem::SaveMapProgress(std::vector<std::string> locations) {
+  savedMapProgress = std::move(locations);
+  SaveRecord(ProfileFile("map.svq"), *savedMapProgress);
+}
+
+void SaveSystem::SaveGameManagerProgress(const GameManagerData* gmData) {
+  if (!gmData) return LogError("GameManagerData variable is null!");
+  SaveRecord(ProfileFile("gmData.gm"), *gmData);
+}
+
+void SaveSystem::SaveInventoryProgress() { SaveTerminated(InventoryFile(), *savedInventoryItems); }
+
+void SaveSystem::SaveSceneProgressHO(const std::string& scene) {
+  if (!savedInventoryHOItems->empty()) SaveTerminated(InventoryFile(scene), *savedInventoryHOItems);
+}
+
+void SaveSystem::SaveSceneProgress(const std::string& scene) { SaveRecord(SceneFile(scene, ".it"), *savedGamesItems); }
+void SaveSystem::SaveObjectProgress(const std::string& scene) { SaveRecord(SceneFile(scene, ".ob"), *savedObjects); }
+void SaveSystem::SaveTriggerProgress(const std::string& scene) { SaveRecord(SceneFile(scene, ".tr"), *savedTriggers); }
+void SaveSystem::SaveCollectibles() { SaveRecord(OwnFile(".cl"), *savedCollectibles); }
+
+void SaveSystem::SaveDiaryData(const std::vector<DiaryData>& diary) {
+  savedDiary = diary;
+  SaveRecord(OwnFile(".di"), *savedDiary);
+}
+
+void SaveSystem::SaveStartingDiaryData(const std::vector<DiaryData>* diary) {
+  if (!diary) return LogWarning(kNoDiary);
+  startingDiaryData = *diary;
+  SaveRecord(StartingDiaryFile(), *startingDiaryData);
+}
+
+void SaveSystem::SaveDiaryProgress(const std::vector<DiaryProgressData>& unlockedTasks) {
+  allUnlockedTasks = unlockedTasks;
+  SaveRecord(OwnFile(".dipro"), *allUnlockedTasks);
+}
+
+// Readers
+
+std::optional<MenuOptionsData> SaveSystem::LoadMenuOptions() { return LoadRecord<MenuOptionsData>(OptionsFile()); }
+std::optional<PlayerProfileData> SaveSystem::LoadPlayerProfile() {
+  return LoadRecord<PlayerProfileData>(OwnFile(".svq"));
+}
+std::optional<GameManagerData> SaveSystem::LoadGameManagerProgress() {
+  return LoadRecord<GameManagerData>(ProfileFile("gmData.gm"));
+}
+
+void SaveSystem::LoadMapData() { LoadList(ProfileFile("map.svq"), *savedMapProgress); }
+void SaveSystem::LoadInventoryProgress() { LoadList(InventoryFile(), *savedInventoryItems); }
+void SaveSystem::LoadSceneProgressHO(const std::string& scene) {
+  LoadList(InventoryFile(scene), *savedInventoryHOItems);
+}
+void SaveSystem::LoadSceneProgress(const std::string& scene) { LoadList(SceneFile(scene, ".it"), *savedGamesItems); }
+void SaveSystem::LoadObjectProgress(const std::string& scene) { LoadList(SceneFile(scene, ".ob"), *savedObjects); }
+void SaveSystem::LoadTriggerProgress(const std::string& scene) { LoadList(SceneFile(scene, ".tr"), *savedTriggers); }
+void SaveSystem::LoadCollectibles() { LoadList(OwnFile(".cl"), *savedCollectibles); }
+void SaveSystem::LoadDiaryData() { LoadList(OwnFile(".di"), *savedDiary); }
+void SaveSystem::LoadStartingDiaryData() { LoadList(StartingDiaryFile(), *startingDiaryData); }
+void SaveSystem::LoadDiaryProgress() { LoadList(OwnFile(".dipro"), *allUnlockedTasks); }
+
+// Folders
+
+void SaveSystem::CreateStartingDirectories(const std::vector<DiaryData>* diary) {
+  CreateFolder(OptionsFolder());
+  CreateFolder(ProfilesFolder());
+  if (!FileExists(StartingDiaryFile())) SaveStartingDiaryData(diary);
+}
+
+void SaveSystem::CreateDirectory(const std::string& directoryName) { CreateFolder(ProfileFolder(directoryName)); }
+
+void SaveSystem::DeleteProfileDirectory(const std::string& profileName) {
+  // Without a name the path would be the folder of every profile.
+  if (profileName.empty()) return;
+  if (FolderExists(ProfileFolder(profileName))) DeleteFolder(ProfileFolder(profileName));
+}
+
+void SaveSystem::CreateDocumentsSaveDirectory(const Path& path) { CreateFolder(path); }
+
+std::vector<std::string> SaveSystem::LoadAllProfiles() { return ListFolders(ProfilesFolder()); }
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "desktop/ui/hud/ui_manager.h"
+
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/control.h"
+#include "interaction/room.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+constexpr const char* kRoom = R"(objects:
+  - use: kit/camera
+  - use: kit/items
+  - use: desktop/interface
+  - {use: kit/thing, name: Key, position: [-2, 0], ItemBehaviour: {item: items/door_key}}
+)";
+
+Player InScene(const std::string& name, const std::string& more = "") {
+  return Player::In(name, {.edition = "desktop", .files = {{"scenes/" + name + ".yaml", kRoom + more}}, .bare = true});
+}
+
+Ref<UIManager> Hud() { return UIManager::Instance(); }
+
+/// The parts of the interface that a layout switches, as they are now.
+std::vector<std::string> Shown() {
+  static const char* const parts[] = {
+      "PairsButton",        "SkipButton", "MapButton", "SettingsButton", "DiaryButton", "StrategyButton",
+      "CollectiblesButton", "Fluid",      "Bar/Frame", "Bar/FrameHO",    "CapLeft",     "CapRight",
+      "Viewport/Content",   "Bar/Wanted"};
+  std::vector<std::string> shown;
+  for (const char* part : parts) {
+    if (IsShown(part)) shown.emplace_back(part);
+  }
+  return shown;
+}
+
+bool HintWorks() { return Find<Button>("HintButton")->interactable && Find<Image>("HintButton")->Enabled(); }
+
+TEST(Interface, EachSceneGetsTheLayoutThatItsNameAsksFor) {
+  const std::vector<std::string> normal = {"MapButton",          "SettingsButton",  "DiaryButton", "StrategyButton",
+                                           "CollectiblesButton", "Fluid",           "Bar/Frame",   "CapLeft",
+                                           "CapRight",           "Viewport/Content"};
+  // The frame of the bar stays as it was: here, as the template has it.
+  const std::vector<std::string> search = {"PairsButton", "SettingsButton", "CollectiblesButton",
+                                           "Fluid",       "Bar/Frame",      "Bar/FrameHO",
+                                           "CapLeft",     "CapRight",       "Bar/Wanted"};
+  const struct {
+    const char* scene;
+    bool visible;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"cottage", true, normal},   {"cottage", false, {}},    {"loft_HO", true, search},
+      {"cellar_MG", true, search}, {"shed_ho", true, normal}, {"loft_HO", false, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{}, {}", each.scene, each.visible));
+    Player player = InScene(each.scene);
+    Hud()->SetUI(each.visible);
+    player.Step();
+    EXPECT_EQ(Shown(), each.shown);
+    EXPECT_EQ(HintWorks(), each.visible);
+  }
+}
+
+TEST(Interface, HidingEmptiesBothBarsAndShowingMakesTheHintUsableAgain) {
+  Player player = InScene("cottage");
+  Hud()->SetUI(true);
+  Take(player, "Key");
+  EXPECT_THAT(Inventory(), testing::ElementsAre("door_key"));
+  player.Screenshot("interface_normal");
+
+  const auto button = Find<Button>("HintButton");
+  button->SetInteractable(false);  // as while it refills
+  Hud()->SetUI(true);
+  EXPECT_FALSE(button->interactable) << "a second show leaves the button alone";
+
+  Hud()->SetUI(false);
+  EXPECT_FALSE(button->interactable);
+  player.Step();
+  EXPECT_EQ(Hud()->Inventory->ChildCount(), 0);
+  Hud()->SetUI(true);
+  player.Step();
+  EXPECT_TRUE(button->interactable);
+  EXPECT_EQ(Hud()->Inventory->ChildCount(), 0) << "showing does not bring the slots back";
+}
+
+TEST(Interface, AMissingPartStopsTheSwitchWithAWarning) {
+  Player player = InScene("cottage");
+  Destroy(Hud()->MapButton);
+  player.Step();
+  Hud()->SetUI(false);
+  EXPECT_TRUE(Logged("the Object it needs is missing or destroyed"));
+  EXPECT_FALSE(IsShown("PairsButton") || IsShown("SkipButton"));
+  EXPECT_TRUE(IsShown("SettingsButton")) << "what comes after the missing part stays";
+}
+
+TEST(Interface, FadesRunOnScaledTimeAndTheCombinedOneComesBack) {
+  Player player = InScene("cottage");
+  const auto fade = Find<Image>("Fade");
+  Hud()->FadeOut(false);
+  player.Wait(0.1f);
+  EXPECT_NEAR(fade->Alpha(), 0.5f, 0.1f);
+  player.Wait(0.2f);
+  EXPECT_TRUE(IsShown("Fade"));
+  EXPECT_EQ(fade->Alpha(), 1);
+  Hud()->FadeIn();
+  player.Wait(0.3f);
+  EXPECT_FALSE(IsShown("Fade"));
+
+  Time::SetScale(0);
+  player.Step();
+  Hud()->FadeOut(false);
+  player.Step();
+  const float paused = fade->Alpha();
+  player.Wait(0.5f);
+  EXPECT_EQ(fade->Alpha(), paused) << "a paused game does not fade";
+  Time::SetScale(1);
+  player.Wait(0.3f);
+
+  Hud()->fadeOutDuration = 0;
+  Hud()->FadeOut(true);
+  player.Step();
+  EXPECT_EQ(fade->Alpha(), 1) << "at once";
+  player.Wait(0.15f);
+  EXPECT_TRUE(IsShown("Fade"));
+  player.Wait(0.35f);
+  EXPECT_FALSE(IsShown("Fade"));
+}
+
+TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
+  Player player = InScene("cottage", R"(
+  - {name: Triggers, children: [{use: kit/zone, name: Drawer, position: [2, 0]}]}
+)");
+  Hud()->SetUI(true);
+  Take(player, "Key");
+  const auto picture = SlotOf("door_key")->GetImage();
+  EXPECT_EQ(Find<Canvas>("Hud")->Order(), 100);
+
+  Hud()->loadingMode = LoadMode::Additive;
+  picture->SetEnabled(false);
+  player.Tap("Drawer");
+  player.Wait(0.5f);
+  EXPECT_FALSE(picture->Enabled());
+
+  Hud()->loadingMode = LoadMode::Single;
+  player.Tap("Drawer");
+  player.Wait(0.5f);
+  EXPECT_TRUE(picture->Enabled());
+  EXPECT_EQ(TimesLogged("aktiviraam image"), 1);
+}
+
+TEST(Interface, FitsTheUsualShapesOfScreen) {
+  for (const engine::Resolution window : {engine::Resolution{1280, 720}, {1024, 768}, {1584, 720}}) {
+    Player player = Player::In("study", {.edition = "desktop", .window = window, .bare = true});
+    Hud()->SetUI(true);
+    player.Step(2);
+    player.Screenshot(fmt::format("interface_{}x{}", window.width, window.height));
+    for (const char* button :
+         {"SettingsButton", "MapButton", "DiaryButton", "StrategyButton", "CollectiblesButton", "HintButton", "Key"})
+      EXPECT_TRUE(player.CanTap(button)) << button << " at " << window.width << "x" << window.height;
+  }
+}
+
+TEST(Interface, ASecondInterfaceGivesWay) {
+  Player player = InScene("cottage");
+  const Ref<UIManager> first = Hud();
+  Instantiate(FindTemplate("desktop/interface"));
+  player.Step();
+  EXPECT_EQ(Hud(), first);
+  EXPECT_EQ(static_cast<int>(FindAll<UIManager>(Inactive::Include).size()), 1);
+}
+
+}  // namespace
+}  // namespace game

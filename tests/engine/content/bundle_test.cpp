@@ -1,0 +1,127 @@
+#include "engine/content/bundle.h"
+
+#include "engine/media/audio_clip.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+using support::Logged;
+using testing::ElementsAre;
+
+struct TarEntry {
+  std::string path;
+  std::string bytes;
+  char type = '0';
+};
+
+/// A tar archive as the usual tools write it.
+std::string Tar(const std::vector<TarEntry>& entries) {
+  std::string archive;
+  for (const TarEntry& entry : entries) {
+    std::string header(512, '\0');
+    header.replace(0, std::min<size_t>(entry.path.size(), 100), entry.path.substr(0, 100));
+    const auto octal = [&](size_t at, size_t width, uint64_t value) {
+      const std::string digits = fmt::format("{:0{}o}", value, width - 1);
+      header.replace(at, digits.size(), digits);
+    };
+    octal(100, 8, 0644);
+    octal(124, 12, entry.bytes.size());
+    header[156] = entry.type;
+    header.replace(257, 8,
+                   std::string("ustar\0"
+                               "00",
+                               8));
+    header.replace(148, 8, std::string(8, ' '));
+    uint64_t sum = 0;
+    for (const char byte : header) sum += static_cast<uint8_t>(byte);
+    octal(148, 7, sum);
+    archive += header + entry.bytes + std::string((512 - entry.bytes.size() % 512) % 512, '\0');
+  }
+  return archive + std::string(1024, '\0');
+}
+
+/// A pax record, which names the next entry when its name is too long for the header.
+std::string PaxPath(const std::string& path) {
+  const std::string record = " path=" + path + "\n";
+  for (size_t length = record.size() + 1;; ++length) {
+    if (std::string full = std::to_string(length) + record; full.size() == length) return full;
+  }
+}
+
+std::string SampleSound() { return Content(Content::FindFolder()).ReadFile("sounds/effects/tap.ogg"); }
+
+class Bundles : public testing::Test {
+ protected:
+  static std::map<std::string, std::string> Files() {
+    const std::string longFolder = "pictures/" + std::string(120, 'p');
+    return {{"bundles/extras",
+             Tar({{"pictures/", "", '5'},
+                  {"pictures/wide.png", EncodePng(Bitmap(512, 256))},
+                  {"PaxHeaders/tall", PaxPath(longFolder + "/tall.svg"), 'x'},
+                  {"pictures/pppppppp.svg", R"(<svg viewBox="0 0 20 40"><rect width="20" height="40"/></svg>)"},
+                  {"sounds/tap.ogg", SampleSound()},
+                  {"objects/lamp.yaml", "SpriteRenderer: {sprite: emoji/🏮}\nchildren: [{name: Glow}]\n"},
+                  {"readme.txt", "not an asset"}})},
+            {"bundles/torn", Tar({{"pictures/wide.png", EncodePng(Bitmap(4, 4))}}).substr(0, 520)},
+            {"bundles/forged", [] {
+               std::string archive = Tar({{"wide.png", EncodePng(Bitmap(4, 4))}});
+               archive[0] = 'v';
+               return archive;
+             }()}};
+  }
+
+  support::Stage stage{Files()};
+};
+
+TEST_F(Bundles, HandOutPicturesSoundsAndObjectsByFileName) {
+  const std::shared_ptr<Bundle> bundle = Bundle::Load("extras");
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(Bundle::Find("extras"), bundle);
+  EXPECT_THAT(bundle->AssetNames(), ElementsAre("lamp", "tall", "tap", "wide"));
+
+  const auto wide = std::get<std::shared_ptr<Texture>>(bundle->LoadAsset("wide"));
+  EXPECT_EQ(wide->Size(), Vec2(512, 256));
+  EXPECT_EQ(wide->Name(), "wide");
+  EXPECT_EQ(std::get<std::shared_ptr<Texture>>(bundle->LoadAsset("tall"))->Size(), Vec2(20, 40))
+      << "a name too long for the header comes in a pax record";
+  EXPECT_EQ(std::get<std::shared_ptr<Texture>>(bundle->LoadAsset("wide")), wide) << "made once";
+
+  const auto tap = std::get<std::shared_ptr<AudioClip>>(bundle->LoadAsset("tap"));
+  EXPECT_EQ(tap->Name(), "tap");
+  EXPECT_NEAR(tap->Length(), 0.1f, 0.1f);
+
+  const Ref<Object> lamp = std::get<Ref<Object>>(bundle->LoadAsset("lamp"));
+  EXPECT_EQ(lamp->Name(), "lamp");
+  EXPECT_TRUE(lamp->Get<SpriteRenderer>() && lamp->FindChild("Glow"));
+  EXPECT_FALSE(FindObject("lamp")) << "dormant, like a template";
+
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(bundle->LoadAsset("readme")));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(bundle->LoadAsset("")));
+}
+
+TEST_F(Bundles, UnloadingTakesTheObjectsAlongButNotWhatOthersHold) {
+  const std::shared_ptr<Bundle> bundle = Bundle::Load("extras");
+  const auto wide = std::get<std::shared_ptr<Texture>>(bundle->LoadAsset("wide"));
+  const Ref<Object> lamp = std::get<Ref<Object>>(bundle->LoadAsset("lamp"));
+  Bundle::UnloadAll();
+  EXPECT_FALSE(Bundle::Find("extras"));
+  EXPECT_FALSE(lamp);
+  EXPECT_EQ(wide->Pixels()->width, 512);
+}
+
+TEST_F(Bundles, AMissingOrDamagedFileIsLoggedAndNotListed) {
+  for (const char* name : {"nothing", "torn", "forged"}) {
+    EXPECT_FALSE(Bundle::Load(name)) << name;
+    EXPECT_FALSE(Bundle::Find(name)) << name;
+  }
+  EXPECT_TRUE(Logged("There is no bundle \"nothing\""));
+  EXPECT_TRUE(Logged("\"torn\" cannot be read: it ends within a file"));
+  EXPECT_TRUE(Logged("\"forged\" cannot be read: a header's checksum is wrong"));
+}
+
+}  // namespace
+}  // namespace engine
