@@ -69,7 +69,7 @@ std::map<std::string, Flight> Hint(Player& player) {
   player.Tap("HintButton");
   std::map<std::string, std::vector<Vec2>> paths;
   for (int frame = 0; frame < 400; ++frame) {
-    for (const char* trail : {"Trail", "SecondTrail"}) {
+    for (const char* trail : {"Trail", "TrailToTarget"}) {
       if (IsShown(trail)) paths[trail].push_back(Vec2(FindObject(trail)->Position()));
     }
     player.Step();
@@ -88,7 +88,7 @@ Vec2 At(const std::string& name) { return Vec2(FindObject(name)->Position()); }
 
 bool IsUsable() { return Find<Button>("HintButton")->interactable; }
 
-float BeadAlpha(int bead) { return Find<Image>(fmt::format("HintButton/Fluid/Drop{}", bead))->FadeAlpha(); }
+float BeadAlpha(int bead) { return Find<Image>(fmt::format("Hint/Fluid/Drop{}", bead))->FadeAlpha(); }
 
 TEST(HintButton, WithNothingRegisteredItPointsAtAnExitElseADummyElseNowhere) {
   struct Case {
@@ -106,7 +106,7 @@ TEST(HintButton, WithNothingRegisteredItPointsAtAnExitElseADummyElseNowhere) {
     Player player = InRoom(objects);
     const Vec2 button = At("HintButton");
     const auto flights = Hint(player);
-    EXPECT_FALSE(flights.contains("SecondTrail"));
+    EXPECT_FALSE(flights.contains("TrailToTarget"));
     ASSERT_EQ(flights.contains("Trail"), target.has_value());
     if (!target) continue;
     const Flight& flight = flights.at("Trail");
@@ -219,8 +219,8 @@ TEST(HintButton, SearchesItemsThenHeldItemsThenZonesBeforeTheExit) {
     const auto flights = Hint(player);
     ASSERT_EQ(flights.contains("Trail"), first.has_value());
     if (first) EXPECT_TRUE(Near(flights.at("Trail").target, At(*first), 0.02f));
-    ASSERT_EQ(flights.contains("SecondTrail"), second.has_value());
-    if (second) EXPECT_TRUE(Near(flights.at("SecondTrail").target, At(*second), 0.02f));
+    ASSERT_EQ(flights.contains("TrailToTarget"), second.has_value());
+    if (second) EXPECT_TRUE(Near(flights.at("TrailToTarget").target, At(*second), 0.02f));
   }
 }
 
