@@ -1,4 +1,5 @@
 // The trackers of a scene's items, objects and zones.
+#include "desktop/progress/game_manager.h"
 #include "desktop/progress/trackers/item_progress.h"
 #include "desktop/progress/trackers/objects_progress.h"
 #include "desktop/progress/trackers/triggers_progress.h"
@@ -165,6 +166,50 @@ TEST(TriggersProgress, ZonesComeBackSwitchedAsTheyWereLeft) {
   EXPECT_TRUE(Exists("Door") && !IsShown("Door"));
   EXPECT_TRUE(IsShown("Gate"));
   EXPECT_FALSE(Exists("Hatch"));
+}
+
+TEST(SceneTrackers, WhenACloseUpGoesTheTrackersBeneathTakeOverAndCarryOutTheOrdersForTheirScene) {
+  const std::string beneath = R"(
+  - use: desktop/managers
+  - {use: desktop/trackers/items, children: [{name: Key}]}
+  - {use: desktop/trackers/objects, children: [{name: Crate}, {name: Vase}]}
+  - {use: desktop/trackers/triggers, children: [{name: Door}, {name: Hatch, active: false}, {name: Shed}]})";
+  const std::string closeUp = R"(objects:
+  - {use: desktop/trackers/items, children: [{name: Letter}]}
+  - {use: desktop/trackers/objects, children: [{name: Lid}]}
+  - {use: desktop/trackers/triggers, children: [{name: Slot}]})";
+  Player player = Player::InYaml(
+      beneath, {.files = {{"scenes/lid_ZZ.yaml", closeUp}}, .bare = true, .prepare = [] { ChooseProfile(kProfile); }});
+  const Ref<GameManager> manager = GameManager::Instance();
+  const auto sceneOf = [](const auto& tracker) { return tracker.template As<Component>()->Owner().GetScene()->Name(); };
+  manager->LoadSceneAdditive("lid_ZZ");
+  player.WaitForScene("lid_ZZ");
+  player.Step();
+  EXPECT_EQ(sceneOf(ObjectTracker::Current()), "lid_ZZ");
+
+  manager->AddObjectToDestroy("Crate", "test");
+  manager->AddTriggerToActivate("Hatch", "test");
+  manager->AddTriggerToActivate("Door", "test");
+  manager->data.triggersToDestroy["Door"] = "test";  // as an older registry file may have it
+  manager->AddTriggerToDestroy("Shed", "elsewhere");
+  EXPECT_TRUE(Exists("Crate") && !IsShown("Hatch")) << "the orders wait for their scene";
+
+  manager->UnloadScene("lid_ZZ");
+  player.WaitUntil([] { return !Scenes::Find("lid_ZZ"); });
+  player.Step();
+  EXPECT_EQ(sceneOf(ItemTracker::Current()), "test");
+  EXPECT_EQ(sceneOf(ObjectTracker::Current()), "test");
+  EXPECT_EQ(sceneOf(TriggerTracker::Current()), "test");
+  EXPECT_FALSE(Exists("Crate"));
+  EXPECT_TRUE(IsShown("Hatch") && IsShown("Door") && IsShown("Shed"));
+  EXPECT_THAT(manager->data.objectsToDestroy, testing::IsEmpty());
+  EXPECT_THAT(manager->data.triggersToActivate, testing::IsEmpty());
+  EXPECT_EQ(manager->data.triggersToDestroy.at("Shed"), "elsewhere");
+
+  // What is reported from now on reaches this scene's files.
+  ObjectTracker::Current()->ChangeObjectState("Vase", true, ObjectTracker::Change::disable);
+  EXPECT_THAT(SavedObjects(), ElementsAre("Crate visible enabled", "Vase active visible"));
+  EXPECT_THAT(SavedTriggers(), ElementsAre("Door active enabled", "Hatch active enabled", "Shed active enabled"));
 }
 
 }  // namespace
