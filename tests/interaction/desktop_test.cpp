@@ -46,6 +46,7 @@ class DesktopDouble : public Component,
     LogInfo("{} {}", change == Change::destroy ? "gone:" : "changed:", item->Name());
   }
   void SaveSceneProgress() override {}
+  void CheckGameManagerData() override {}
 };
 
 /// A tutorial whose steps are a tap on "Key" and one on "Gate", and a diary that logs.

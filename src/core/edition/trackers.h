@@ -16,6 +16,8 @@ class ItemTracker : public Role<ItemTracker> {
   virtual void ChangeItemState(const std::shared_ptr<Item>& item, const std::string& itemName, bool instantSave,
                                Change change) = 0;
   virtual void SaveSceneProgress() = 0;
+  /// Takes the game manager's registry again.
+  virtual void CheckGameManagerData() = 0;
 };
 
 /// The scene's other objects.
@@ -27,6 +29,8 @@ class ObjectTracker : public Role<ObjectTracker> {
   static inline PerRun<Signal<>> onLoadFinish;
 
   virtual void ChangeObjectState(const std::string& name, bool instantSave, Change change) = 0;
+  /// Takes the game manager's registry again and carries out the orders for this scene.
+  virtual void CheckGameManagerData() = 0;
 };
 
 /// The scene's zones.
@@ -35,6 +39,8 @@ class TriggerTracker : public Role<TriggerTracker> {
   enum class Change { destroy, disable, enable };
 
   virtual void ChangeTriggerState(const std::string& name, bool instantSave, Change change) = 0;
+  /// Takes the game manager's registry again and carries out the orders for this scene.
+  virtual void CheckGameManagerData() = 0;
 };
 
 /// The inventory bar.

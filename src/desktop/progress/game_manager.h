@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/edition/desktop_game.h"
+#include "engine/scene/scenes.h"
 
 namespace game {
 
@@ -18,12 +19,17 @@ struct GameManagerData {
   Orders objectsToDisable;
   Orders itemsToDestroy;
   Orders itemsToUnlock;
+
+  bool operator==(const GameManagerData&) const = default;
 };
 
 /// The desktop edition's game manager. It lives for the whole run: it changes scenes behind the interface's fade,
 /// loads scenes on top and unloads them, and keeps the registry of orders of the current profile.
 class GameManager : public Component, public DesktopGame, public Single<GameManager> {
  public:
+  /// The title scene. Reaching it forgets which hidden-object scene was open.
+  static constexpr const char* kTitleScene = "00_00_Main_Menu";
+
   /// The story has been played to its end. Set by the scene that holds the manager.
   bool finishedGame = false;
   GameManagerData data;
@@ -57,6 +63,24 @@ class GameManager : public Component, public DesktopGame, public Single<GameMana
   void RemoveObjectToDisable(const std::string& name);
   void RemoveItemToDestroy(const std::string& name);
   void RemoveItemToUnlock(const std::string& name);
+
+ private:
+  /// Which trackers hear of a new order.
+  enum class Heard { triggers, objects, items };
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void OnActiveSceneChanged(const std::string& previous, const std::string& next);
+  void OnSceneLoaded(const std::string& name, LoadMode mode);
+
+  Routine FadeAndLoad(std::string sceneName, std::string loadAdditiveName);
+
+  /// Records `name` in `orders`, drops it from each of `overruled`, saves, and tells the tracker.
+  void AddOrder(GameManagerData::Orders& orders, std::initializer_list<GameManagerData::Orders*> overruled,
+                const std::string& name, const std::string& sceneName, Heard tracker);
+  void RemoveOrder(GameManagerData::Orders& orders, const std::string& name);
+  void Save() const;
 };
 
 }  // namespace game

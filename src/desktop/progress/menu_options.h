@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/edition/desktop_profile.h"
+#include "engine/scene/scenes.h"
 
 namespace game {
 
@@ -19,14 +20,21 @@ class MenuOptions : public Component, public DesktopOptions, public Single<MenuO
   void LoadMenuOptions();
   /// Lets the game manager's registry follow the current profile, then writes the options file.
   void SaveMenuOptions();
+  /// Full screen at the largest size that the display offers. A window takes the third largest when that is near
+  /// 16:9, else the second largest.
   void SetResolution();
   /// Sets the title scene's four audio sources.
   void SetVolume();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
 };
 
 /// The current player's profile.
 class PlayerProfile : public Component, public DesktopProfile, public Single<PlayerProfile> {
  public:
+  /// Follows MenuOptions::lastPlayedProfile, a frame late.
   std::string profileName;
   std::string lastScenePlayed;
   bool firstDifficultyDialog = false;
@@ -41,12 +49,25 @@ class PlayerProfile : public Component, public DesktopProfile, public Single<Pla
 
   bool HasSaveFile() const override;
   void SaveAsLastPlayed() override;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  /// Remembers a scene that the play button can return to.
+  void SetLastPlayeedScene(const std::string& scene, LoadMode mode);
 };
 
 /// Keeps its object, and what lies under it, across scene loads. One at a time.
-class SettingsManager : public Component, public Single<SettingsManager> {};
+class SettingsManager : public Component, public Single<SettingsManager> {
+  void OnCreate() override;
+};
 
 /// Keeps its object across scene loads.
-class DontDestroyObjectOnLoad : public Component {};
+class DontDestroyObjectOnLoad : public Component {
+  void OnCreate() override { Owner().KeepAcrossLoads(); }
+};
 
 }  // namespace game

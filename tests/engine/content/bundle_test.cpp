@@ -5,44 +5,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/stage.h"
+#include "support/tar.h"
 
 namespace engine {
 namespace {
 
 using support::Logged;
+using support::Tar;
 using testing::ElementsAre;
-
-struct TarEntry {
-  std::string path;
-  std::string bytes;
-  char type = '0';
-};
-
-/// A tar archive as the usual tools write it.
-std::string Tar(const std::vector<TarEntry>& entries) {
-  std::string archive;
-  for (const TarEntry& entry : entries) {
-    std::string header(512, '\0');
-    header.replace(0, std::min<size_t>(entry.path.size(), 100), entry.path.substr(0, 100));
-    const auto octal = [&](size_t at, size_t width, uint64_t value) {
-      const std::string digits = fmt::format("{:0{}o}", value, width - 1);
-      header.replace(at, digits.size(), digits);
-    };
-    octal(100, 8, 0644);
-    octal(124, 12, entry.bytes.size());
-    header[156] = entry.type;
-    header.replace(257, 8,
-                   std::string("ustar\0"
-                               "00",
-                               8));
-    header.replace(148, 8, std::string(8, ' '));
-    uint64_t sum = 0;
-    for (const char byte : header) sum += static_cast<uint8_t>(byte);
-    octal(148, 7, sum);
-    archive += header + entry.bytes + std::string((512 - entry.bytes.size() % 512) % 512, '\0');
-  }
-  return archive + std::string(1024, '\0');
-}
 
 /// A pax record, which names the next entry when its name is too long for the header.
 std::string PaxPath(const std::string& path) {

@@ -1,0 +1,64 @@
+#include "desktop/progress/menu_options.h"
+#include "desktop/progress/save_system.h"
+#include "engine/storage/files.h"
+
+namespace game {
+
+DESCRIBE(PlayerProfile, Component,
+         FIELDS(profileName, lastScenePlayed, difficulty, firstDifficultyDialog, globalMissclicks, tutorialStep,
+                tutorial, achievements, collectibles),
+         ACTIONS(SaveAsLastPlayed, LoadProfiles));
+
+namespace {
+
+/// Scenes that the play button must not return to: the title and the like, close-ups, minigames and dialogues,
+/// which are loaded on top of a scene and show nothing without it.
+constexpr std::string_view kNotReturnedTo[] = {"00", "ZZ", "zz", "MG", "mg", "DLG"};
+
+bool CanReturnTo(std::string_view scene) {
+  return std::ranges::none_of(kNotReturnedTo, [&](std::string_view mark) { return ContainsText(scene, mark); });
+}
+
+}  // namespace
+
+void PlayerProfile::OnCreate() {
+  if (ClaimInstance(SecondCopy::DestroyObject)) DesktopProfile::TakeRole();
+}
+
+void PlayerProfile::OnEnable() { Scenes::SceneLoaded().Connect(this, &PlayerProfile::SetLastPlayeedScene); }
+void PlayerProfile::OnDisable() { Scenes::SceneLoaded().Disconnect(this); }
+void PlayerProfile::OnUpdate() { profileName = *MenuOptions::lastPlayedProfile; }
+
+void PlayerProfile::SetLastPlayeedScene(const std::string& scene, LoadMode /*mode*/) {
+  if (!CanReturnTo(scene)) return;
+  lastScenePlayed = scene;
+  SaveProfile(*MenuOptions::lastPlayedProfile);
+}
+
+void PlayerProfile::SaveProfile(const std::string& name) {
+  if (!name.empty()) SaveSystem::SaveProfile(*this, name);
+}
+
+void PlayerProfile::LoadProfiles() {
+  if (MenuOptions::lastPlayedProfile->empty()) return;
+  const auto stored = SaveSystem::LoadPlayerProfile();
+  if (!stored) return;
+  profileName = stored->profileName;
+  lastScenePlayed = stored->lastScenePlayed;
+  difficulty = stored->difficulty;
+  firstDifficultyDialog = stored->firstDifficultyDialog;
+  globalMissclicks = stored->globalMissclicks;
+  tutorialStep = stored->tutorialStep;
+  tutorial = stored->tutorial;
+  collectibles = stored->collectibles;
+  achievements = stored->achievements;
+}
+
+bool PlayerProfile::HasSaveFile() const {
+  const std::string& name = *MenuOptions::lastPlayedProfile;
+  return !name.empty() && SaveSystem::DoesFileExists(SaveSystem::ProfileFile(name + ".svq"));
+}
+
+void PlayerProfile::SaveAsLastPlayed() { SaveProfile(*MenuOptions::lastPlayedProfile); }
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "desktop/progress/launch/scene_transition.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/player.h"
+
+namespace game {
+namespace {
+
+using support::Find;
+using support::Player;
+
+/// A room whose root leans in while "closeup" arrives on top of it. `rootExtras` is added to the root's keys.
+Player Room(const std::string& zoneType, const std::string& rootExtras) {
+  return Player::InYaml(
+      fmt::format(R"(
+  - use: kit/camera
+  - name: Transitions
+    SceneTransitionInfo:
+      zoomInSceneAnimation: {{tracks: [{{on: Shade, set: SpriteRenderer.color.a, keys: {{0: 0, 0.1: 0.5}}}}]}}
+      zoomOutSceneAnimation: {{tracks: [{{on: Shade, set: SpriteRenderer.color.a, keys: {{0: 0.5, 0.1: 0}}}}]}}
+  - name: Room
+    tag: ParentScene
+    {}
+    children:
+      - {{name: Shade, SpriteRenderer: {{color: "#00000000"}}}}
+      - name: Triggers
+        children:
+          - {{use: kit/zone, name: Desk, ZoneTriggerControl: {{zoneType: {}, ID: "Desktest*closeup"}}, SceneTransition: {{}}}}
+)",
+                  rootExtras, zoneType),
+      {.files = {{"scenes/closeup.yaml", "objects: []"}, {"scenes/other.yaml", "objects: []"}}, .bare = true});
+}
+
+float Scale() { return FindObject("Room")->LocalScale().x; }
+bool Zooming() { return Find<ClipPlayer>("Room")->IsPlaying(); }
+float Shade() { return Find<SpriteRenderer>("Shade")->color.a; }
+
+TEST(SceneTransition, TheRoomLeansInForItsCloseUpAndBackForAnyUnload) {
+  Player player = Room("zoomZone", "ClipPlayer: {}");
+  Scenes::Load("other", LoadMode::Additive);
+  player.Step(2);
+  EXPECT_EQ(Scale(), 1) << "another scene";
+
+  Scenes::Load("closeup", LoadMode::Additive);
+  player.Step();
+  EXPECT_TRUE(Zooming());
+  player.Step(9);
+  EXPECT_FALSE(Zooming());
+  EXPECT_FLOAT_EQ(Shade(), 0.5f);
+  player.Step(5);
+  EXPECT_LT(Scale(), 1.2f);
+  player.Step();
+  EXPECT_EQ(Scale(), 1.2f) << "on the sixteenth frame";
+  EXPECT_TRUE(Zooming()) << "the clip begins again";
+  EXPECT_NEAR(Shade(), 0, 0.05f);
+  player.Step(10);
+  EXPECT_EQ(Scale(), 1.2f);
+
+  Scenes::Unload("other");
+  player.Step(16);
+  EXPECT_EQ(Scale(), 1) << "any unload";
+  EXPECT_TRUE(Zooming());
+  player.Step(10);
+  EXPECT_EQ(Shade(), 0);
+}
+
+TEST(SceneTransition, AnExitLeansOnlyBackAndARootWithoutClipsOnlyScales) {
+  Player player = Room("direction", "");
+  Scenes::Load("closeup", LoadMode::Additive);
+  player.Step(20);
+  EXPECT_EQ(Scale(), 1);
+
+  Scenes::Unload("closeup");
+  player.Step();
+  EXPECT_GT(Scale(), 1.18f) << "from leaning in, towards upright";
+  player.Step(15);
+  EXPECT_EQ(Scale(), 1);
+}
+
+}  // namespace
+}  // namespace game
