@@ -126,7 +126,7 @@ void ItemProgress::ChangeItemState(const std::shared_ptr<Item>& item, const std:
   if (instantSave) Write();
 }
 
-/// Taken without saying how: what that means depends on the kind of item. Written at once in any case.
+/// A report that names no change: what being taken means depends on the kind of item. Written whatever was asked.
 void ItemProgress::Picked(const Item& item, records::ItemInfo& record) {
   switch (item.itemType) {
     case Item::ItemType::pickable:
