@@ -7,6 +7,7 @@
 #include "desktop/ui/title/main_menu_ui.h"
 #include "engine/media/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/records.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
@@ -194,7 +195,11 @@ TEST_F(TitleProfiles, ChoosingAProfileTakesItsLevelAndCollectiblesAndDeletingItH
 
   SelectProfile(player, "Dot");
   EXPECT_EQ(misses->globalNumberOfMissclicks, 7);
+  for (const char* key : {"dialogueFinishedDot", "doorZZ_PickableDot", "dialogueFinishedCid"})
+    Preferences::SetInt(key, 1);
   DeleteCurrentProfile(player);
+  EXPECT_FALSE(Preferences::Has("dialogueFinishedDot") || Preferences::Has("doorZZ_PickableDot"));
+  EXPECT_TRUE(Preferences::Has("dialogueFinishedCid"));
   EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Cid");
   EXPECT_EQ(Options()->lastPlayedProfile, "Cid");
   EXPECT_EQ(TextOf("DifficultyButton/Label"), "EXPERT");
@@ -375,6 +380,21 @@ TEST_F(TitlePlay, AProfileWhoseSceneIsGoneStaysAtTheTitle) {
   EXPECT_TRUE(Logged("There is no scene \"gone_away\""));
   player.Tap("LockedContentPopup/Ok");
   EXPECT_TRUE(CanPress("Play"));
+}
+
+TEST(TitleExtras, OnlyTheTitleOfAFinishedStoryPlaysItsCutscenes) {
+  for (const bool finished : {false, true}) {
+    SCOPED_TRACE(finished);
+    Player player = Player::In(finished ? "00_00_Main_Menu_Finished" : kTitle, OnDesktop());
+    player.Wait(Title::kSetUpSeconds);
+    CreateProfile(player, "Ann");
+    player.Tap("ExtrasButton");
+    player.Tap("ExtrasPanel/Content/Cutscenes");
+    player.Tap("Page0/Cutscene0");
+    player.Wait(1);
+    EXPECT_EQ(IsShown("LockedContentPopup"), !finished);
+    EXPECT_EQ(IsShown("CutscenesPanel/Content/Frame"), finished);
+  }
 }
 
 using TitleKeys = Title;
