@@ -125,5 +125,22 @@ TEST(Splash, TheLastClipOrTheTrailersEndLetsTheTitleIn) {
   trailer.WaitForScene("title", 2);
 }
 
+TEST(Splash, TheDesktopEditionOpensOnItsEmblemAWordOnSoundAndTheTrailer) {
+  // A title of its own, so that only the splash is played.
+  Player player = Player::In(
+      "00_00_Splash", {.edition = "desktop", .files = {{"scenes/00_00_Main_Menu.yaml", "objects: []"}}, .bare = true});
+  player.Wait(1);
+  player.Screenshot("splash-emblem");
+  player.Wait(1.8f);
+  EXPECT_TRUE(IsShown("Sound") && IsShown("Continue"));
+  player.Screenshot("splash-sound");
+  Click(player);
+  player.Wait(3);
+  EXPECT_TRUE(IsShown("Film") && IsShown("SkipVideo"));
+  player.Screenshot("splash-trailer");
+  player.Tap("SkipVideo");
+  player.WaitForScene("00_00_Main_Menu");
+}
+
 }  // namespace
 }  // namespace game
