@@ -39,7 +39,7 @@ PAINTING = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 220">
 """
 
 # An object is written like a template.
-FLOWERS = """# Lavender in a jug, from the bundle.
+FLOWERS = """# A bunch of flowers, from the bundle.
 SpriteRenderer: {sprite: emoji/💐, order: 3}
 ClipPlayer: {clip: clips/sway, playOnEnable: true, speed: 0.6}
 """
