@@ -1,6 +1,7 @@
+#include "desktop/ui/hints/hint_system.h"
+
 #include "core/edition/desktop_front_end.h"
 #include "core/map/scene_controller.h"
-#include "desktop/ui/hints/hint_system.h"
 #include "engine/media/audio_source.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"

@@ -33,7 +33,6 @@ constexpr std::string_view kSearch = R"(objects:
   - use: kit/camera
   - use: kit/items
   - use: desktop/interface
-    children: [{name: Hud/PairsButton, Button: {onClick: {on: PairsLauncher, call: MinigamesController.OnButtonClick}}}]
   - {use: desktop/pairs/launcher, with: {searches: [loft_HO], games: [memory_MG]}}
   - {name: Backdrop, position: [0, 0, 5], SpriteRenderer: {sprite: places/attic, order: -100}}
   - name: Items
@@ -162,6 +161,11 @@ TEST(MemoryGame, EachPairFindsAThingAndTheLastEndsTheSearch) {
   player.Tap("Table/Coins/" + CoinNames().front());
   player.Tap("Table/Coins/" + CoinNames().back());
   player.WaitForScene("hall", 0.3f);
+
+  // The launcher outlasts the search; back in it, the new interface's button starts the game again.
+  Scenes::Load("loft_HO");
+  OpenTheGame(player);
+  EXPECT_EQ(std::ssize(CoinNames()), 6);
 }
 
 TEST(MemoryGame, CanBeLeftAndPlayedAgainWithWhatIsLeft) {
