@@ -73,6 +73,7 @@ std::map<std::string, Flight> Hint(Player& player) {
     for (const char* trail : {"Trail", "TrailToTarget"}) {
       if (IsShown(trail)) paths[trail].push_back(Vec2(FindObject(trail)->Position()));
     }
+    if (frame == 50) player.Screenshot("hint_trail");
     player.Step();
   }
   std::map<std::string, Flight> flights;
