@@ -110,6 +110,11 @@ TEST(LocationMap, AClickOnALocationTravelsThereAndTheMapFollows) {
   EXPECT_THAT(MapFile(), ElementsAre("withAction", "currentWithoutAction", "locked"));
   EXPECT_FALSE(IsMapOpen());
 
+  // The garden's old key opens the shed on the map.
+  player.Tap("ShedKey");
+  EXPECT_EQ(Location(kShed)->state, State::regular);
+  EXPECT_THAT(MapFile(), ElementsAre("withAction", "currentWithoutAction", "regular"));
+
   player.Tap("MapButton");
   player.Tap("CloseMapButton");
   EXPECT_FALSE(IsMapOpen());
