@@ -8,6 +8,7 @@
 #include "desktop/ui/diary/diary_control.h"
 #include "desktop/ui/hints/difficulty_control.h"
 #include "desktop/ui/hints/difficulty_system.h"
+#include "desktop/ui/map/map_control.h"
 #include "desktop/ui/title/main_menu_ui.h"
 #include "desktop/ui/title/user_profile_button.h"
 #include "desktop/ui/tutorial/tutorial_progress.h"
@@ -187,6 +188,11 @@ void MainMenu_UI::CreateProfile() {
     LockNewProfileWhenFull();
     MarkCurrentProfile();
 
+    if (const auto map = MapControl::Instance()) {
+      map->SetMapForNewUser();
+      map->SetLocations();
+      map->SaveMap();
+    }
     ResetCollectibles();
     if (const auto diary = DiaryControl::Instance()) diary->SetLists();
   }

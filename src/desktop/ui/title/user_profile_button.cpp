@@ -1,6 +1,8 @@
 #include "desktop/ui/title/user_profile_button.h"
 
 #include "desktop/ui/diary/diary_control.h"
+#include "desktop/ui/hud/ui_manager.h"
+#include "desktop/ui/map/map_control.h"
 #include "desktop/ui/title/main_menu_ui.h"
 #include "engine/widgets/control.h"
 
@@ -28,6 +30,7 @@ void UserProfileButton::OnSelectedUserProfile() {
 
 Routine UserProfileButton::LateMapUpdate() {
   co_await Seconds(kMapDelay);
+  if (const Ref<MapControl> map = *UIManager::Map) map->LoadStatesAndLoctions();
   if (const auto diary = DiaryControl::Instance()) diary->SetLists();
 }
 

@@ -336,7 +336,7 @@ TEST_F(TitleOptions, ALevelCountsOnlyOnceConfirmedButStaysChosen) {
   EXPECT_EQ(Pointer::Selected(), FindObject("Difficulty/Expert"));
   const auto options = Options();
   player.Tap("Difficulty/Confirm");
-  EXPECT_TRUE(IsShown("Menu/Options") && !IsShown("Difficulty"));
+  EXPECT_TRUE(IsShown("Menu/Options") && !IsShown("Menu/Difficulty"));
   EXPECT_EQ(RecordOf("Ann")->difficulty, "expert");
   EXPECT_EQ(TextOf("DifficultyButton/Label"), "EXPERT");
   EXPECT_EQ(DifficultySystem::Instance()->hintRechargeTime, 90);
