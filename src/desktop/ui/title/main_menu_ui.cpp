@@ -70,7 +70,7 @@ template <class Control>
 void OnChange(const Ref<Control>& control, const MainMenu_UI* menu, void (SavingFunctions::*handler)()) {
   if (!control) return;
   control->onValueChanged.AddListener(menu, [handler] {
-    if (const auto handlers = SavingFunctions::Instance()) (*handlers.Get().*handler)();
+    if (const auto handlers = SavingFunctions::Instance()) (handlers.Get()->*handler)();
   });
 }
 
