@@ -12,6 +12,9 @@ class MainMenu_UI : public Component, public Single<MainMenu_UI> {
 
   /// Adds an entry for a profile found on disk.
   void LoadStartingProfiles(const std::string& profileName);
+
+  /// As the options toggle last set it.
+  bool isCustomCursor = false;
 };
 
 }  // namespace game

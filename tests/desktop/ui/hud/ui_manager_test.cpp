@@ -1,5 +1,6 @@
 #include "desktop/ui/hud/ui_manager.h"
 
+#include "desktop/ui/interface_room.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "interaction/room.h"
@@ -9,15 +10,11 @@ namespace {
 
 using namespace support;
 
-constexpr const char* kRoom = R"(objects:
-  - use: kit/camera
-  - use: kit/items
-  - use: desktop/interface
-  - {use: kit/thing, name: Key, position: [-2, 0], ItemBehaviour: {item: items/door_key}}
-)";
+constexpr std::string_view kKey =
+    "  - {use: kit/thing, name: Key, position: [-2, 0], ItemBehaviour: {item: items/door_key}}\n";
 
 Player InScene(const std::string& name, const std::string& more = "") {
-  return Player::In(name, {.edition = "desktop", .files = {{"scenes/" + name + ".yaml", kRoom + more}}, .bare = true});
+  return InInterfaceRoom(name, std::string(kKey) + more);
 }
 
 Ref<UIManager> Hud() { return UIManager::Instance(); }
@@ -47,27 +44,24 @@ TEST(Interface, EachSceneGetsTheLayoutThatItsNameAsksFor) {
                                            "CapLeft",     "CapRight",       "Bar/Wanted"};
   const struct {
     const char* scene;
-    bool visible;
     std::vector<std::string> shown;
   } cases[] = {
-      {"cottage", true, normal},   {"cottage", false, {}},    {"loft_HO", true, search},
-      {"cellar_MG", true, search}, {"shed_ho", true, normal}, {"loft_HO", false, {}},
+      {"cottage", normal}, {"porch_DLG", {}}, {"loft_HO", search}, {"cellar_MG", search}, {"shed_ho", normal},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(fmt::format("{}, {}", each.scene, each.visible));
+    SCOPED_TRACE(each.scene);
     Player player = InScene(each.scene);
-    Hud()->SetUI(each.visible);
-    player.Step();
     EXPECT_EQ(Shown(), each.shown);
-    EXPECT_EQ(HintWorks(), each.visible);
+    EXPECT_EQ(HintWorks(), !each.shown.empty());
   }
 }
 
 TEST(Interface, HidingEmptiesBothBarsAndShowingMakesTheHintUsableAgain) {
   Player player = InScene("cottage");
-  Hud()->SetUI(true);
+  WaitForFadeIn(player);
   Take(player, "Key");
   EXPECT_THAT(Inventory(), testing::ElementsAre("door_key"));
+  EXPECT_FALSE(IsShown("Key"));
   player.Screenshot("interface_normal");
 
   const auto button = Find<Button>("HintButton");
@@ -97,6 +91,7 @@ TEST(Interface, AMissingPartStopsTheSwitchWithAWarning) {
 
 TEST(Interface, FadesRunOnScaledTimeAndTheCombinedOneComesBack) {
   Player player = InScene("cottage");
+  WaitForFadeIn(player);
   const auto fade = Find<Image>("Fade");
   Hud()->FadeOut(false);
   player.Wait(0.1f);
@@ -132,7 +127,7 @@ TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
   Player player = InScene("cottage", R"(
   - {name: Triggers, children: [{use: kit/zone, name: Drawer, position: [2, 0]}]}
 )");
-  Hud()->SetUI(true);
+  WaitForFadeIn(player);
   Take(player, "Key");
   const auto picture = SlotOf("door_key")->GetImage();
   EXPECT_EQ(Find<Canvas>("Hud")->Order(), 100);
@@ -153,8 +148,7 @@ TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
 TEST(Interface, FitsTheUsualShapesOfScreen) {
   for (const engine::Resolution window : {engine::Resolution{1280, 720}, {1024, 768}, {1584, 720}}) {
     Player player = Player::In("study", {.edition = "desktop", .window = window, .bare = true});
-    Hud()->SetUI(true);
-    player.Step(2);
+    WaitForFadeIn(player);
     player.Screenshot(fmt::format("interface_{}x{}", window.width, window.height));
     for (const char* button :
          {"SettingsButton", "MapButton", "DiaryButton", "StrategyButton", "CollectiblesButton", "HintButton", "Key"})
