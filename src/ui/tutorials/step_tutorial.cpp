@@ -10,25 +10,9 @@ namespace {
 
 /// From the circle to the window's middle, in widths of its text.
 constexpr float kWindowDistance = 0.65f;
-constexpr float kSecondsBetweenLooks = 0.1f;
-
-bool IsInMenuScene() { return ContainsText(Scenes::ActiveName(), "00"); }
-
-/// False when there is no such object.
-bool PutAround(Object& circle, const std::string& name, Vec3 offset) {
-  const Ref<Object> object = FindObject(name);
-  if (!object) return false;
-  circle.SetActive(true);
-  circle.SetPosition(object->Position() + offset);
-  return true;
-}
 
 }  // namespace
 
-DESCRIBE_RECORD(TutorialStep,
-                FIELDS(description, tutorialItemName, wateTime, offset, clickToContinue, inScene, additionalCircle,
-                       targetItem, wateTimeForAdditionaCircle, offsetForAdditionalCircle, offsetDescriptionWindow,
-                       offsetForDescriptionWindow, addionalCondition, onDestroy, itemToCheck, sceneOfTargetedItem));
 DESCRIBE(StepTutorial, Component,
          FIELDS(tutorialSteps, mask, circle, additionalCircle, descriptionWindow, clickToContinue, descriptionText),
          ACTIONS(PlayTutorial, SetTutorialStep));
@@ -47,7 +31,9 @@ void StepTutorial::SetTutorialStep() {
   descriptionText->text.clear();
   if (currentTutorialStep + 1 < Count(tutorialSteps)) {
     ++currentTutorialStep;
-    if (Step().addionalCondition) StartRoutine(CheckForAdditionalCondition());
+    if (Step().addionalCondition) {
+      StartRoutine(tutorial::AwaitDisappearance([this] { return &Step(); }, [this] { SetTutorialStep(); }));
+    }
     return SetStartingValues();
   }
   isPlaying = false;
@@ -56,13 +42,13 @@ void StepTutorial::SetTutorialStep() {
 }
 
 bool StepTutorial::IsTutorialItem(const std::string& itemName) const {
-  return std::ranges::count(tutorialSteps, itemName, &TutorialStep::tutorialItemName) > 0;
+  return tutorial::HasStepFor(tutorialSteps, itemName);
 }
 
 void StepTutorial::OnUpdate() {
   if (!isPlaying || !Input::WentDown()) return;
   const Ref<Object> selected = Pointer::Selected();
-  if (selected && !IsInMenuScene() && selected->Name() == currentObjectToInteract && !Step().clickToContinue)
+  if (selected && !tutorial::IsInMenuScene() && selected->Name() == currentObjectToInteract && !Step().clickToContinue)
     SetTutorialStep();
   if (isPlaying && Step().clickToContinue && Scenes::ActiveName() == Step().inScene && !Step().addionalCondition &&
       Time::Scale() != 0) {
@@ -77,26 +63,22 @@ void StepTutorial::SetStartingValues() {
 }
 
 void StepTutorial::SetButtonsInteraction(bool state) {
-  if (IsInMenuScene()) return;
+  if (tutorial::IsInMenuScene()) return;
   buttons = FindAll<Button>();
   for (const Ref<Button>& button : buttons) button->interactable = state;
 }
 
-void StepTutorial::ActivateButtonFromTutorialList() const {
-  const auto wanted = std::ranges::find_if(
-      buttons, [&](const Ref<Button>& each) { return each && each->Name() == currentObjectToInteract; });
-  if (wanted != buttons.end()) (*wanted)->interactable = true;
-}
+void StepTutorial::ActivateButtonFromTutorialList() const { tutorial::Unlock(buttons, currentObjectToInteract); }
 
 Routine StepTutorial::SetTutorialGraphic() {
   const TutorialStep step = Step();
   co_await Seconds(step.wateTime);
-  if (!PutAround(*circle, step.tutorialItemName, step.offset)) co_return;
+  if (!tutorial::PutAround(*circle, step.tutorialItemName, step.offset)) co_return;
   mask->SetActive(true);
   PositionTutorialGraphicElements(step);
   if (step.additionalCircle) {
     co_await Seconds(step.wateTimeForAdditionaCircle);
-    PutAround(*additionalCircle, step.targetItem, step.offsetForAdditionalCircle);
+    tutorial::PutAround(*additionalCircle, step.targetItem, step.offsetForAdditionalCircle);
     PositionTutorialGraphicElements(step);
   }
   clickToContinue->SetActive(step.clickToContinue);
@@ -111,15 +93,6 @@ void StepTutorial::PositionTutorialGraphicElements(const TutorialStep& step) con
   descriptionWindow->SetActive(true);
   descriptionWindow->SetLocalPosition(Vec3(place.x + towardsMiddle, place.y, 0) +
                                       (isShifted ? step.offsetForDescriptionWindow : Vec3(0)));
-}
-
-Routine StepTutorial::CheckForAdditionalCondition() {
-  do {
-    co_await Seconds(kSecondsBetweenLooks);
-    if (!Step().addionalCondition || !Step().onDestroy) co_return;
-  } while (FindObject(Step().itemToCheck) || !ContainsText(Scenes::ActiveName(), Step().sceneOfTargetedItem));
-  Step().addionalCondition = false;
-  SetTutorialStep();
 }
 
 }  // namespace game

@@ -1,32 +1,8 @@
 #pragma once
 
-#include "core/game.h"
+#include "ui/tutorials/tutorial_step.h"
 
 namespace game {
-
-struct TutorialStep {
-  std::string description;
-  /// The item, zone or button that the player must use, and that is circled after `wateTime`.
-  std::string tutorialItemName;
-  float wateTime = 0;
-  Vec3 offset{0};
-
-  /// A tap anywhere in the scene of exactly that name ends it.
-  bool clickToContinue = false;
-  std::string inScene;
-
-  /// A second circle, around `targetItem`.
-  bool additionalCircle = false;
-  std::string targetItem;
-  float wateTimeForAdditionaCircle = 0;
-  Vec3 offsetForAdditionalCircle{0};
-  bool offsetDescriptionWindow = false;
-  Vec3 offsetForDescriptionWindow{0};
-
-  /// With both flags it ends once `itemToCheck` is gone, in a scene whose name holds `sceneOfTargetedItem`.
-  bool addionalCondition = false, onDestroy = false;
-  std::string itemToCheck, sceneOfTargetedItem;
-};
 
 /// Explains a scene step by step, with a circle around what to use and a few words beside it. Both editions have one.
 class StepTutorial : public Component {
@@ -55,7 +31,6 @@ class StepTutorial : public Component {
   void ActivateButtonFromTutorialList() const;
   Routine SetTutorialGraphic();
   void PositionTutorialGraphicElements(const TutorialStep& step) const;
-  Routine CheckForAdditionalCondition();
 
   int currentTutorialStep = 0;
   std::vector<Ref<Button>> buttons;

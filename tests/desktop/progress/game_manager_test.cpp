@@ -1,29 +1,11 @@
 #include "desktop/progress/game_manager.h"
 
-#include "core/edition/trackers.h"
+#include "desktop/doubles.h"
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "support/menus.h"
 
 namespace game {
-
-/// Stands for the trackers of a scene, and says what it hears.
-class TrackerDouble : public Component, public ItemTracker, public ObjectTracker, public TriggerTracker {
-  void OnCreate() override {
-    ItemTracker::TakeRole();
-    ObjectTracker::TakeRole();
-    TriggerTracker::TakeRole();
-    GameManager::SceneUnloaded->Connect(this, [] { LogInfo("heard an unload"); });
-  }
-
-  void ChangeItemState(const std::shared_ptr<Item>&, const std::string&, bool, ItemTracker::Change) override {}
-  void SaveSceneProgress() override {}
-  void ChangeObjectState(const std::string& name, bool, ObjectTracker::Change) override {
-    LogInfo("object {} changed", name);
-  }
-  void ChangeTriggerState(const std::string&, bool, TriggerTracker::Change) override {}
-  void CheckGameManagerData() override { LogInfo("took the registry"); }
-};
 
 namespace {
 
@@ -139,7 +121,7 @@ TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
     children: [{use: kit/zone, name: Gate, ZoneTriggerControl: {zoneType: direction, ID: "Gatetest*01_yard"}}])",
                 {{"01_yard", yard}, {"01_yard_ZZ", closeUp}, {"00_00_Main_Menu", Scene("\n  - use: kit/camera")}});
   const Ref<GameManager> manager = Manager();
-  Object::Create("Trackers")->Add<TrackerDouble>()->Owner().KeepAcrossLoads();
+  LastingTracker();
 
   player.Tap("Gate");
   player.Wait(0.25f);

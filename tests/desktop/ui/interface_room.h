@@ -10,7 +10,7 @@ inline std::string InterfaceRoom(std::string_view objects = "") {
   return fmt::format(R"(objects:
   - use: launch/localization
   - use: desktop/managers
-    children: [{{name: Settings, children: [{{use: desktop/interface}}]}}]
+  - use: desktop/interface
   - use: kit/camera
   - use: kit/items
   - use: audio/manager

@@ -76,6 +76,8 @@ void DiaryControl::OnStart() {
 Routine DiaryControl::LoadAtEndOfFrame() {
   co_await EndOfFrame();
   LoadDiary();
+  listLoaded = true;
+  for (const auto& change : std::exchange(early, {})) change();
 }
 
 // Tasks
@@ -90,11 +92,22 @@ void DiaryControl::OnUsedItem(const std::string& targetName) {
 
 void DiaryControl::OnSceneLoad(const std::string& scene, LoadMode /*mode*/) {
   ShowPopupsFor(scene);
-  FinishWhere([&](const DiaryData& task) { return task.onLoadScene && task.loadedScene == scene; });
+  OnceListed([this, scene] {
+    FinishWhere([&](const DiaryData& task) { return task.onLoadScene && task.loadedScene == scene; });
+  });
 }
 
 void DiaryControl::OnSceneUnload(const std::string& scene) {
-  FinishWhere([&](const DiaryData& task) { return task.onUnloadScene && task.unloadedScene == scene; });
+  OnceListed([this, scene] {
+    FinishWhere([&](const DiaryData& task) { return task.onUnloadScene && task.unloadedScene == scene; });
+  });
+}
+
+// The diary wakes with a scene, and reads the profile's list only at the end of that frame. Were that scene's load
+// weighed against the list as written, the outcome would be saved over the profile's own.
+void DiaryControl::OnceListed(std::function<void()> change) {
+  if (listLoaded) return change();
+  early.push_back(std::move(change));
 }
 
 void DiaryControl::ShowPopupsFor(const std::string& scene) {

@@ -70,12 +70,18 @@ class DiaryControl : public Component, public Diary, public Single<DiaryControl>
   void OnSceneLoad(const std::string& scene, LoadMode mode);
   void OnSceneUnload(const std::string& scene);
   void ShowPopupsFor(const std::string& scene);
+  /// Now, or once the profile's list has been read.
+  void OnceListed(std::function<void()> change);
   /// Finishes every active task that `completes` accepts, in order; a task activated meanwhile is tested too.
   void FinishWhere(const std::function<bool(const records::DiaryData&)>& completes);
   records::DiaryData* TaskNumbered(int id);
 
   Routine AnimationDelay(records::DiaryData data);
   Routine LoadAtEndOfFrame();
+
+  /// Scene changes that came before the profile's list was read, to be weighed against that list.
+  std::vector<std::function<void()>> early;
+  bool listLoaded = false;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "desktop/ui/hud/ui_manager.h"
 
 #include "desktop/ui/interface_room.h"
+#include "engine/content/assets.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "interaction/room.h"
+#include "minigames/framework/minigame_ui.h"
 
 namespace game {
 namespace {
@@ -79,6 +81,21 @@ TEST(Interface, HidingEmptiesBothBarsAndShowingMakesTheHintUsableAgain) {
   EXPECT_EQ(Hud()->Inventory->ChildCount(), 0) << "showing does not bring the slots back";
 }
 
+TEST(Interface, TheSearchListHoldsTenThingsWithinItsFrame) {
+  Player player = InScene("loft_HO");
+  WaitForFadeIn(player);
+  for (const char* name :
+       {"violin", "anchor", "boot", "umbrella", "crown", "trumpet", "kite", "telescope", "scissors", "teddy"})
+    FindAsset<Item>(fmt::format("hidden/attic/{}", name))->AddItemInInventoryHO(false, false);
+  player.Step();
+  player.Screenshot("interface_search");
+  const auto frame = Find<Widget>("Bar/FrameHO")->WorldCorners();
+  const Ref<Object> list = Hud()->InventoryHO;
+  ASSERT_EQ(list->ChildCount(), 10);
+  EXPECT_GT(list->Child(0)->Get<Widget>()->WorldCorners()[0].x, frame[0].x);
+  EXPECT_LT(list->Child(9)->Get<Widget>()->WorldCorners()[2].x, frame[2].x);
+}
+
 TEST(Interface, AMissingPartStopsTheSwitchWithAWarning) {
   Player player = InScene("cottage");
   Destroy(Hud()->MapButton);
@@ -130,7 +147,7 @@ TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
   WaitForFadeIn(player);
   Take(player, "Key");
   const auto picture = SlotOf("door_key")->GetImage();
-  EXPECT_EQ(Find<Canvas>("Hud")->Order(), 100);
+  EXPECT_EQ(Hud()->Get<Canvas>()->Order(), 100);
 
   Hud()->loadingMode = LoadMode::Additive;
   picture->SetEnabled(false);
@@ -156,13 +173,22 @@ TEST(Interface, FitsTheUsualShapesOfScreen) {
   }
 }
 
-TEST(Interface, ASecondInterfaceGivesWay) {
-  Player player = InScene("cottage");
+TEST(Interface, OneInterfaceLastsTheGameAndALaterCopyGivesWayWhole) {
+  // Each scene holds an interface of its own, as a scene does that may be played first.
+  const std::string room = "objects:\n  - use: desktop/managers\n  - use: desktop/interface\n  - use: kit/camera\n";
+  Player player = Player::In(
+      "hall", {.edition = "desktop", .files = {{"scenes/hall.yaml", room}, {"scenes/yard.yaml", room}}, .bare = true});
   const Ref<UIManager> first = Hud();
-  Instantiate(FindTemplate("desktop/interface"));
-  player.Step();
+  DesktopGame::Current()->LoadScene("yard", "");
+  player.WaitForScene("yard");
   EXPECT_EQ(Hud(), first);
-  EXPECT_EQ(static_cast<int>(FindAll<UIManager>(Inactive::Include).size()), 1);
+  for (const size_t count :
+       {FindAll<UIManager>(Inactive::Include).size(), FindAll<MinigameUI>(Inactive::Include).size(),
+        FindAll<HandControl>(Inactive::Include).size()})
+    EXPECT_EQ(count, 1u);
+  player.Step();
+  const auto named = [](const Ref<Object>& object) { return object->Name() == "Interface"; };
+  EXPECT_EQ(std::ranges::count_if(FindAllObjects(Inactive::Include), named), 1) << "nothing of the copy stays";
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "desktop/doubles.h"
+#include "desktop/progress/menu_options.h"
+#include "engine/animation/clip_player.h"
+#include "engine/media/video_player.h"
+#include "interaction/room.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+constexpr const char* kOrchard = "01_04_orchard";
+
+Player InOrchard() {
+  return OnDesktopIn(kOrchard, {.prepare = [] {
+                       LastingTracker();
+                       MenuOptions::lastPlayedProfile = "Ada";
+                     }});
+}
+
+void Open(Player& player, const std::string& zone, const std::string& scene) {
+  player.WaitFor(zone);
+  player.Tap(zone);
+  player.WaitForScene(scene);
+  player.Step();
+}
+
+TEST(Orchard, TheDragonWakesTwoFramesAfterArrivalAndTheSnoreIsReportedGone) {
+  Player player = InOrchard();
+  const auto dragon = Find<ClipPlayer>("Dragon");
+  EXPECT_FALSE(dragon->Enabled() || IsShown("Box"));
+  EXPECT_TRUE(IsShown("Snore"));
+  player.Step();
+  EXPECT_TRUE(dragon->Enabled() && dragon->IsPlaying());
+  EXPECT_TRUE(IsShown("Box"));
+  EXPECT_FALSE(IsShown("Snore"));
+  EXPECT_EQ(TimesLogged("object Snore changed"), 1);
+  player.Wait(1);
+  player.Screenshot("orchard");
+}
+
+TEST(Orchard, TheFenceIsReadyToPeekThroughAndLeavingLetsTheOrchardKnow) {
+  Player player = InOrchard();
+  Open(player, "Knothole", "01_04_orchard_ZZ_fence");
+  const auto film = Find<VideoPlayer>("Peephole");
+  EXPECT_TRUE(film->IsPrepared() && !film->IsPlaying());
+  player.Tap("Peek");
+  EXPECT_TRUE(film->IsPlaying());
+  player.Wait(1);
+  player.Screenshot("orchard_fence");
+  player.Tap("Leave");
+  player.WaitForScene(kOrchard);
+  player.Step();
+  EXPECT_FALSE(Scenes::Find("01_04_orchard_ZZ_fence"));
+  EXPECT_EQ(TimesLogged("heard an unload"), 1);
+}
+
+TEST(Orchard, TheFruitCloseUpClosesOnceTheLastIsPicked) {
+  Player player = InOrchard();
+  Open(player, "Grass", "01_04_orchard_ZZ_basket");
+  player.Screenshot("orchard_basket");
+  Take(player, "Item_Apple");
+  EXPECT_EQ(Scenes::ActiveName(), "01_04_orchard_ZZ_basket");
+  Take(player, "Item_Pear");
+  player.WaitForScene(kOrchard);
+  player.Wait(1);
+  EXPECT_FALSE(Scenes::Find("01_04_orchard_ZZ_basket"));
+  EXPECT_EQ(TimesLogged("heard an unload"), 1) << "the scene beneath hears of it once";
+  EXPECT_THAT(Inventory(), testing::ElementsAre("apple", "pear"));
+}
+
+}  // namespace
+}  // namespace game

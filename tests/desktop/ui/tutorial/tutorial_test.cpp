@@ -1,0 +1,281 @@
+#include "core/edition/desktop_game.h"
+#include "core/edition/desktop_profile.h"
+#include "desktop/ui/tutorial/tutorial_canvas.h"
+#include "desktop/ui/tutorial/tutorial_progress.h"
+#include "engine/content/enum_names.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/text.h"
+#include "support/player.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using enum TutorialState;
+
+/// The profile, which says what it saves.
+class Profile : public Component, public DesktopProfile {
+  void OnCreate() override {
+    Owner().KeepAcrossLoads();
+    TakeRole();
+  }
+  bool HasSaveFile() const override { return true; }
+  void SaveAsLastPlayed() override { LogInfo("saved {} at {}", NameOf(tutorial), tutorialStep); }
+};
+
+/// Says what it would load.
+class Manager : public Component, public DesktopGame {
+  void OnCreate() override {
+    Owner().KeepAcrossLoads();
+    TakeRole();
+  }
+  void LoadScene(const std::string& name, const std::string&) override { Scenes::Load(name); }
+  void LoadSceneAdditive(const std::string& name) override { LogInfo("on top: {}", name); }
+  void UnloadScene(const std::string&) override {}
+  void Destroy(Ref<Object> obj) override { engine::Destroy(obj); }
+  void AddTriggerToActivate(const std::string&, const std::string&) override {}
+  void AddTriggerToDestroy(const std::string&, const std::string&) override {}
+  void AddObjectToDestroy(const std::string&, const std::string&) override {}
+};
+
+/// A lantern to look at, a zone, and two buttons. The full tutorial looks, goes through the gate, presses Open and
+/// looks again; the special one only presses Open.
+constexpr const char* kRoom = R"(
+  - use: kit/camera
+  - use: kit/items
+  - use: launch/localization
+  - {use: kit/thing, name: Lantern, with: {glyph: 🏮}, position: [-3, 1.5]}
+  - name: Triggers
+    children: [{use: kit/zone, name: Gate, position: [3, -1], ZoneTriggerControl: {zoneType: none}}]
+  - name: Buttons
+    Canvas: {camera: Main Camera}
+    children:
+      - {use: ui/button, name: $it, each: [Open, Other], with: {text: $it}, position: [-150, -250], step: [300, 0]}
+  - use: desktop/tutorial)";
+constexpr const char* kSteps = R"(
+    with:
+      full:
+        - {tutorialItemName: Lantern, description: Look, clickToContinue: true, inScene: test}
+        - {tutorialItemName: Gate, description: Go, inScene: test}
+        - {tutorialItemName: Open, description: Press, inScene: test}
+        - {tutorialItemName: Lantern, description: Again, clickToContinue: true, inScene: test}
+      special:
+        - {tutorialItemName: Open, description: Only this, inScene: test})";
+
+/// `tutorial` goes on with the keys of the tutorial's canvas, and may add further objects.
+Player Tutorial(TutorialState state, int step = 0, const std::string& tutorial = kSteps,
+                std::map<std::string, std::string> files = {}) {
+  const auto prepare = [state, step] {
+    const auto profile = Object::Create("Profile")->Add<Profile>();
+    profile->tutorial = state;
+    profile->tutorialStep = step;
+    Object::Create("Manager")->Add<Manager>();
+  };
+  return Player::InYaml(kRoom + tutorial, {.edition = "desktop", .files = std::move(files), .prepare = prepare});
+}
+
+DesktopProfile& TheProfile() { return *DesktopProfile::Current(); }
+const std::string& Words() { return Find<Text>("TutorialCanvas/Steps/Box/Words")->text; }
+bool Works(std::string_view button) { return Find<Button>(button)->interactable; }
+Target Nowhere() { return Target::AtWorld({0, 2.5f, 0}); }
+
+TEST(DesktopTutorial, ANewPlayerChoosesAndTheChoiceIsKept) {
+  Player player = Tutorial(UNDECIDED);
+  player.Wait(0.3f);
+  player.Screenshot("tutorial_offer");
+  EXPECT_TRUE(IsShown("Offer") && !IsShown("Steps"));
+  EXPECT_TRUE(Works("Other")) << "nothing is locked before the choice";
+
+  player.Tap("Offer/Sheet/Full/Toggle");
+  player.Tap("Offer/Sheet/Play");
+  EXPECT_TRUE(IsShown("Offer") && !Logged("saved")) << "without a choice, nothing happens";
+  player.Tap("Offer/Sheet/Special/Toggle");
+  player.Tap("Offer/Sheet/Full/Toggle");
+  EXPECT_FALSE(Find<Toggle>("Offer/Sheet/Special/Toggle")->isOn) << "one choice clears the other";
+  player.Tap("Offer/Sheet/Special/Toggle");
+  player.Tap("Offer/Sheet/Play");
+  EXPECT_EQ(TheProfile().tutorial, SPECIAL);
+  EXPECT_TRUE(Logged("saved SPECIAL at 0"));
+  EXPECT_FALSE(IsShown("Offer"));
+  EXPECT_EQ(Words(), "Only this");
+  EXPECT_TRUE(Works("Open") && !Works("Other")) << "the first step's button takes a press at once";
+}
+
+TEST(DesktopTutorial, OnlyTheStepsObjectReactsAndTheLastStepFreesEverything) {
+  Player player = Tutorial(FULL);
+  player.Wait(0.6f);
+  player.Screenshot("tutorial_step");
+  EXPECT_TRUE(IsShown("TutorialCanvas/Steps/Circle") && IsShown("TutorialCanvas/Steps/Box"));
+  EXPECT_EQ(Words(), "Look");
+  EXPECT_FALSE(Works("Open") || Works("Other"));
+  EXPECT_TRUE(Works("TutorialCanvas/Steps/Skip"));
+
+  // Any click ends a click-to-continue step.
+  player.Tap(Nowhere());
+  EXPECT_EQ(Words(), "Go");
+  EXPECT_TRUE(Logged("saved FULL at 1"));
+  player.Tap("Gate");
+  player.Wait(0.5f);
+  EXPECT_EQ(Words(), "Press");
+  EXPECT_TRUE(Works("Open") && !Works("Other"));
+  player.Tap("Gate");
+  player.Wait(0.5f);
+  EXPECT_EQ(Words(), "Press") << "the gate's turn has passed";
+
+  // The press that ends this step ends the next as well, which waits for any click in this scene.
+  player.Tap("Open");
+  EXPECT_EQ(TheProfile().tutorial, DONTPLAY);
+  EXPECT_TRUE(Logged("saved FULL at 3") && Logged("saved DONTPLAY at 3"));
+  EXPECT_FALSE(IsShown("Steps"));
+  EXPECT_TRUE(Works("Open") && Works("Other"));
+}
+
+TEST(DesktopTutorial, SkippingAsksFirstAndItsAnswersNeverLock) {
+  Player player = Tutorial(FULL);
+  player.Wait(0.6f);
+  // The press on the skip button also ends this click-to-continue step, and the buttons are locked again after it.
+  player.Tap("TutorialCanvas/Steps/Skip");
+  player.Wait(0.4f);
+  EXPECT_EQ(Words(), "Go");
+  EXPECT_TRUE(IsShown("SkipPanel"));
+  player.Screenshot("tutorial_skip");
+  EXPECT_TRUE(Works("SkipPanel/Sheet/Yes") && Works("SkipPanel/Sheet/No"));
+  EXPECT_FALSE(Works("Other"));
+
+  player.Tap("SkipPanel/Sheet/No");
+  EXPECT_FALSE(IsShown("SkipPanel"));
+  EXPECT_EQ(TheProfile().tutorial, FULL);
+  player.Tap("TutorialCanvas/Steps/Skip");
+  player.Tap("SkipPanel/Sheet/Yes");
+  EXPECT_EQ(TheProfile().tutorial, DONTPLAY);
+  EXPECT_TRUE(Logged("saved DONTPLAY at 1"));
+  EXPECT_FALSE(IsShown("Steps") || IsShown("SkipPanel"));
+  EXPECT_TRUE(Works("Other"));
+}
+
+/// The step's target stands at `at`; a second circle may mark a second spot.
+struct Layout {
+  Vec2 at;
+  bool showArrow, showAdditionalButtons;
+  /// The box beside the circle, in widths and heights of the words.
+  Vec2 boxInTexts;
+  bool secondCircle = false;
+};
+
+TEST(DesktopTutorial, TheBoxSitsBesideTheCircleOnTheSideOfTheMiddle) {
+  const Layout layouts[] = {{{-3, 1.5f}, true, false, {1.1f, -0.25f}},
+                            {{3, -1.5f}, true, true, {-1.1f, 1}},
+                            {{-3, -1.5f}, false, false, {1, 0}},
+                            {{3, 1.5f}, false, true, {-1, -0.5f}},
+                            {{-3, 1.5f}, true, false, {1.1f, -0.25f}, true}};
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(fmt::format("at {} {}, arrow {}, buttons {}", layout.at.x, layout.at.y, layout.showArrow,
+                             layout.showAdditionalButtons));
+    const std::string second = layout.secondCircle
+                                   ? ", additionalCircle: true, targetItem: There, offsetDescriptionWindow: true, "
+                                     "offsetForDescriptionWindow: [0, 50, 0]"
+                                   : "";
+    Player player =
+        Tutorial(FULL, 0,
+                 fmt::format(R"(
+    children:
+      - name: Steps
+        TutorialProgress:
+          showArrow: {}
+          showAdditionalButtons: {}
+          skipTutorialButton: ./Box/Skip
+          fullTutorialSteps: [{{tutorialItemName: Here, description: A few words beside the circle{}}}]
+      - {{name: Steps/Skip, remove: true}}
+      - {{name: Steps/Box/Skip, use: ui/button, active: false, Widget: {{size: [200, 50]}}}}
+  - {{name: Here, position: [{}, {}]}}
+  - {{name: There, position: [-2, -1]}})",
+                             layout.showArrow, layout.showAdditionalButtons, second, layout.at.x, layout.at.y));
+    player.Wait(0.2f);
+    const Ref<Object> steps = FindObject("TutorialCanvas/Steps");
+    const auto local = [&](const char* part) { return steps->FindChild(part)->LocalPosition(); };
+    const Vec3 circle = local("Circle");
+    EXPECT_NEAR(circle.x, layout.at.x * 100, 0.01f);
+
+    const Vec2 words = Find<Text>("TutorialCanvas/Steps/Box/Words")->GetWidget().Size();
+    const Vec3 shift = layout.secondCircle ? Vec3(0, 50, 0) : Vec3(0);
+    const Vec3 box = local("Box") - circle - shift;
+    EXPECT_NEAR(box.x, layout.boxInTexts.x * words.x, 0.01f);
+    EXPECT_NEAR(box.y, layout.boxInTexts.y * words.y, 0.01f);
+
+    const bool onTheLeft = layout.at.x < 0;
+    const float arrowWidth = Find<Widget>("TutorialCanvas/Steps/Arrow")->Size().x;
+    EXPECT_NEAR(local("Arrow").x, circle.x + (onTheLeft ? arrowWidth : -arrowWidth), 0.01f);
+    EXPECT_EQ(steps->FindChild("Arrow")->LocalAngles().z, onTheLeft ? 180 : 0);
+    if (layout.secondCircle) {
+      EXPECT_TRUE(IsShown("TutorialCanvas/Steps/SecondArrow"));
+      EXPECT_NEAR(local("SecondArrow").x, local("SecondCircle").x + arrowWidth, 0.01f);
+    }
+    EXPECT_EQ(IsShown("TutorialCanvas/Steps/Box/Skip"), layout.showAdditionalButtons);
+    if (layout.showAdditionalButtons) {
+      // The words keep to the side of the circle.
+      EXPECT_EQ(FindObject("TutorialCanvas/Steps/Box/Words")->SiblingIndex(), layout.at.y > 0 ? 1 : 3);
+    }
+    const Vec3 backing = FindObject("TutorialCanvas/Steps/Backing")->Position();
+    EXPECT_NEAR(glm::distance(backing, FindObject("TutorialCanvas/Steps/Box/Words")->Position()), 0, 1e-4f);
+  }
+}
+
+TEST(DesktopTutorial, AStepThatWaitsForAThingToGoEndsOnlyOnceItHasGone) {
+  Player player = Tutorial(FULL, 1, R"(
+    with:
+      full:
+        - {tutorialItemName: Lantern, clickToContinue: true, inScene: test}
+        - {tutorialItemName: Gate, description: Go, addionalCondition: true, onDestroy: true, itemToCheck: Cake, sceneOfTargetedItem: te}
+        - {tutorialItemName: Lantern, description: Done}
+  - {name: Cake})");
+  player.Wait(0.3f);
+  player.Tap("Gate");
+  player.Wait(0.6f);
+  EXPECT_EQ(Words(), "Go");
+  Destroy(FindObject("Cake"));
+  player.Wait(0.2f);
+  EXPECT_EQ(Words(), "Done");
+}
+
+TEST(DesktopTutorial, AStepOnTopOfItsSceneBringsThatSceneInAndMenusHideTheMarks) {
+  const std::map<std::string, std::string> scenes = {{"scenes/shelf_ZZ.yaml", "objects: [{name: Shelf}]"},
+                                                     {"scenes/menu00.yaml", "objects: [{use: kit/camera}]"}};
+  Player player = Tutorial(FULL, 0, R"(
+    with:
+      full:
+        - {tutorialItemName: Lantern, description: Look, inScene: shelf_ZZ}
+        - {tutorialItemName: Lantern, description: Last, inScene: shelf_ZZ})",
+                           scenes);
+  player.Wait(0.45f);
+  EXPECT_FALSE(Logged("on top:"));
+  player.Wait(0.1f);
+  EXPECT_EQ(TimesLogged("on top: shelf_ZZ"), 1);
+  EXPECT_EQ(Find<Canvas>("TutorialCanvas")->order, 501);
+
+  Scenes::Load("menu00");
+  player.WaitForScene("menu00");
+  EXPECT_FALSE(IsShown("TutorialCanvas/Steps/Circle") || IsShown("TutorialCanvas/Steps/Box"));
+  EXPECT_EQ(Find<Canvas>("TutorialCanvas")->order, -90);
+  player.Wait(1);
+  EXPECT_EQ(TimesLogged("on top: shelf_ZZ"), 1) << "not from a menu";
+}
+
+TEST(DesktopTutorial, TheSceneMayForceTheTutorialOnOrOff) {
+  for (const bool off : {true, false}) {
+    SCOPED_TRACE(off);
+    Player player = Tutorial(
+        UNDECIDED, 0,
+        fmt::format("{}\n    TutorialCanvas: {{dontPlayTutorial: {}, onlyFullTutorial: {}}}", kSteps, off, !off));
+    player.Wait(0.3f);
+    EXPECT_EQ(TheProfile().tutorial, off ? DONTPLAY : FULL);
+    EXPECT_FALSE(IsShown("Offer"));
+    EXPECT_EQ(IsShown("Steps"), !off);
+    EXPECT_FALSE(Logged("saved")) << "until the profile is next saved";
+    EXPECT_EQ(Works("Other"), off);
+    if (off) EXPECT_TRUE(Find<TutorialProgress>("TutorialCanvas/Steps")->IsTutorialItem("anything"));
+  }
+}
+
+}  // namespace
+}  // namespace game
