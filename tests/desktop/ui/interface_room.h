@@ -5,12 +5,13 @@
 
 namespace support {
 
-/// The scene's text: the managers, the interface, a camera, the item kit and an audio manager, then `objects`.
+/// The scene's text: the managers with the interface among their settings, a camera, the item kit and an audio
+/// manager, then `objects`.
 inline std::string InterfaceRoom(std::string_view objects = "") {
   return fmt::format(R"(objects:
   - use: launch/localization
   - use: desktop/managers
-  - use: desktop/interface
+    children: [{{name: Settings, children: [{{use: desktop/interface}}]}}]
   - use: kit/camera
   - use: kit/items
   - use: audio/manager

@@ -174,10 +174,8 @@ TEST(Interface, FitsTheUsualShapesOfScreen) {
 }
 
 TEST(Interface, OneInterfaceLastsTheGameAndALaterCopyGivesWayWhole) {
-  // Each scene holds an interface of its own, as a scene does that may be played first.
-  const std::string room = "objects:\n  - use: desktop/managers\n  - use: desktop/interface\n  - use: kit/camera\n";
-  Player player = Player::In(
-      "hall", {.edition = "desktop", .files = {{"scenes/hall.yaml", room}, {"scenes/yard.yaml", room}}, .bare = true});
+  // Each scene holds the managers with an interface of their own, as a scene does that may be played first.
+  Player player = InInterfaceRoom("hall", "", {"yard"});
   const Ref<UIManager> first = Hud();
   DesktopGame::Current()->LoadScene("yard", "");
   player.WaitForScene("yard");
@@ -187,7 +185,7 @@ TEST(Interface, OneInterfaceLastsTheGameAndALaterCopyGivesWayWhole) {
         FindAll<HandControl>(Inactive::Include).size()})
     EXPECT_EQ(count, 1u);
   player.Step();
-  const auto named = [](const Ref<Object>& object) { return object->Name() == "Interface"; };
+  const auto named = [](const Ref<Object>& object) { return object->Name() == "Hud"; };
   EXPECT_EQ(std::ranges::count_if(FindAllObjects(Inactive::Include), named), 1) << "nothing of the copy stays";
 }
 
