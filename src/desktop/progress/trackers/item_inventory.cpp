@@ -1,0 +1,133 @@
+#include "desktop/progress/trackers/item_inventory.h"
+
+#include "core/edition/desktop_front_end.h"
+#include "desktop/progress/save_system.h"
+#include "desktop/progress/trackers/saved_items.h"
+#include "engine/widgets/image.h"
+#include "interaction/inventory/item_slot_behaviour.h"
+#include "interaction/inventory/tq_slot.h"
+#include "minigames/framework/minigame_ui.h"
+#include "ui/hub/ui_manager_mobile.h"
+
+namespace game {
+namespace {
+
+Path InventoryFile() { return SaveSystem::ProfileFile(std::string(ItemInventory::kFileName)); }
+
+std::shared_ptr<Item> ItemInSlot(const Ref<Object>& slot) {
+  const auto behaviour = ComponentOf<ItemSlotBehaviour>(slot);
+  return behaviour ? behaviour->item : nullptr;
+}
+
+bool ShowsPicture(const Object& slot) {
+  const auto look = slot.Get<TqSlot>();
+  return !look || !look->GetImage() || look->GetImage()->Enabled();
+}
+
+/// The bar whose slots are filled from the file: the desktop interface's, or the minigame interface's beside the
+/// mobile one.
+Ref<Object> FilledBar() {
+  if (const auto desktop = DesktopHud::Current()) return desktop->Inventory;
+  if (UIManagerMobile::Instance() && MinigameUI::Instance()) return MinigameUI::Instance()->InventoryContent;
+  return nullptr;
+}
+
+/// Slots without a picture go to the end. One that moves up into the place just looked at waits for the next walk.
+void MoveBlankSlotsLast(const Ref<Object>& bar) {
+  for (int i = 0; bar && i < bar->ChildCount(); ++i) {
+    const Ref<Object> slot = bar->Child(i);
+    if (!ShowsPicture(*slot)) slot->SetSiblingIndex(bar->ChildCount() - 1);
+  }
+}
+
+records::ItemInventoryData RecordOf(const Item& item) {
+  return {.item = records::ItemInventoryInfo{.itemName = item.Name(), .active = true}};
+}
+
+}  // namespace
+
+DESCRIBE(ItemInventory, Component,
+         ACTIONS(Load, LoadSceneProgress, LoadDefaultSceneProgress, CheckSceneInfo, SaveSceneProgress,
+                 UpdateLoadedItems));
+
+void ItemInventory::OnCreate() {
+  if (!ClaimInstance(SecondCopy::DestroyObject)) return;
+  TakeRole();
+  itemsInInventory->clear();
+  itemInfo->clear();
+}
+
+// A bar that is shown while its scene is being made is filled at its start, once every part of the interface exists.
+void ItemInventory::OnEnable() {
+  if (started) Load();
+}
+
+void ItemInventory::OnStart() {
+  started = true;
+  Load();
+}
+
+void ItemInventory::OnDisable() {
+  if (!std::exchange(filled, false)) return;
+  itemsInInventory = Owner().Children();
+  SaveSceneProgress();
+}
+
+void ItemInventory::Load() {
+  SaveSystem::DoesFileExists(InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
+  filled = true;
+}
+
+void ItemInventory::LoadSceneProgress() {
+  SaveSystem::LoadInventoryProgress();
+  const std::vector<records::ItemInventoryData>& saved = *SaveSystem::savedInventoryItems;
+  // The last entry only marks the end of the list.
+  itemInfo = std::vector(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  UpdateLoadedItems();
+}
+
+void ItemInventory::UpdateLoadedItems() {
+  for (const records::ItemInventoryData& record : *itemInfo) {
+    if (!record.item) continue;
+    if (const std::shared_ptr<Item> item = SavedItem(record.item->itemName)) item->AddItemInInventory(false, false);
+  }
+  MoveBlankSlotsLast(FilledBar());
+}
+
+void ItemInventory::LoadDefaultSceneProgress() { CheckSceneInfo(); }
+
+void ItemInventory::DropDestroyed() {
+  std::erase_if(*itemsInInventory, [](const Ref<Object>& slot) { return !slot; });
+}
+
+void ItemInventory::CheckSceneInfo() {
+  DropDestroyed();
+  itemInfo->clear();
+  for (const Ref<Object>& slot : *itemsInInventory) {
+    if (const std::shared_ptr<Item> item = ItemInSlot(slot)) itemInfo->push_back(RecordOf(*item));
+  }
+}
+
+void ItemInventory::SaveSceneProgress() {
+  CheckSceneInfo();
+  SaveSystem::savedInventoryItems = *itemInfo;
+  SaveSystem::SaveInventoryProgress();
+}
+
+void ItemInventory::RemoveInventoryItem(const std::shared_ptr<Item>& item) {
+  if (!item) return;
+  const auto record = std::ranges::find_if(
+      *itemInfo | std::views::reverse,
+      [&](const records::ItemInventoryData& each) { return each.item && each.item->itemName == item->Name(); });
+  // What the bar holds now, less the used item, whose slot is on its way out.
+  itemsInInventory = Owner().Children();
+  std::erase_if(*itemsInInventory, [&](const Ref<Object>& slot) {
+    const std::shared_ptr<Item> held = ItemInSlot(slot);
+    return slot == item->slot || (held && held->Name() == item->Name());
+  });
+  if (record == itemInfo->rend()) return;
+  LogInfo("Item: {} removed from inventory!", item->Name());
+  SaveSceneProgress();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/edition/trackers.h"
+#include "desktop/progress/save_records.h"
+
+namespace game {
+
+/// Keeps what the player carries in the profile's inventory file. It sits on the interface's inventory bar, whose
+/// children are the slots: each time the bar is hidden (and its slots destroyed) it writes them, and each time the
+/// bar is shown it fills it again from the file.
+class ItemInventory : public Component, public InventoryTracker, public Single<ItemInventory> {
+ public:
+  static constexpr std::string_view kFileName = "Inventory";
+
+  /// The slots as they were when the bar was last hidden.
+  static inline PerRun<std::vector<Ref<Object>>> itemsInInventory;
+  static inline PerRun<std::vector<records::ItemInventoryData>> itemInfo;
+
+  /// Forgets an item that has been used up, and writes what the bar holds without it.
+  void RemoveInventoryItem(const std::shared_ptr<Item>& item) override;
+
+  void Load();
+  void LoadSceneProgress();
+  void LoadDefaultSceneProgress();
+  /// One record for each captured slot that still holds an item.
+  void CheckSceneInfo();
+  void SaveSceneProgress();
+  /// A slot for each record, at once; then the slots whose picture is off go to the end of the bar.
+  void UpdateLoadedItems();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+  /// The captured slots, without those that have gone since.
+  static void DropDestroyed();
+
+  bool started = false;
+  /// The bar holds what the file says. A bar hidden before it was filled has nothing to write.
+  bool filled = false;
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "desktop/progress/trackers/item_inventory_ho.h"
+
+#include "desktop/progress/save_system.h"
+#include "desktop/progress/trackers/item_inventory.h"
+#include "desktop/progress/trackers/saved_items.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "interaction/hidden_objects/partials.h"
+#include "interaction/inventory/item_slot_behaviour.h"
+#include "interaction/inventory/tq_slot.h"
+#include "interaction/items/items_manager.h"
+
+namespace game {
+namespace {
+
+std::string FileNameFor(const std::string& scene) { return fmt::format("{}{}", ItemInventory::kFileName, scene); }
+
+/// An entry as the bar shows it. Silhouettes lose their picture once found, and written names their text.
+records::ItemInventoryHOInfo RecordOf(const Item& item, const TqSlot* look) {
+  records::ItemInventoryHOInfo record{.itemName = item.Name(), .active = true};
+  const Ref<Image> picture = look ? look->GetImage() : nullptr;
+  const Ref<Object> words = look ? ObjectOf(look->GetText()) : nullptr;
+  const bool silhouette = item.typeOfBar == Item::TypeOfBar::silhouettes;
+  const bool written = item.typeOfBar == Item::TypeOfBar::text;
+  record.picked = (silhouette && picture && !picture->Enabled()) || (written && words && !words->IsActive());
+  if (!record.picked && written && words && words->IsActive() && item.usingType == Item::UsingType::partial)
+    record.text = look->GetText()->text;
+  return record;
+}
+
+}  // namespace
+
+DESCRIBE(ItemInventoryHO, Component,
+         ACTIONS(SaveProgress, LoadScene, LoadSceneProgress, LoadDefaultSceneProgress, ResetSceneInfo, CheckSceneInfo,
+                 SaveSceneProgress, GetInventoryItems));
+
+void ItemInventoryHO::OnCreate() {
+  if (ClaimInstance(SecondCopy::DestroyObject)) TakeRole();
+}
+
+Routine ItemInventoryHO::LoadScene() {
+  // The bar is shown as the scene becomes active, before the scene's items are ready to give it entries.
+  loadedFor = Scenes::ActiveName();
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  itemsInInventory.clear();
+  SaveSystem::DoesFileExists(SaveSystem::ProfileFile(FileNameFor(loadedFor))) ? LoadSceneProgress()
+                                                                              : LoadDefaultSceneProgress();
+}
+
+void ItemInventoryHO::LoadSceneProgress() {
+  SaveSystem::LoadSceneProgressHO(loadedFor);
+  const std::vector<records::ItemInventoryHOData>& saved = *SaveSystem::savedInventoryHOItems;
+  // The last entry only marks the end of the list.
+  itemInfo.assign(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  for (const records::ItemInventoryHOData& record : itemInfo) {
+    if (!record.item) continue;
+    if (const std::shared_ptr<Item> item = SavedItem(record.item->itemName))
+      item->AddItemInInventoryHO(record.item->picked, false);
+  }
+}
+
+void ItemInventoryHO::LoadDefaultSceneProgress() {
+  itemInfo.clear();
+  ResetSceneInfo();
+  if (const auto items = ItemsManager::Instance()) items->AddItemsInInventory();
+}
+
+void ItemInventoryHO::ResetSceneInfo() {
+  if (const auto partials = Partials::Instance()) partials->ResetAll();
+}
+
+void ItemInventoryHO::SaveProgress(const std::string& scene) {
+  GetInventoryItems();
+  CheckSceneInfo();
+  SaveSceneProgress(loadedFor.empty() ? scene : loadedFor);
+}
+
+void ItemInventoryHO::CheckSceneInfo() {
+  itemInfo.clear();
+  for (const Ref<Object>& entry : itemsInInventory) {
+    const auto shown = ComponentOf<ItemSlotBehaviour>(entry);
+    if (shown && shown->item) itemInfo.push_back({.item = RecordOf(*shown->item, entry->Get<TqSlot>().Get())});
+  }
+}
+
+void ItemInventoryHO::SaveSceneProgress(const std::string& scene) {
+  SaveSystem::savedInventoryHOItems = itemInfo;
+  SaveSystem::SaveSceneProgressHO(scene);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "desktop/progress/trackers/objects_progress.h"
+
+#include "desktop/progress/game_manager.h"
+#include "desktop/progress/menu_options.h"
+
+namespace game {
+
+DESCRIBE(ObjectsProgress, Component,
+         ACTIONS(SaveSceneProgress, CheckGameManagerData, LoadScene, LoadDefaultSceneProgress));
+
+void ObjectsProgress::OnEnable() { GameManager::SceneUnloaded->Connect(this, &ObjectsProgress::CheckGameManagerData); }
+void ObjectsProgress::OnDisable() { GameManager::SceneUnloaded->Disconnect(this); }
+
+Routine ObjectsProgress::LoadScene() {
+  co_await EndOfFrame();
+  GetObjects();
+  if (MenuOptions::lastPlayedProfile->empty()) *MenuOptions::lastPlayedProfile = kDefaultProfile;
+  HasFile() ? LoadSceneProgress() : CheckSceneInfo();
+  CheckGameManagerData();
+  onLoadFinish->Emit();
+}
+
+void ObjectsProgress::LoadSceneProgress() {
+  ReadFile();
+  UpdateLoadedObjects();
+}
+
+void ObjectsProgress::UpdateLoadedObjects() {
+  for (size_t i = 0; i < info.size(); ++i) {
+    const records::ObjectInfo& record = info[i].item;
+    const Ref<Object> object = ChildAt(i);
+    if (!object) continue;
+    if (!record.active) {
+      DestroyNow(object);
+      continue;
+    }
+    if (record.visible) {
+      object->SetActive(record.enabled);
+      ShowObject(object, true);
+    } else {
+      ShowObject(object, false);
+    }
+  }
+}
+
+void ObjectsProgress::CheckSceneInfo() { CaptureAsMade(); }
+
+void ObjectsProgress::ChangeObjectState(const std::string& name, bool instantSave, Change change) {
+  Record(name, instantSave, [&](records::ObjectInfo& record) {
+    switch (change) {
+      case Change::enable:
+        record.enabled = true;
+        break;
+      case Change::destroy:
+        record.active = false;
+        break;
+      case Change::disable:
+        record.enabled = false;
+        break;
+      case Change::activate:
+        record.visible = true;
+        break;
+    }
+  });
+}
+
+void ObjectsProgress::CheckGameManagerData() {
+  if (!Current()) TakeRole();
+  const Ref<GameManager> manager = GameManager::Instance();
+  if (!manager) return;
+  for (const Ref<Object>& object : inScene) {
+    if (!object || !IsOrderedHere(manager->GetData().objectsToDestroy, *object)) continue;
+    const std::string name = object->Name();
+    ChangeObjectState(name, true, Change::destroy);
+    Destroy(object);
+    manager->RemoveObjectToDestroy(name);
+  }
+}
+
+}  // namespace game

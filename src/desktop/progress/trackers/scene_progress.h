@@ -1,0 +1,137 @@
+// What the per-scene trackers share. A tracker follows the children of its own object: record i belongs to child i,
+// and a name only serves to find the record of a reported change. Its file lies in the current profile's folder and is
+// named after the scene that holds the tracker.
+#pragma once
+
+#include "desktop/progress/save_system.h"
+
+namespace game {
+
+/// How each kind of record is kept on disk.
+template <class Data>
+struct StoredAs;
+
+template <>
+struct StoredAs<records::ItemProgressData> {
+  static constexpr std::string_view kExtension = ".it";
+  static auto& List() { return *SaveSystem::savedGamesItems; }
+  static void Write(const std::string& scene) { SaveSystem::SaveSceneProgress(scene); }
+  static void Read(const std::string& scene) { SaveSystem::LoadSceneProgress(scene); }
+  static records::ItemInfo& InfoOf(records::ItemProgressData& data) { return data.item; }
+  static std::string& NameOf(records::ItemProgressData& data) { return data.item.itemName; }
+  static records::ItemProgressData Fresh(const std::string& name) {
+    return {.item = {.itemName = name, .active = true, .visible = true, .enabled = true}};
+  }
+};
+
+template <>
+struct StoredAs<records::ObjectProgressData> {
+  static constexpr std::string_view kExtension = ".ob";
+  static auto& List() { return *SaveSystem::savedObjects; }
+  static void Write(const std::string& scene) { SaveSystem::SaveObjectProgress(scene); }
+  static void Read(const std::string& scene) { SaveSystem::LoadObjectProgress(scene); }
+  static records::ObjectInfo& InfoOf(records::ObjectProgressData& data) { return data.item; }
+  static std::string& NameOf(records::ObjectProgressData& data) { return data.item.objectName; }
+  static records::ObjectProgressData Fresh(const std::string& name) {
+    return {.item = {.objectName = name, .active = true, .visible = true, .enabled = true}};
+  }
+};
+
+template <>
+struct StoredAs<records::TriggerData> {
+  static constexpr std::string_view kExtension = ".tr";
+  static auto& List() { return *SaveSystem::savedTriggers; }
+  static void Write(const std::string& scene) { SaveSystem::SaveTriggerProgress(scene); }
+  static void Read(const std::string& scene) { SaveSystem::LoadTriggerProgress(scene); }
+  static records::TriggerInfo& InfoOf(records::TriggerData& data) { return data.trigger; }
+  static std::string& NameOf(records::TriggerData& data) { return data.trigger.triggerName; }
+  static records::TriggerData Fresh(const std::string& name) {
+    return {.trigger = {.triggerName = name, .active = true, .enabled = true}};
+  }
+};
+
+/// Switches what makes an object seen and tappable: its sprite renderer, and its box collider or else its polygon one.
+void ShowObject(const Ref<Object>& object, bool on);
+/// An object that has been seen switched off in the scene as it was made.
+bool IsDrawnHidden(const Object& object);
+
+/// The records of a tracker's children, and the file that keeps them.
+template <class Data>
+class SceneProgress : public Component {
+ public:
+  using Stored = StoredAs<Data>;
+
+  /// The children as they were when the scene was read, in child order.
+  std::vector<Ref<Object>> inScene;
+  std::vector<Data> info;
+
+ protected:
+  const std::string& SceneName() const { return Owner().GetScene()->Name(); }
+  bool HasFile() const {
+    return SaveSystem::DoesFileExists(SaveSystem::ProfileFile(fmt::format("{}{}", SceneName(), Stored::kExtension)));
+  }
+
+  /// One fresh record per child, named after it.
+  void Gather() {
+    inScene = Owner().Children();
+    info.clear();
+    for (const Ref<Object>& child : inScene) info.push_back(Stored::Fresh(child->Name()));
+  }
+
+  /// Takes the file's records in place of the fresh ones. When the scene has changed since the file was written, the
+  /// children that both know are restored and the others keep their fresh records.
+  void ReadFile() {
+    Stored::Read(SceneName());
+    const std::vector<Data>& saved = Stored::List();
+    std::copy_n(saved.begin(), std::min(saved.size(), info.size()), info.begin());
+  }
+
+  /// Writes every record, also those of children that are gone by now.
+  void Write() {
+    Stored::List() = info;
+    Stored::Write(SceneName());
+  }
+
+  /// The last record of that name, or null.
+  Data* Named(const std::string& name) {
+    for (auto data = info.rbegin(); data != info.rend(); ++data) {
+      if (Stored::NameOf(*data) == name) return &*data;
+    }
+    return nullptr;
+  }
+
+  /// Changes the last record of that name, if there is one, and writes the file when asked to.
+  template <class Change>
+  void Record(const std::string& name, bool instantSave, Change change) {
+    Data* found = Named(name);
+    if (!found) return;
+    change(Stored::InfoOf(*found));
+    if (instantSave) Write();
+  }
+
+  /// Writes down what the scene was made with: children that are missing, switched off or drawn hidden.
+  void CaptureAsMade() {
+    for (size_t i = 0; i < info.size(); ++i) {
+      auto& record = Stored::InfoOf(info[i]);
+      const Ref<Object> child = ChildAt(i);
+      if (!child) {
+        record.active = false;
+      } else if (!child->IsActive()) {
+        record.enabled = false;
+      } else if constexpr (requires { record.visible; }) {
+        if (IsDrawnHidden(*child)) record.visible = false;
+      }
+    }
+  }
+
+  /// Whether `orders` name the child for the scene that holds this tracker. An order for another scene waits.
+  bool IsOrderedHere(const GameManagerData::Orders& orders, const Object& child) const {
+    const auto order = orders.find(child.Name());
+    return order != orders.end() && order->second == SceneName();
+  }
+
+  /// Child i, or none when it is gone.
+  Ref<Object> ChildAt(size_t i) const { return i < inScene.size() ? inScene[i] : nullptr; }
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// The keepsake counters follow the profile, and the menu scenes leave its file alone.
+#include "core/edition/trackers.h"
+#include "interaction/collectibles/collectibles_manager.h"
+#include "trackers_desk.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+const std::string kCounters = R"(objects:
+  - use: desktop/managers
+  - use: desktop/trackers/collectibles
+    children: [{name: Wands, Text: {text: Wands 3/6}}]
+)";
+
+int Wands() { return CollectiblesManager::Instance()->GetCollectiblesCount("Wands"); }
+
+void Count(int wands) {
+  CollectiblesManager::Instance()->SetCollectiblesCount("Wands", wands);
+  CollectiblesTracker::Current()->SaveSceneProgress();
+}
+
+TEST(CollectiblesProgress, AProfileWithoutAFileCountsNothingAndTheMenusWriteNothing) {
+  Player player = Player::In("menu_00", {.edition = "desktop",
+                                         .files = {{"scenes/menu_00.yaml", kCounters}, {"scenes/shed.yaml", kCounters}},
+                                         .bare = true,
+                                         .prepare = [] { ChooseProfile(kProfile); }});
+  EXPECT_EQ(Wands(), 0);
+  Count(2);
+  EXPECT_FALSE(Saved("Ada.cl"));
+
+  Scenes::Load("shed");
+  player.WaitForScene("shed");
+  player.Step();
+  EXPECT_EQ(Wands(), 0);
+  Count(2);
+  player.Restart("shed");
+  player.Step();
+  EXPECT_EQ(Wands(), 2);
+}
+
+}  // namespace
+}  // namespace game
