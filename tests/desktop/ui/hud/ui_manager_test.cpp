@@ -163,13 +163,33 @@ TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
 }
 
 TEST(Interface, FitsTheUsualShapesOfScreen) {
+  const auto reachable = [](Player& player, std::initializer_list<const char*> targets, const std::string& where) {
+    for (const char* target : targets) EXPECT_TRUE(player.CanTap(target)) << target << " at " << where;
+  };
   for (const engine::Resolution window : {engine::Resolution{1280, 720}, {1024, 768}, {1584, 720}}) {
+    const std::string size = fmt::format("{}x{}", window.width, window.height);
     Player player = Player::In("study", {.edition = "desktop", .window = window, .bare = true});
     WaitForFadeIn(player);
-    player.Screenshot(fmt::format("interface_{}x{}", window.width, window.height));
-    for (const char* button :
-         {"SettingsButton", "MapButton", "DiaryButton", "StrategyButton", "CollectiblesButton", "HintButton", "Key"})
-      EXPECT_TRUE(player.CanTap(button)) << button << " at " << window.width << "x" << window.height;
+    player.Screenshot("interface_" + size);
+    reachable(
+        player,
+        {"SettingsButton", "MapButton", "DiaryButton", "StrategyButton", "CollectiblesButton", "HintButton", "Key"},
+        size);
+
+    player.Tap("SettingsButton");
+    player.Tap("OpenOptions");
+    player.Wait(0.3f);
+    player.Screenshot("options_" + size);
+    reachable(player, {"Music/Slider", "Voices/Slider", "FullScreen/Toggle", "Options/Buttons/Save", "Options/Close"},
+              size);
+    player.Tap("Options/Close");
+    player.Tap("Panel/Close");
+
+    player.Tap("StrategyButton");
+    player.Wait(0.3f);
+    player.Tap("Book/Next");
+    player.Screenshot("guide_" + size);
+    reachable(player, {"Book/Previous", "Book/Next", "Book/Contents", "Book/Close"}, size);
   }
 }
 
