@@ -125,5 +125,28 @@ TEST(Splash, TheLastClipOrTheTrailersEndLetsTheTitleIn) {
   trailer.WaitForScene("title", 2);
 }
 
+TEST(Splash, TheDesktopEditionOpensOnItsEmblemAWordOnSoundAndTheTrailer) {
+  // The sample leads to a stand-in for the title, so that only the splash is played.
+  constexpr const char* kSample = "scenes/desktop/launch/00_00_Splash.yaml";
+  std::string sample = Content(Content::FindFolder()).ReadFile(kSample);
+  const size_t title = sample.find("00_00_Main_Menu");
+  ASSERT_NE(title, std::string::npos);
+  sample.replace(title, std::string_view("00_00_Main_Menu").size(), "after_splash");
+  Player player = Player::In(
+      "00_00_Splash",
+      {.edition = "desktop", .files = {{kSample, sample}, {"scenes/after_splash.yaml", "objects: []"}}, .bare = true});
+  player.Wait(1);
+  player.Screenshot("splash-emblem");
+  player.Wait(1.8f);
+  EXPECT_TRUE(IsShown("Sound") && IsShown("Continue"));
+  player.Screenshot("splash-sound");
+  Click(player);
+  player.Wait(3);
+  EXPECT_TRUE(IsShown("Film") && IsShown("SkipVideo"));
+  player.Screenshot("splash-trailer");
+  player.Tap("SkipVideo");
+  player.WaitForScene("after_splash");
+}
+
 }  // namespace
 }  // namespace game
