@@ -6,12 +6,16 @@
 namespace support {
 
 /// The scene's text: the managers with the interface among their settings, a camera, the item kit and an audio
-/// manager, then `objects`.
+/// manager, then `objects`. The difficulty's timings are those that the title menu gives a casual player.
 inline std::string InterfaceRoom(std::string_view objects = "") {
   return fmt::format(R"(objects:
   - use: launch/localization
   - use: desktop/managers
-    children: [{{name: Settings, children: [{{use: desktop/interface}}]}}]
+    children:
+      - name: Settings
+        children:
+          - {{name: Difficulty, DifficultySystem: {{difficulty: casual, hintRechargeTime: 5, glimmeringInterval: 5}}}}
+          - {{use: desktop/interface}}
   - use: kit/camera
   - use: kit/items
   - use: audio/manager

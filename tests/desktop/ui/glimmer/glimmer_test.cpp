@@ -12,9 +12,8 @@ namespace {
 
 using namespace support;
 
-/// Five seconds between glimmers, and things on a shelf that say what they are.
+/// Things on a shelf that say what they are; the difficulty leaves five seconds between glimmers.
 constexpr std::string_view kShelf = R"(
-  - {name: Levels, DifficultySystem: {glimmeringInterval: 5}}
   - use: desktop/glimmer
   - name: Objects
     children:
