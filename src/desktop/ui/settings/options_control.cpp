@@ -95,19 +95,20 @@ void OptionsControl::UpdateSounds() { Preview(&AudioManager::uiButtonAudioSource
 void OptionsControl::UpdateVoices() { Preview(&AudioManager::dialogVoice, voiceSlider); }
 
 void OptionsControl::OnEndDrageMusic() {
-  KeepDraggedVolume(AudioManager::Instance()->backgroundMusicAudioSource, musicSlider, Record().music);
+  KeepDraggedVolume(&AudioManager::backgroundMusicAudioSource, musicSlider, Record().music);
 }
 void OptionsControl::OnEndDrageSound() {
-  KeepDraggedVolume(AudioManager::Instance()->uiButtonAudioSource, soundSlider, Record().sound);
+  KeepDraggedVolume(&AudioManager::uiButtonAudioSource, soundSlider, Record().sound);
 }
-void OptionsControl::OnEndDrageVoice() {
-  KeepDraggedVolume(AudioManager::Instance()->dialogVoice, voiceSlider, Record().voices);
-}
+void OptionsControl::OnEndDrageVoice() { KeepDraggedVolume(&AudioManager::dialogVoice, voiceSlider, Record().voices); }
 
-void OptionsControl::KeepDraggedVolume(const Ref<AudioSource>& source, const Ref<Slider>& slider, float& kept) const {
-  const Ref<AudioSource> test = AudioManager::Instance()->testSoundForSliders;
-  test->SetVolume(source->Volume());
-  test->Play();
+void OptionsControl::KeepDraggedVolume(Ref<AudioSource> AudioManager::* source, const Ref<Slider>& slider,
+                                       float& kept) const {
+  // A room without the audio manager has nothing to sound, but the volume is kept all the same.
+  if (const auto audio = AudioManager::Instance()) {
+    audio->testSoundForSliders->SetVolume((*audio.*source)->Volume());
+    audio->testSoundForSliders->Play();
+  }
   kept = slider->value;
   Record().SaveMenuOptions();
 }

@@ -9,6 +9,8 @@ class Toggle;
 
 namespace game {
 
+class AudioManager;
+
 /// Ties the sliders and toggles of the options panel to the desktop options, and lets the player hear a volume.
 class OptionsControl : public Component, public Single<OptionsControl> {
  public:
@@ -36,7 +38,7 @@ class OptionsControl : public Component, public Single<OptionsControl> {
 
   void CursorChange();
   void FullScreenChange();
-  void KeepDraggedVolume(const Ref<AudioSource>& source, const Ref<Slider>& slider, float& kept) const;
+  void KeepDraggedVolume(Ref<AudioSource> AudioManager::* source, const Ref<Slider>& slider, float& kept) const;
 };
 
 }  // namespace game

@@ -182,6 +182,17 @@ TEST(Settings, ADraggedVolumeIsKeptAndCancelOnlyUndoesTheRest) {
   EXPECT_EQ(Open(), (std::vector<std::string>{"Dim", "Panel"}));
 }
 
+TEST(Settings, ARoomWithoutItsAudioManagerStillKeepsADraggedVolume) {
+  std::string room = InterfaceRoom();
+  room.erase(room.find("  - use: audio/manager\n"), std::string_view("  - use: audio/manager\n").size());
+  Player player =
+      Player::In("Main_den", {.edition = "desktop", .files = {{"scenes/Main_den.yaml", room}}, .bare = true});
+  ASSERT_FALSE(AudioManager::Instance());
+  OpenOptions(player);
+  player.Drag("Voices/Slider/Way/Handle", "Voices/Slider/Track");
+  EXPECT_NEAR(SaveSystem::LoadMenuOptions()->voices, 0.5f, 0.05f);
+}
+
 TEST(Settings, TheCursorFindsTheOneHandOfTheGame) {
   Player player = InScene("cottage", {"porch"});
   EXPECT_EQ(*CursorBehaviour::Control, HandControl::Instance());
