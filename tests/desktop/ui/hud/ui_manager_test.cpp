@@ -1,5 +1,7 @@
 #include "desktop/ui/hud/ui_manager.h"
 
+#include "desktop/ui/map/map_control.h"
+
 #include "desktop/ui/interface_room.h"
 #include "engine/content/assets.h"
 #include "engine/widgets/canvas.h"
@@ -94,6 +96,19 @@ TEST(Interface, TheSearchListHoldsTenThingsWithinItsFrame) {
   ASSERT_EQ(list->ChildCount(), 10);
   EXPECT_GT(list->Child(0)->Get<Widget>()->WorldCorners()[0].x, frame[0].x);
   EXPECT_LT(list->Child(9)->Get<Widget>()->WorldCorners()[2].x, frame[2].x);
+}
+
+TEST(Interface, TheMapComesWithTheInterfaceAndItsButtonOpensIt) {
+  Player player = InScene("cottage");
+  WaitForFadeIn(player);
+  EXPECT_EQ(*UIManager::Map, MapControl::Instance());
+  player.Tap("MapButton");
+  player.Wait(0.5f);
+  player.Screenshot("interface_map");
+  EXPECT_FALSE(IsShown("SettingsButton")) << "the map hides the interface";
+  player.Tap("CloseMapButton");
+  player.Wait(0.5f);
+  EXPECT_TRUE(IsShown("SettingsButton") && IsShown("MapButton"));
 }
 
 TEST(Interface, AMissingPartStopsTheSwitchWithAWarning) {
