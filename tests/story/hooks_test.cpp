@@ -43,6 +43,7 @@ class Trackers : public Component, public ItemTracker, public ObjectTracker, pub
   void ChangeObjectState(const std::string& name, bool, ObjectTracker::Change change) override {
     told.push_back(fmt::format("object {} {}", name, kOtherNames.at(static_cast<int>(change))));
   }
+  void CheckGameManagerData() override {}
   void ChangeTriggerState(const std::string& name, bool, TriggerTracker::Change change) override {
     told.push_back(fmt::format("trigger {} {}", name, kOtherNames.at(static_cast<int>(change))));
   }

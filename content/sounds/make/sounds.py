@@ -188,6 +188,20 @@ def babble(hertz, gap):
     return layered(*syllables)
 
 
+def speech(hertz, gap, sentences):
+    """Sentences without words, with a breath between them: long enough to read a line of text by."""
+    parts, start = [], 0
+    for _ in range(sentences):
+        sentence = babble(hertz, gap)
+        parts.append((start, sentence))
+        start += len(sentence) / RATE + 0.35
+    return layered(*parts)
+
+
+# The voiced opening of the desktop story: Vessa and Tibba by turns.
+INTRO = ((250, 0.12, 2), (340, 0.1, 3), (250, 0.12, 2), (340, 0.1, 3), (250, 0.12, 3))
+
+
 if __name__ == "__main__":
     for name, sound in music():
         save(FOLDER / f"music/{name}.ogg", sound, 0.5)
@@ -197,3 +211,6 @@ if __name__ == "__main__":
         save(FOLDER / f"effects/{name}.ogg", sound, peak)
     for name, hertz, gap in (("high", 330, 0.1), ("middle", 220, 0.12), ("low", 130, 0.14)):
         save(FOLDER / f"voices/{name}.ogg", babble(hertz, gap), 0.4)
+    # Last, so that the sounds above come out as they always have.
+    for i, (hertz, gap, sentences) in enumerate(INTRO):
+        save(FOLDER / f"voices/intro/line{i}.ogg", speech(hertz, gap, sentences), 0.4)

@@ -77,6 +77,7 @@ class PairTracker : public Component, public ObjectTracker {
   void ChangeObjectState(const std::string& name, bool, Change change) override {
     if (change == Change::disable) LogInfo("disabled {}", name);
   }
+  void CheckGameManagerData() override {}
 };
 
 TEST(PicnicPlates, ATrackerRecordsAndRestoresPairsWithoutAnyMobileManager) {

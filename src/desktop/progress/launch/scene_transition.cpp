@@ -68,12 +68,11 @@ void SceneTransition::OnUpdate() {
   changeScale = false;
 }
 
-// Played afresh, so that the clip begins again when the change ends.
+// A clip that is still playing when the change ends plays on.
 void SceneTransition::PlayLoadAnimation() const {
   const auto animation = ComponentOf<ClipPlayer>(parentScene);
   const auto info = SceneTransitionInfo::Instance();
   if (!animation || !info) return;
-  animation->Stop();
   animation->PlayClip(zoom == ZoomControl::ZOOM_IN ? info->zoomInSceneAnimation : info->zoomOutSceneAnimation);
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/progress/launch/splash_screen_control.h"
 
+#include "core/localization/text_object.h"
 #include "desktop/progress/save_system.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@ constexpr float kTrailerAspect = 16.f / 9;
 constexpr float kVolumeWithoutOptions = 0.2f;
 constexpr float kShareOfMusicVolume = 0.5f;
 constexpr Color kNoSoundColor{1, 0, 0, 1};
+constexpr const char* kNoSoundDeviceKey = "splash.noSoundDevice";
 
 void ShowLabel(const Ref<Text>& label, bool shown) { SetActiveIfSet(ObjectOf(label), shown); }
 
@@ -122,7 +124,7 @@ void SplashScreenControl::ShowLabels(const SplashScreen& splash) const {
     return;
   }
   if (!Media::HasSoundDevice() && splash.bestWithSoundLabel)
-    splash.bestWithSoundLabel->SetText(std::string(kNoSoundDevice));
+    SetLocalizedText(*splash.bestWithSoundLabel, kNoSoundDeviceKey, std::string(kNoSoundDevice));
   ShowLabel(splash.continuleLabel, true);
   ShowLabel(splash.bestWithSoundLabel, true);
 }

@@ -1,6 +1,7 @@
 #include "desktop/progress/launch/scene_transition.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/media/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/player.h"
 
@@ -32,7 +33,8 @@ Player Room(const std::string& zoneType, const std::string& rootExtras) {
       {.files = {{"scenes/closeup.yaml", "objects: []"}, {"scenes/other.yaml", "objects: []"}}, .bare = true});
 }
 
-float Scale() { return FindObject("Room")->LocalScale().x; }
+/// Of the root that leans.
+float Scale() { return FindWithTag("ParentScene")->LocalScale().x; }
 bool Zooming() { return Find<ClipPlayer>("Room")->IsPlaying(); }
 float Shade() { return Find<SpriteRenderer>("Shade")->color.a; }
 
@@ -76,6 +78,34 @@ TEST(SceneTransition, AnExitLeansOnlyBackAndARootWithoutClipsOnlyScales) {
   EXPECT_GT(Scale(), 1.18f) << "from leaning in, towards upright";
   player.Step(15);
   EXPECT_EQ(Scale(), 1);
+}
+
+TEST(SceneTransition, TheParlourLeansIntoItsSideboardAndBack) {
+  Player player = Player::In("keepsake_room", {.edition = "desktop", .bare = true});
+  EXPECT_EQ(Find<SpriteRenderer>("Painting")->sprite->Name(), "painting") << "from the bundle";
+  EXPECT_TRUE(FindObject("flowers"));
+  player.WaitFor("Sideboard");
+  player.Screenshot("keepsake-room");
+
+  player.Tap("Sideboard");
+  player.WaitForScene("keepsake_room_ZZ_sideboard");
+  player.Step(8);
+  player.Screenshot("keepsake-room-leaning");
+  player.Step(8);
+  EXPECT_EQ(Scale(), 1.2f);
+  player.Wait(0.5f);
+  player.Screenshot("keepsake-sideboard");
+
+  player.Tap("MusicBox");
+  const AudioSource& tune = *Find<AudioSource>("MusicBox");
+  EXPECT_TRUE(tune.IsPlaying());
+  EXPECT_EQ(tune.clip->Name(), "musicbox");
+
+  player.Tap("Shut");
+  player.WaitForScene("keepsake_room");
+  player.Step(16);
+  EXPECT_EQ(Scale(), 1);
+  EXPECT_FALSE(Scenes::Find("keepsake_room_ZZ_sideboard"));
 }
 
 }  // namespace

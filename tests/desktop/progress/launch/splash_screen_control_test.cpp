@@ -87,6 +87,7 @@ TEST(Splash, PicturesGiveWayByClipOrClickAndTheTrailerByItsButton) {
 
   Click(player);
   EXPECT_EQ(Index(), 2);
+  EXPECT_EQ(Find<Image>("Picture")->sprite->Address(), "emoji/🌙") << "a splash without a picture keeps the last";
   EXPECT_TRUE(Find<VideoPlayer>("Splash")->IsPlaying());
   player.Step();
   EXPECT_TRUE(IsShown("Film") && IsShown("SkipVideo"));
@@ -119,10 +120,39 @@ TEST(Splash, TheLastClipOrTheTrailersEndLetsTheTitleIn) {
     player.WaitForScene("title", 1.2f);
   }
 
+  {
+    // With nothing to show, the title may come before its load has been asked for.
+    Player empty = Splashes("[]");
+    empty.WaitForScene("title", 0.5f);
+  }
+
   Player trailer = Splashes("[{triggerTrailer: true, videoClip: intro}]");
   trailer.Wait(7);
   EXPECT_EQ(Scenes::ActiveName(), "test");
   trailer.WaitForScene("title", 2);
+}
+
+TEST(Splash, TheDesktopEditionOpensOnItsEmblemAWordOnSoundAndTheTrailer) {
+  // The sample leads to a stand-in for the title, so that only the splash is played.
+  constexpr const char* kSample = "scenes/desktop/launch/00_00_Splash.yaml";
+  std::string sample = Content(Content::FindFolder()).ReadFile(kSample);
+  const size_t title = sample.find("00_00_Main_Menu");
+  ASSERT_NE(title, std::string::npos);
+  sample.replace(title, std::string_view("00_00_Main_Menu").size(), "after_splash");
+  Player player = Player::In(
+      "00_00_Splash",
+      {.edition = "desktop", .files = {{kSample, sample}, {"scenes/after_splash.yaml", "objects: []"}}, .bare = true});
+  player.Wait(1);
+  player.Screenshot("splash-emblem");
+  player.Wait(1.8f);
+  EXPECT_TRUE(IsShown("Sound") && IsShown("Continue"));
+  player.Screenshot("splash-sound");
+  Click(player);
+  player.Wait(3);
+  EXPECT_TRUE(IsShown("Film") && IsShown("SkipVideo"));
+  player.Screenshot("splash-trailer");
+  player.Tap("SkipVideo");
+  player.WaitForScene("after_splash");
 }
 
 }  // namespace

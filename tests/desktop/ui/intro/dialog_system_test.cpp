@@ -89,5 +89,23 @@ TEST_F(Intro, PlayingThroughIsNotFinishingAndOnlyTheFinishingProfileIsSpared) {
   EXPECT_EQ(Shown(), 0);
 }
 
+TEST(IntroTemplate, SpeaksInTurnsOverTheRoomAndEachSkipEndsALine) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - {name: Backdrop, SpriteRenderer: {sprite: places/parlour}}
+  - use: desktop/intro
+)",
+                                 {.bare = true});
+  for (int i = 0; i < 5; ++i) {
+    const std::string line = fmt::format("Line{}", i);
+    EXPECT_TRUE(IsShown(line) && IsShown(fmt::format("Face{}", i))) << i;
+    EXPECT_GT(Find<AudioSource>(line)->Length(), 3) << "long enough to read";
+    if (i == 1) player.Screenshot("intro-tibba");
+    player.Tap("Skip");
+  }
+  player.Step();
+  EXPECT_FALSE(IsShown("IntroDialogue"));
+}
+
 }  // namespace
 }  // namespace game

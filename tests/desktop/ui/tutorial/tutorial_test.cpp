@@ -1,5 +1,7 @@
 #include "core/edition/desktop_game.h"
 #include "core/edition/desktop_profile.h"
+#include "desktop/progress/menu_options.h"
+#include "desktop/progress/save_system.h"
 #include "desktop/ui/tutorial/tutorial_canvas.h"
 #include "desktop/ui/tutorial/tutorial_progress.h"
 #include "engine/content/enum_names.h"
@@ -275,6 +277,48 @@ TEST(DesktopTutorial, TheSceneMayForceTheTutorialOnOrOff) {
     EXPECT_EQ(Works("Other"), off);
     if (off) EXPECT_TRUE(Find<TutorialProgress>("TutorialCanvas/Steps")->IsTutorialItem("anything"));
   }
+}
+
+TEST(DesktopTutorial, TheSampleLeadsFromThePorchToTheGardenAndGoesOnWhereItWasLeft) {
+  const auto prepare = [] { MenuOptions::lastPlayedProfile = "Ada"; };
+  Player player = Player::In(
+      "guide_porch", {.edition = "desktop",
+                      .files = {{"scenes/title00.yaml", "objects: [{use: desktop/managers}, {use: kit/camera}]"}},
+                      .prepare = prepare});
+  SaveSystem::CreateDirectory("Ada");
+  player.Tap("Offer/Sheet/Play");
+  player.Wait(0.6f);
+  player.Screenshot("tutorial_porch");
+  EXPECT_TRUE(ContainsText(Words(), "Welcome"));
+  player.Tap(Nowhere());
+  player.Wait(0.5f);
+  player.Tap("Key");
+  player.Wait(1.8f);
+  EXPECT_TRUE(ContainsText(Words(), "gate"));
+
+  // What the title menu does when the profile is chosen again after a restart.
+  player.Restart("title00");
+  PlayerProfile::Instance()->LoadProfiles();
+  EXPECT_EQ(TheProfile().tutorialStep, 2);
+  Scenes::Load("guide_porch");
+  player.WaitForScene("guide_porch");
+  player.Wait(0.6f);
+  EXPECT_TRUE(ContainsText(Words(), "gate"));
+  EXPECT_FALSE(IsShown("Offer"));
+  player.Tap("Gate");
+  player.WaitForScene("guide_garden");
+  player.Wait(0.8f);
+  EXPECT_TRUE(ContainsText(Words(), "garden"));
+  player.Tap(Nowhere());
+  player.Wait(0.5f);
+  player.Screenshot("tutorial_garden");
+  EXPECT_FALSE(Works("Hud/SettingsButton"));
+  player.Tap("MapButton");
+  EXPECT_EQ(TheProfile().tutorial, DONTPLAY);
+  EXPECT_TRUE(Works("Hud/SettingsButton"));
+  player.Restart("title00");
+  PlayerProfile::Instance()->LoadProfiles();
+  EXPECT_EQ(TheProfile().tutorial, DONTPLAY);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "desktop/ui/hints/hint_system.h"
+
 #include "core/edition/desktop_front_end.h"
 #include "core/map/scene_controller.h"
-#include "desktop/ui/hints/hint_system.h"
 #include "engine/media/audio_source.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
@@ -72,6 +73,7 @@ std::map<std::string, Flight> Hint(Player& player) {
     for (const char* trail : {"Trail", "TrailToTarget"}) {
       if (IsShown(trail)) paths[trail].push_back(Vec2(FindObject(trail)->Position()));
     }
+    if (frame == 50) player.Screenshot("hint_trail");
     player.Step();
   }
   std::map<std::string, Flight> flights;

@@ -1,0 +1,51 @@
+#include "desktop/ui/pairs/minigames_controller.h"
+
+#include "core/launch/game_manager_mobile.h"
+#include "desktop/progress/game_manager.h"
+#include "desktop/ui/hud/ui_manager.h"
+#include "desktop/ui/pairs/skip_minigame.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/control.h"
+#include "interaction/hidden_objects/ho_behaviour.h"
+
+namespace game {
+
+DESCRIBE(MinigamesController, Component, FIELDS(HoScenes, minigames), ACTIONS(OnButtonClick));
+
+void MinigamesController::OnCreate() {
+  if (ClaimInstance(SecondCopy::DestroyObject)) Owner().KeepAcrossLoads();
+}
+
+// Each scene brings its own interface, so the button is taken anew with every load.
+void MinigamesController::OnEnable() {
+  Scenes::SceneLoaded().Connect(this, [this](const std::string&, LoadMode) { ListenToPairsButton(); });
+}
+
+void MinigamesController::OnDisable() { Scenes::SceneLoaded().Disconnect(this); }
+
+void MinigamesController::ListenToPairsButton() {
+  const auto hud = UIManager::Instance();
+  const auto button = hud ? ComponentOf<Button>(hud->PairsButton) : nullptr;
+  if (!button) return;
+  button->onClick.RemoveListeners(this);
+  button->onClick.AddListener(this, [this] { OnButtonClick(); });
+}
+
+void MinigamesController::OnButtonClick() {
+  const auto found = std::ranges::find(HoScenes, Scenes::ActiveName());
+  if (found == HoScenes.end()) return;
+  const int index = static_cast<int>(found - HoScenes.begin());
+  if (!HasIndex(minigames, index)) return LogError("{} names no memory game for {}", Whereabouts(), *found);
+  if (const auto manager = GameManager::Instance()) {
+    manager->LoadSceneAdditive(minigames[index]);
+  } else if (const auto mobile = GameManagerMobile::Instance()) {
+    mobile->LoadSceneAdditive(minigames[index]);
+  }
+  SkipMinigame::counter = 0;
+  SkipMinigame::NumberOfPairs = HoBehaviour::HoItemsNumber();
+  if (const auto hud = UIManager::Instance(); hud && hud->PairsButton) {
+    if (const auto button = hud->PairsButton->Get<Button>()) button->SetEnabled(false);
+  }
+}
+
+}  // namespace game
