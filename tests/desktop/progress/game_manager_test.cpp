@@ -119,7 +119,7 @@ TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
       OnDesktop(R"(
   - name: Triggers
     children: [{use: kit/zone, name: Gate, ZoneTriggerControl: {zoneType: direction, ID: "Gatetest*01_yard"}}])",
-                {{"01_yard", yard}, {"01_yard_ZZ", closeUp}, {"00_00_Main_Menu", Scene("\n  - use: kit/camera")}});
+                {{"01_yard", yard}, {"01_yard_ZZ", closeUp}});
   const Ref<GameManager> manager = Manager();
   LastingTracker();
 

@@ -29,18 +29,14 @@ constexpr std::string_view kSaved = "Content has been saved in your Documents fo
 std::filesystem::path Exports() { return Path::Documents().Native() / "My Games" / "Tarquell" / "Larkhollow"; }
 
 /// The extras of the title menu, by themselves. The menu builds the music list and wires the extras when it has set
-/// itself up; the fixture does that in its place.
+/// itself up.
 class Extras : public testing::Test {
  protected:
   Player player = Player::In("extras_showcase", {.edition = "desktop"});
   MainMenu_UI& menu = *MainMenu_UI::Instance();
   AudioManager& audio = *AudioManager::Instance();
 
-  Extras() {
-    menu.InstantiateAudioClipButtons();
-    menu.AddingListenersToExtras();
-    player.Step();
-  }
+  Extras() { player.Wait(0.2f); }
 
   void FinishStory() { GameManager::Instance()->finishedGame = true; }
 
