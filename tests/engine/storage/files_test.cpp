@@ -111,12 +111,14 @@ TEST_F(Files, PreferencesReachTheDiskAtPauseAndAtQuit) {
 }
 
 TEST_F(Files, EveryDamagedFileIsKept) {
-  for (const char* damage : {"level=3\nlev", "\x01\x02\n"}) {
+  // Cut short, junk, and lines that the game could not have written, with a key or a text left unencoded.
+  for (const char* damage : {"level=3\nlev", "\x01\x02\n", "level=3\nl\xE5vel=3\n", "level=3\nname=\"A b\n"}) {
     WriteFile(Path::Data() / "preferences", damage);
     stage.Restart();
     EXPECT_FALSE(Preferences::Has("level"));
   }
-  EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("preferences.damaged", "preferences.damaged2"));
+  EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("preferences.damaged", "preferences.damaged2",
+                                                   "preferences.damaged3", "preferences.damaged4"));
 }
 
 TEST(Settings, ThePlayersLieOverTheContentsUnlessTheyAreFaulty) {
