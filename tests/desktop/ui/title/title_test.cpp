@@ -394,6 +394,13 @@ TEST(TitleExtras, OnlyTheTitleOfAFinishedStoryPlaysItsCutscenes) {
     player.Wait(1);
     EXPECT_EQ(IsShown("LockedContentPopup"), !finished);
     EXPECT_EQ(IsShown("CutscenesPanel/Content/Frame"), finished);
+    if (!finished) continue;
+    // Going back from under the film gives the title its music again.
+    EXPECT_EQ(SourceOf("Music")->Volume(), 0);
+    player.PressKey(Key::escape);
+    player.Step();
+    EXPECT_FALSE(IsShown("CutscenesPanel"));
+    EXPECT_EQ(SourceOf("Music")->Volume(), MenuOptions::Instance()->music);
   }
 }
 
