@@ -467,6 +467,27 @@ TEST_F(TitlePlay, AProfileWhoseSceneIsGoneStaysAtTheTitle) {
   EXPECT_TRUE(CanPress("Play"));
 }
 
+TEST(TitleLoading, ALongerFadeShortensTheWaitOfTheFullBar) {
+  // A title with the game's interface, hidden there but for its fade, set to a second and a half.
+  constexpr const char* kFaded = "00_00_Main_Menu_Faded";
+  Player player = Player::In(kFaded, OnDesktop({{fmt::format("scenes/{}.yaml", kFaded), R"(use: desktop/title/menu
+objects:
+  - use: desktop/interface
+    children: [{name: Hud, UIManager: {fadeOutDuration: 1.5}}]
+)"}}));
+  player.Wait(Title::kSetUpSeconds);
+  CreateProfile(player, "Ann");
+  player.Tap("Play");
+  player.Tap("StartDifficulty/Confirm");
+  player.Wait(0.4f);
+  EXPECT_FALSE(IsShown("Hud/Fade")) << "half a second of full bar first";
+  player.Wait(0.4f);
+  EXPECT_TRUE(IsShown("Hud/Fade"));
+  player.Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), kFaded) << "until the fade is over";
+  player.WaitForScene(kFirstScene, 1);
+}
+
 TEST(TitleExtras, OnlyTheTitleOfAFinishedStoryPlaysItsCutscenes) {
   for (const bool finished : {false, true}) {
     SCOPED_TRACE(finished);
