@@ -189,6 +189,18 @@ TEST(MenuOptions, AFirstRunTakesTheDefaultsAndASavedOneItsOwn) {
   EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Ada");
 }
 
+TEST(MenuOptions, AWindowTakesTheThirdLargestSizeOnlyWhenItIsCloseTo16By9) {
+  const std::pair<Resolution, Resolution> cases[] = {
+      {{1600, 900}, {1600, 900}},   // exactly 16:9
+      {{1440, 900}, {1920, 1080}},  // off by 10, which is too far
+      {{1280, 1024}, {1920, 1080}},
+      {{1360, 768}, {1360, 768}},  // off by 0.3
+  };
+  for (const auto& [third, chosen] : cases) {
+    EXPECT_EQ(MenuOptions::WindowedResolution({third, {1920, 1080}, {2560, 1440}}), chosen) << third.width;
+  }
+}
+
 TEST(PlayerProfile, OnlyScenesThatCanBePlayedAloneAreRemembered) {
   const std::pair<const char*, bool> scenes[] = {
       {"01_yard", true},      {"01_yard_ZZ", false},   {"01_zz_box", false}, {"02_MG_pipes", false},

@@ -19,7 +19,7 @@ const std::string kInterface = R"(objects:
   - use: desktop/managers
   - use: kit/camera
   - use: kit/items
-  - use: desktop/trackers/interface
+  - use: desktop/interface
 )";
 
 /// A scene of the desktop edition under the interface, played by Ada.

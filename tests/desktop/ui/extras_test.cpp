@@ -248,11 +248,12 @@ TEST(ExtrasMusic, IsSavedAsSixteenBitWavInPlaceOfAnEarlierCopy) {
   Player player = Player::In("extras_showcase", {.edition = "desktop",
                                                  .files = {{"sounds/test/stereo.wav", FloatWav(stereo, 2, 48000)},
                                                            {"sounds/test/mono.wav", FloatWav(mono, 1, 22050)}}});
+  // In place of the scene's clips, before the menu lists them as it sets itself up.
   AudioManager::Instance()->extrasMusicClips = {FindAsset<AudioClip>("test/stereo"), FindAsset<AudioClip>("test/mono")};
-  MainMenu_UI::Instance()->InstantiateAudioClipButtons();
   GameManager::Instance()->finishedGame = true;
-  player.Step();
+  player.Wait(0.2f);
   player.Tap("ExtrasPanel/Content/Music");
+  ASSERT_EQ(MainMenu_UI::Instance()->allMusic->ChildCount(), 2);
   const Path folder = Path::Documents() / "My Games" / "Tarquell" / "Larkhollow" / "Music";
   ASSERT_TRUE(CreateFolder(folder) && WriteFile(folder / "stereo.wav", "an older copy"));
 

@@ -51,6 +51,8 @@ void CollectiblesProgress::OnSceneWasSwitched(const std::string& /*current*/, co
 }
 
 void CollectiblesProgress::LoadSceneProgress() {
+  // A file that cannot be read gives nothing, not the counts read last, which may be another profile's.
+  SaveSystem::savedCollectibles->clear();
   SaveSystem::LoadCollectibles();
   const std::vector<records::CollectiblesProgressData>& saved = *SaveSystem::savedCollectibles;
   // Kinds that the file does not know yet start at 0.
