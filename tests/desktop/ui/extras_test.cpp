@@ -126,12 +126,12 @@ TEST_F(Extras, ACutsceneSilencesTheTitleMusicUntilItEndsIsStoppedOrIsClosed) {
   EXPECT_EQ(progress(), 0);
   EXPECT_EQ(Music().volume, volume);
 
-  // The stop button, and the back key, which closes the page under the film.
+  // The stop button, and closing the page under the film.
   for (const bool stopped : {true, false}) {
     player.Tap("Page0/Cutscene1");
     player.Wait(1);
     ASSERT_EQ(Music().volume, 0);
-    stopped ? player.Tap("Frame/Stop") : FindObject("CutscenesPanel")->SetActive(false);
+    player.Tap(stopped ? "Frame/Stop" : "CutscenesPanel/Sheet/Close");
     player.Step();
     EXPECT_FALSE(video.IsPlaying()) << stopped;
     EXPECT_EQ(Music().volume, volume) << stopped;

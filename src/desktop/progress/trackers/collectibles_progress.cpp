@@ -25,9 +25,12 @@ DESCRIBE(CollectiblesProgress, Component,
          ACTIONS(SaveSceneProgress, LoadSceneProgress, LoadDefaultSceneProgress, Load, UpdateSceneInfo,
                  CheckSceneInfo));
 
+// The kinds are known from the start, so that the counters already show the profile's counts when the scene that
+// brings them is announced: the title keeps them in the profile at that moment.
 void CollectiblesProgress::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;
   TakeRole();
+  collectibles = Owner().Children();
   Scenes::ActiveChanged().Connect(this, &CollectiblesProgress::OnSceneWasSwitched);
 }
 

@@ -35,7 +35,17 @@ DESCRIBE(ItemInventoryHO, Component,
                  SaveSceneProgress, GetInventoryItems));
 
 void ItemInventoryHO::OnCreate() {
-  if (ClaimInstance(SecondCopy::DestroyObject)) TakeRole();
+  if (!ClaimInstance(SecondCopy::DestroyObject)) return;
+  TakeRole();
+  Scenes::ActiveChanged().Connect(this, [this](const std::string&, const std::string&) { OnActiveSceneChanged(); });
+}
+
+void ItemInventoryHO::OnActiveSceneChanged() {
+  // A scene on top, such as the pairs game, keeps the list of the scene beneath; once that scene has gone, the list is
+  // another scene's to fill.
+  if (!Owner().IsActive() || loadedFor.empty() || Scenes::Find(loadedFor)) return;
+  for (const Ref<Object>& entry : Owner().Children()) Destroy(entry);
+  StartRoutine(LoadScene());
 }
 
 Routine ItemInventoryHO::LoadScene() {

@@ -6,6 +6,7 @@
 #include "desktop/ui/hints/difficulty_system.h"
 #include "desktop/ui/title/main_menu_ui.h"
 #include "engine/media/audio_source.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/records.h"
@@ -14,7 +15,9 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
+#include "interaction/collectibles/collectibles_manager.h"
 #include "interaction/hand/miss_click_control.h"
+#include "story/audio/audio_manager.h"
 #include "support/log_watch.h"
 #include "support/player.h"
 
@@ -223,7 +226,13 @@ TEST_F(TitleProfiles, MakingChoosingAndDeletingProfilesLeavesTheOthersFilesAlone
                        .difficulty = "expert",
                        .firstDifficultyDialog = true,
                        .globalMissclicks = 12,
-                       .collectibles = {{"Wands", 2}}});
+                       .collectibles = {{"Puzzle", 0}, {"Wands", 2}, {"Ghosts", 0}}});
+  // Her keepsakes also lie in a file of their own, as play leaves them.
+  const auto kept = [](const char* kind, int count) {
+    return records::CollectiblesProgressData{.item = {kind, count}};
+  };
+  ASSERT_TRUE(SaveRecord(SaveSystem::ProfileFolder("Ann") / "Ann.cl",
+                         std::vector{kept("Puzzle", 0), kept("Wands", 2), kept("Ghosts", 0)}));
   std::ofstream(FolderOf("Ann") / "map.svq") << "Ann's own map";
   Again();
   const auto before = FilesOf("Ann");
@@ -248,6 +257,69 @@ TEST_F(TitleProfiles, MakingChoosingAndDeletingProfilesLeavesTheOthersFilesAlone
   player.Wait(0.3f);
   EXPECT_TRUE(untouched()) << "coming back to the title as Ann";
   EXPECT_FALSE(fs::exists(FolderOf("Bob")) || fs::exists(FolderOf("Cat")));
+}
+
+TEST_F(TitleProfiles, ComingBackToTheTitleLeavesOneSetOfLastingManagers) {
+  CreateProfile(player, "Ann");
+  for (int visit = 0; visit < 3; ++visit) {
+    Scenes::Load(kTitle);
+    player.Wait(kSetUpSeconds);
+  }
+  Scenes::Load(kFirstScene);
+  player.WaitForScene(kFirstScene);
+  const auto holders = std::ranges::count_if(
+      FindAllObjects(Inactive::Include), [](const Ref<Object>& object) { return object->Name() == "DesktopManagers"; });
+  EXPECT_EQ(holders, 1) << "the later copies go with their titles";
+  ASSERT_TRUE(MenuOptions::Instance() && PlayerProfile::Instance());
+  EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Ann");
+}
+
+/// A first scene with a wand to find, as a keepsake that the counters follow.
+constexpr const char* kWandScene = R"(objects:
+  - use: kit/camera
+  - use: kit/items
+  - use: desktop/trackers/collectibles
+  - use: desktop/trackers/items
+    children:
+      - {use: kit/thing, name: Wand, with: {glyph: 🪄}, ItemBehaviour: {item: desktop/lane/reed_wand}}
+)";
+
+void PlayFirstTime(Player& player) {
+  player.Tap("Play");
+  player.Tap("StartDifficulty/Confirm");
+  player.WaitForScene(kFirstScene);
+  player.Wait(0.2f);
+}
+
+TEST(TitleCollection, ShowsWhatThePlayerFoundOnComingBackAndOnlyForThatProfile) {
+  Player player = Player::In(kTitle, OnDesktop({{fmt::format("scenes/{}.yaml", kFirstScene), kWandScene}}));
+  player.Wait(Title::kSetUpSeconds);
+  CreateProfile(player, "Ann");
+  PlayFirstTime(player);
+  player.Tap("Wand");
+  player.Wait(1);
+  ASSERT_EQ(CollectiblesManager::Instance()->GetCollectiblesCount("Wands"), 1);
+
+  Scenes::Load(kTitle);
+  player.Wait(Title::kSetUpSeconds);
+  EXPECT_EQ(RecordOf("Ann")->collectibles.at("Wands"), 1) << "kept in the profile on the way in";
+  player.Tap("MoreButton");
+  player.Tap("CollectionButton");
+  player.Tap("WandsButton");
+  const auto covered = [](int wand) { return IsShown(fmt::format("Wands/Shelf/Slots/Wand{}/Cover", wand)); };
+  EXPECT_TRUE(!covered(0) && covered(1));
+  player.Tap("Wands/Sheet/Close");
+  player.Tap("Collection/Sheet/Close");
+  player.Tap("MoreInfo/Sheet/Close");
+
+  // The counters at the title still hold Ann's wand; Bob's game must not take it over.
+  CreateProfile(player, "Bob");
+  PlayFirstTime(player);
+  EXPECT_EQ(CollectiblesManager::Instance()->GetCollectiblesCount("Wands"), 0);
+  Scenes::Load(kTitle);
+  player.Wait(Title::kSetUpSeconds);
+  EXPECT_EQ(RecordOf("Bob")->collectibles.at("Wands"), 0);
+  EXPECT_EQ(RecordOf("Ann")->collectibles.at("Wands"), 1);
 }
 
 }  // namespace
@@ -287,6 +359,7 @@ TEST_F(TitleOptions, APanelLocksTheMainButtonsAndTheOptionsSaveOnTheWayBack) {
   EXPECT_NEAR(SourceOf("Music")->Volume(), 0.4f, 0.01f);
   EXPECT_EQ(SourceOf("Extras")->Volume(), SourceOf("Music")->Volume());
   EXPECT_EQ(SourceOf("Test")->Volume(), SourceOf("Music")->Volume()) << "letting go plays the test sound";
+  EXPECT_TRUE(SourceOf("Test")->IsPlaying());
   EXPECT_EQ(SourceOf("Interface")->Volume(), interface);
   EXPECT_EQ(SourceOf("Voice")->Volume(), voice);
   player.Tap("Screen/Toggle");
@@ -315,6 +388,18 @@ TEST_F(TitleOptions, APanelLocksTheMainButtonsAndTheOptionsSaveOnTheWayBack) {
   player.Tap("Help/Sheet/Close");
   player.Tap("MoreInfo/Sheet/Close");
   EXPECT_TRUE(mainButtons(true));
+}
+
+TEST_F(TitleOptions, OnASecondVisitTheSlidersMoveThatTitlesSounds) {
+  CreateProfile(player, "Ann");
+  Scenes::Load(kTitle);
+  player.Wait(kSetUpSeconds);
+  player.Tap("MoreButton");
+  player.Tap("OptionsButton");
+  const Vec2 middle = Target("Music/Slider").Middle();
+  player.Drag("Music/Slider/Way/Handle", Target::AtPixel(middle - Vec2(0.1f * 252, 0)));
+  EXPECT_NEAR(SourceOf("Music")->Volume(), 0.4f, 0.01f);
+  EXPECT_NEAR(SourceOf("Extras")->Volume(), 0.4f, 0.01f);
 }
 
 TEST_F(TitleOptions, ALevelCountsOnlyOnceConfirmedButStaysChosen) {
@@ -382,6 +467,27 @@ TEST_F(TitlePlay, AProfileWhoseSceneIsGoneStaysAtTheTitle) {
   EXPECT_TRUE(CanPress("Play"));
 }
 
+TEST(TitleLoading, ALongerFadeShortensTheWaitOfTheFullBar) {
+  // A title with the game's interface, hidden there but for its fade, set to a second and a half.
+  constexpr const char* kFaded = "00_00_Main_Menu_Faded";
+  Player player = Player::In(kFaded, OnDesktop({{fmt::format("scenes/{}.yaml", kFaded), R"(use: desktop/title/menu
+objects:
+  - use: desktop/interface
+    children: [{name: Hud, UIManager: {fadeOutDuration: 1.5}}]
+)"}}));
+  player.Wait(Title::kSetUpSeconds);
+  CreateProfile(player, "Ann");
+  player.Tap("Play");
+  player.Tap("StartDifficulty/Confirm");
+  player.Wait(0.4f);
+  EXPECT_FALSE(IsShown("Hud/Fade")) << "half a second of full bar first";
+  player.Wait(0.4f);
+  EXPECT_TRUE(IsShown("Hud/Fade"));
+  player.Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), kFaded) << "until the fade is over";
+  player.WaitForScene(kFirstScene, 1);
+}
+
 TEST(TitleExtras, OnlyTheTitleOfAFinishedStoryPlaysItsCutscenes) {
   for (const bool finished : {false, true}) {
     SCOPED_TRACE(finished);
@@ -394,6 +500,13 @@ TEST(TitleExtras, OnlyTheTitleOfAFinishedStoryPlaysItsCutscenes) {
     player.Wait(1);
     EXPECT_EQ(IsShown("LockedContentPopup"), !finished);
     EXPECT_EQ(IsShown("CutscenesPanel/Content/Frame"), finished);
+    if (!finished) continue;
+    // Going back from under the film gives the title its music again.
+    EXPECT_EQ(SourceOf("Music")->Volume(), 0);
+    player.PressKey(Key::escape);
+    player.Step();
+    EXPECT_FALSE(IsShown("CutscenesPanel"));
+    EXPECT_EQ(SourceOf("Music")->Volume(), MenuOptions::Instance()->music);
   }
 }
 
@@ -430,6 +543,32 @@ TEST_F(TitleKeys, EnterSaysYesAndEscapeGoesBack) {
   player.PressKey(Key::escape);
   player.PressKey(Key::enter);
   EXPECT_TRUE(player.WantsToQuit());
+}
+
+TEST_F(TitleKeys, EscapeClosesASubPanelBeforeThePanelUnderItAndStopsTheExtrasMusic) {
+  CreateProfile(player, "Ann");
+  player.Tap("MoreButton");
+  player.Tap("CollectionButton");
+  player.Tap("WandsButton");
+  player.PressKey(Key::escape);
+  EXPECT_TRUE(!IsShown("Wands") && IsShown("Collection"));
+  player.PressKey(Key::escape);
+  EXPECT_TRUE(!IsShown("Collection") && IsShown("MoreInfo"));
+  player.PressKey(Key::escape);
+  EXPECT_FALSE(IsShown("MoreInfo"));
+  EXPECT_TRUE(CanPress("Play") && CanPress("ExtrasButton"));
+
+  const auto audio = AudioManager::Instance();
+  player.Tap("ExtrasButton");
+  player.Tap("ExtrasPanel/Content/Music");
+  player.Tap(fmt::format("List/Viewport/Content/{}/Play", audio->extrasMusicClips.at(0)->Name()));
+  player.Step();
+  ASSERT_TRUE(audio->extrasMusicAudioSource->IsPlaying());
+  player.PressKey(Key::escape);
+  EXPECT_FALSE(IsShown("MusicPanel"));
+  EXPECT_TRUE(IsShown("ExtrasPanel"));
+  EXPECT_FALSE(audio->extrasMusicAudioSource->IsPlaying());
+  EXPECT_TRUE(audio->backgroundMusicAudioSource->IsPlaying());
 }
 
 }  // namespace
