@@ -116,11 +116,9 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
   /// Plays until the edition's files are all there, then closes the game.
   void PlayInto(const fs::path& folder) {
     const auto play = SavingPlay::For(edition, folder, kSeed);
-    Progress progress = play->Start();
-    for (int step = 0; step < kSteps; ++step) {
+    for (Progress progress = play->Start(); !play->HasReachedEveryFile(progress); progress = play->Start()) {
       play->Choose(progress);
       play->Act();
-      progress = play->Start();
     }
     play->Quit();
   }
@@ -147,7 +145,6 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
     return written;
   }
 
-  static constexpr int kSteps = 12;
   TemporaryFolder played;
   std::vector<fs::path> saves;
 };

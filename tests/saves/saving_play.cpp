@@ -69,6 +69,9 @@ class MobilePlay : public SavingPlay {
     }
   }
 
+  /// The first start logs in, and so saves the profile here and in the cloud.
+  bool HasReachedEveryFile(const Progress& /*now*/) const override { return true; }
+
   void Quit() override { player.Quit(); }
 
  private:
@@ -131,24 +134,20 @@ class DesktopPlay : public SavingPlay {
   }
 
   Progress Choose(const Progress& now) override {
-    Progress next = now;
     if (!now.contains("lane_porch.it:key")) {
       chosen = Deed::createProfile;
-      next["menu.svq:profile"] = kName;
-      next.insert({{"Inventory:items", "-"},
-                   {"lane_porch.it:key", "here"},
-                   {"lane_porch.ob:lantern", "off"},
-                   {"lane_porch.tr:gate", "shut"},
-                   {"lane_porch_ZZ_mailbox.ob:lid", "locked"},
-                   {"lane_porch_ZZ_mailbox.it:letter", "hidden"}});
-      return next;
+      return AtTheStartOfTheLane(now);
     }
-    const bool onTheLane = ChooseOnTheLane(now, next);
-    if (!onTheLane || std::bernoulli_distribution(kOptionsShare)(random)) {
-      next = now;
-      chosen = Deed::switchScreen;
-      next["menu.svq:fullscreen"] = now.at("menu.svq:fullscreen") == "on" ? "off" : "on";
+    Progress next = now;
+    if (ChooseOnTheLane(now, next) && !std::bernoulli_distribution(kOptionsShare)(random)) return next;
+    // At the end of the lane, the player may delete the profile and begin again under the same name.
+    if (Holds(now, "lane_meadow.it:wand", "taken") && std::bernoulli_distribution(kStartingOverShare)(random)) {
+      chosen = Deed::startOver;
+      return AtTheStartOfTheLane(now);
     }
+    next = now;
+    chosen = Deed::switchScreen;
+    next["menu.svq:fullscreen"] = now.at("menu.svq:fullscreen") == "on" ? "off" : "on";
     return next;
   }
 
@@ -156,6 +155,8 @@ class DesktopPlay : public SavingPlay {
     switch (chosen) {
       case Deed::createProfile:
         return CreateProfile();
+      case Deed::startOver:
+        return StartOver();
       case Deed::switchScreen:
         return SwitchScreen();
       case Deed::takeKey:
@@ -181,20 +182,39 @@ class DesktopPlay : public SavingPlay {
     }
   }
 
+  bool HasReachedEveryFile(const Progress& now) const override { return Holds(now, "lane_meadow.it:wand", "taken"); }
+
   void Quit() override { player.Quit(); }
 
  private:
-  enum class Deed { createProfile, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
+  enum class Deed { createProfile, startOver, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
   static constexpr const char* kTitle = "00_00_Main_Menu";
   static constexpr const char* kPorch = "lane_porch";
   static constexpr const char* kMailbox = "lane_porch_ZZ_mailbox";
   static constexpr const char* kMeadow = "lane_meadow";
   static constexpr const char* kName = "Kim";
-  static constexpr float kSettling = 0.3f, kOptionsShare = 0.4f;
+  static constexpr float kSettling = 0.3f, kOptionsShare = 0.4f, kStartingOverShare = 0.5f;
+
+  static bool Holds(const Progress& progress, const char* name, const char* value) {
+    const auto found = progress.find(name);
+    return found != progress.end() && found->second == value;
+  }
+
+  /// A new profile of that name, before its first step along the lane.
+  static Progress AtTheStartOfTheLane(const Progress& now) {
+    Progress next{{"menu.svq:fullscreen", now.at("menu.svq:fullscreen")}, {"menu.svq:profile", kName}};
+    next.insert({{"Inventory:items", "-"},
+                 {"lane_porch.it:key", "here"},
+                 {"lane_porch.ob:lantern", "off"},
+                 {"lane_porch.tr:gate", "shut"},
+                 {"lane_porch_ZZ_mailbox.ob:lid", "locked"},
+                 {"lane_porch_ZZ_mailbox.it:letter", "hidden"}});
+    return next;
+  }
 
   /// The next step along the lane, if there is one; it is taken in the place where the tour of Start ended.
   bool ChooseOnTheLane(const Progress& now, Progress& next) {
-    const auto is = [&](const char* name, const char* value) { return now.at(name) == value; };
+    const auto is = [&](const char* name, const char* value) { return Holds(now, name, value); };
     if (is("lane_porch.it:key", "here")) {
       chosen = Deed::takeKey;
       next["lane_porch.it:key"] = "taken";
@@ -213,7 +233,7 @@ class DesktopPlay : public SavingPlay {
       next["Inventory:items"] = "sealed_letter";
       next["lane_porch.tr:gate"] = "open";
       next["lane_meadow.it:wand"] = "here";
-    } else if (now.contains("lane_meadow.it:wand") && is("lane_meadow.it:wand", "here")) {
+    } else if (is("lane_meadow.it:wand", "here")) {
       chosen = Deed::takeWand;
       next["lane_meadow.it:wand"] = "taken";
     } else {
@@ -266,6 +286,17 @@ class DesktopPlay : public SavingPlay {
     player.Type(kName);
     player.Tap("Create");
     player.Wait(kSettling);
+  }
+
+  void StartOver() {
+    player.Restart(kTitle);
+    player.Wait(kSettling);
+    player.Tap("ProfileButton");
+    player.Tap(fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName));
+    player.Tap("DeleteProfile");
+    player.Tap("DeleteProfile_Popup/Sheet/Delete");
+    player.Wait(kSettling);
+    CreateProfile();
   }
 
   void SwitchScreen() {

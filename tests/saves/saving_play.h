@@ -35,6 +35,8 @@ class SavingPlay {
   virtual Progress Choose(const Progress& now) = 0;
   /// Does what was chosen.
   virtual void Act() = 0;
+  /// Whether play has got as far as every file that it saves.
+  virtual bool HasReachedEveryFile(const Progress& now) const = 0;
   /// Closes the game.
   virtual void Quit() = 0;
 };

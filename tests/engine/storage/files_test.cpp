@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/storage/preferences.h"
@@ -91,6 +92,27 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(found == versions[0] || found == versions[1]) << found.size() << " bytes in round " << round;
   }
   EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("save"));
+}
+
+TEST_F(Files, AFolderDeletedAtAnyMomentIsWholeOrGone) {
+  const Path profiles = Path::Data() / "Profiles";
+  const Path folder = profiles / "Ann";
+  constexpr size_t kFiles = 200;
+  for (int round = 0; round < 20; ++round) {
+    CreateFolder(folder);
+    for (size_t file = 0; file < kFiles; ++file) std::ofstream((folder / std::to_string(file)).Native()) << file;
+    const pid_t deleter = fork();
+    ASSERT_GE(deleter, 0);
+    if (deleter == 0) _exit(DeleteFolder(folder) ? 0 : 1);
+
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 7919 % 3000));
+    kill(deleter, SIGKILL);
+    waitpid(deleter, nullptr, 0);
+    if (FolderExists(folder)) {
+      ASSERT_EQ(ListFiles(folder).size(), kFiles) << "in round " << round;
+    }
+    EXPECT_THAT(ListFolders(profiles), testing::AnyOf(ElementsAre("Ann"), testing::IsEmpty()));
+  }
 }
 
 TEST_F(Files, PreferencesReachTheDiskAtPauseAndAtQuit) {
