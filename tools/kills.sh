@@ -67,4 +67,5 @@ for edition in "${editions[@]}"; do
   drafts=$(find "$data" -name '%partial-*' | wc -l)
   echo "$edition: $kills kills over $steps steps; every file came back old or new;" \
     "$mixed starts found a step with some files old and some new; $drafts unfinished drafts were left"
+  grep '^mixed ' "$journal" || true
 done

@@ -37,6 +37,24 @@ void Write(const std::filesystem::path& journal, std::string_view mark, const Pr
   std::ofstream(journal, std::ios::app) << mark << support::ToLine(progress) << std::endl;
 }
 
+/// Which files of a step came back as they were and which as they were becoming.
+std::string Halves(const Progress& found, const Progress& old, const Progress& aimedAt) {
+  std::vector<std::string> olds, news;
+  const auto oldFiles = support::ByFile(old), newFiles = support::ByFile(aimedAt);
+  for (const auto& [file, part] : support::ByFile(found)) {
+    if (oldFiles.contains(file) && oldFiles.at(file) == part) {
+      if (!newFiles.contains(file) || newFiles.at(file) != part) olds.push_back(file);
+    } else {
+      news.push_back(file);
+    }
+  }
+  return fmt::format("old {}; new {}", fmt::join(olds, ", "), fmt::join(news, ", "));
+}
+
+void Note(const std::filesystem::path& journal, const std::string& line) {
+  std::ofstream(journal, std::ios::app) << kMixed << line << std::endl;
+}
+
 /// Empty when every file is as it was or as it was becoming.
 std::string Mismatch(const Progress& found, const Progress& old, const Progress& aimedAt) {
   const std::vector<std::string> files = support::NeitherOldNorNew(found, old, aimedAt);
@@ -55,7 +73,7 @@ int Play(const std::string& edition, const std::filesystem::path& data, const st
     if (!mismatch.empty()) throw std::runtime_error("after the last start: " + mismatch);
     // Every file is whole, old or new; but where one step wrote several, a kill between them leaves some old and
     // some new, which the journal notes.
-    if (found != *known.found && found != known.aimedAt) Write(journal, kMixed, found);
+    if (found != *known.found && found != known.aimedAt) Note(journal, Halves(found, *known.found, *known.aimedAt));
   }
   Write(journal, kFound, found);
 

@@ -89,15 +89,19 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
 /// Moves the folder out of the way in one step before removing what it holds, so that a crash leaves it whole or
 /// gone. Like a draft, what a crash leaves of it is never listed.
 std::error_code RemoveAtOnce(const fs::path& path) {
+  std::error_code error;
+  // A link goes in one step anyway, and what it points at stays.
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    return unlink(path.c_str()) == 0 ? std::error_code() : LastError();
+  }
   std::string doomedPath = (path.parent_path() / "%partial-XXXXXX").string();
   if (!mkdtemp(doomedPath.data())) return LastError();
   if (rename(path.c_str(), doomedPath.c_str()) != 0) {
-    const std::error_code error = LastError();
+    const std::error_code failure = LastError();
     rmdir(doomedPath.c_str());
-    return error;
+    return failure;
   }
   SyncFolder(path.parent_path());
-  std::error_code error;
   fs::remove_all(doomedPath, error);
   return error;
 }
