@@ -57,7 +57,7 @@ TEST(Lane, TwoPlacesAndACloseUpAreFoundAsTheyWereLeftAfterEveryRestart) {
 
   // The letter leaves orders for the porch and the meadow; the porch's is carried out as the close-up goes.
   Take(player, "Letter");
-  player.Tap("Back");
+  player.Tap("CloseUp/Back");
   player.WaitUntil([] { return !Scenes::Find("lane_porch_ZZ_mailbox"); });
   player.Step();
   EXPECT_TRUE(IsShown("ToMeadow"));

@@ -14,6 +14,9 @@ class MainMenu_UI : public Component, public MusicPage, public Single<MainMenu_U
   /// Adds an entry for a profile found on disk.
   void LoadStartingProfiles(const std::string& profileName);
 
+  /// As the options toggle last set it.
+  bool isCustomCursor = false;
+
   /// Shows the panel when it is hidden, and makes the main-menu buttons non-interactable; hides it when it is shown.
   void OpenPanel(Ref<Object> panel);
   /// Hides `panelToClose` when `turnOnOtherPanel`, then shows `panelToOpen` when it is hidden, or else hides it.

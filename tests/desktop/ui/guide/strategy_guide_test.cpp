@@ -1,6 +1,6 @@
 #include "desktop/ui/guide/strategy_guide_controller.h"
 
-#include "desktop/ui/hud/ui_manager.h"
+#include "desktop/ui/interface_room.h"
 #include "support/menus.h"
 
 namespace game {
@@ -13,7 +13,7 @@ std::string Title() { return TextOf("Book/Ribbon/Title"); }
 
 TEST(StrategyGuide, PagesTurnOneAtATimeAndEntriesOpenTheirSections) {
   Player player = Player::In("study", {.edition = "desktop", .bare = true});
-  UIManager::Instance()->SetUI(true);
+  WaitForFadeIn(player);
   player.Tap("StrategyButton");
   player.Wait(0.3f);
   player.Screenshot("guide_contents");

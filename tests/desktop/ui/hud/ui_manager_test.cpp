@@ -1,23 +1,24 @@
 #include "desktop/ui/hud/ui_manager.h"
 
+#include "desktop/ui/map/map_control.h"
+
+#include "desktop/ui/interface_room.h"
+#include "engine/content/assets.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "interaction/room.h"
+#include "minigames/framework/minigame_ui.h"
 
 namespace game {
 namespace {
 
 using namespace support;
 
-constexpr const char* kRoom = R"(objects:
-  - use: kit/camera
-  - use: kit/items
-  - use: desktop/interface
-  - {use: kit/thing, name: Key, position: [-2, 0], ItemBehaviour: {item: items/door_key}}
-)";
+constexpr std::string_view kKey =
+    "  - {use: kit/thing, name: Key, position: [-2, 0], ItemBehaviour: {item: items/door_key}}\n";
 
 Player InScene(const std::string& name, const std::string& more = "") {
-  return Player::In(name, {.edition = "desktop", .files = {{"scenes/" + name + ".yaml", kRoom + more}}, .bare = true});
+  return InInterfaceRoom(name, std::string(kKey) + more);
 }
 
 Ref<UIManager> Hud() { return UIManager::Instance(); }
@@ -47,27 +48,24 @@ TEST(Interface, EachSceneGetsTheLayoutThatItsNameAsksFor) {
                                            "CapLeft",     "CapRight",       "Bar/Wanted"};
   const struct {
     const char* scene;
-    bool visible;
     std::vector<std::string> shown;
   } cases[] = {
-      {"cottage", true, normal},   {"cottage", false, {}},    {"loft_HO", true, search},
-      {"cellar_MG", true, search}, {"shed_ho", true, normal}, {"loft_HO", false, {}},
+      {"cottage", normal}, {"porch_DLG", {}}, {"loft_HO", search}, {"cellar_MG", search}, {"shed_ho", normal},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(fmt::format("{}, {}", each.scene, each.visible));
+    SCOPED_TRACE(each.scene);
     Player player = InScene(each.scene);
-    Hud()->SetUI(each.visible);
-    player.Step();
     EXPECT_EQ(Shown(), each.shown);
-    EXPECT_EQ(HintWorks(), each.visible);
+    EXPECT_EQ(HintWorks(), !each.shown.empty());
   }
 }
 
 TEST(Interface, HidingEmptiesBothBarsAndShowingMakesTheHintUsableAgain) {
   Player player = InScene("cottage");
-  Hud()->SetUI(true);
+  WaitForFadeIn(player);
   Take(player, "Key");
   EXPECT_THAT(Inventory(), testing::ElementsAre("door_key"));
+  EXPECT_FALSE(IsShown("Key"));
   player.Screenshot("interface_normal");
 
   const auto button = Find<Button>("HintButton");
@@ -85,6 +83,34 @@ TEST(Interface, HidingEmptiesBothBarsAndShowingMakesTheHintUsableAgain) {
   EXPECT_EQ(Hud()->Inventory->ChildCount(), 0) << "showing does not bring the slots back";
 }
 
+TEST(Interface, TheSearchListHoldsTenThingsWithinItsFrame) {
+  Player player = InScene("loft_HO");
+  WaitForFadeIn(player);
+  for (const char* name :
+       {"violin", "anchor", "boot", "umbrella", "crown", "trumpet", "kite", "telescope", "scissors", "teddy"})
+    FindAsset<Item>(fmt::format("hidden/attic/{}", name))->AddItemInInventoryHO(false, false);
+  player.Step();
+  player.Screenshot("interface_search");
+  const auto frame = Find<Widget>("Bar/FrameHO")->WorldCorners();
+  const Ref<Object> list = Hud()->InventoryHO;
+  ASSERT_EQ(list->ChildCount(), 10);
+  EXPECT_GT(list->Child(0)->Get<Widget>()->WorldCorners()[0].x, frame[0].x);
+  EXPECT_LT(list->Child(9)->Get<Widget>()->WorldCorners()[2].x, frame[2].x);
+}
+
+TEST(Interface, TheMapComesWithTheInterfaceAndItsButtonOpensIt) {
+  Player player = InScene("cottage");
+  WaitForFadeIn(player);
+  EXPECT_EQ(*UIManager::Map, MapControl::Instance());
+  player.Tap("MapButton");
+  player.Wait(0.5f);
+  player.Screenshot("interface_map");
+  EXPECT_FALSE(IsShown("SettingsButton")) << "the map hides the interface";
+  player.Tap("CloseMapButton");
+  player.Wait(0.5f);
+  EXPECT_TRUE(IsShown("SettingsButton") && IsShown("MapButton"));
+}
+
 TEST(Interface, AMissingPartStopsTheSwitchWithAWarning) {
   Player player = InScene("cottage");
   Destroy(Hud()->MapButton);
@@ -97,6 +123,7 @@ TEST(Interface, AMissingPartStopsTheSwitchWithAWarning) {
 
 TEST(Interface, FadesRunOnScaledTimeAndTheCombinedOneComesBack) {
   Player player = InScene("cottage");
+  WaitForFadeIn(player);
   const auto fade = Find<Image>("Fade");
   Hud()->FadeOut(false);
   player.Wait(0.1f);
@@ -132,10 +159,10 @@ TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
   Player player = InScene("cottage", R"(
   - {name: Triggers, children: [{use: kit/zone, name: Drawer, position: [2, 0]}]}
 )");
-  Hud()->SetUI(true);
+  WaitForFadeIn(player);
   Take(player, "Key");
   const auto picture = SlotOf("door_key")->GetImage();
-  EXPECT_EQ(Find<Canvas>("Hud")->Order(), 100);
+  EXPECT_EQ(Hud()->Get<Canvas>()->Order(), 100);
 
   Hud()->loadingMode = LoadMode::Additive;
   picture->SetEnabled(false);
@@ -151,24 +178,50 @@ TEST(Interface, AZoneShowsTheHiddenPicturesUnlessASceneWasJustLaidOver) {
 }
 
 TEST(Interface, FitsTheUsualShapesOfScreen) {
+  const auto reachable = [](Player& player, std::initializer_list<const char*> targets, const std::string& where) {
+    for (const char* target : targets) EXPECT_TRUE(player.CanTap(target)) << target << " at " << where;
+  };
   for (const engine::Resolution window : {engine::Resolution{1280, 720}, {1024, 768}, {1584, 720}}) {
+    const std::string size = fmt::format("{}x{}", window.width, window.height);
     Player player = Player::In("study", {.edition = "desktop", .window = window, .bare = true});
-    Hud()->SetUI(true);
-    player.Step(2);
-    player.Screenshot(fmt::format("interface_{}x{}", window.width, window.height));
-    for (const char* button :
-         {"SettingsButton", "MapButton", "DiaryButton", "StrategyButton", "CollectiblesButton", "HintButton", "Key"})
-      EXPECT_TRUE(player.CanTap(button)) << button << " at " << window.width << "x" << window.height;
+    WaitForFadeIn(player);
+    player.Screenshot("interface_" + size);
+    reachable(
+        player,
+        {"SettingsButton", "MapButton", "DiaryButton", "StrategyButton", "CollectiblesButton", "HintButton", "Key"},
+        size);
+
+    player.Tap("SettingsButton");
+    player.Tap("OpenOptions");
+    player.Wait(0.3f);
+    player.Screenshot("options_" + size);
+    reachable(player, {"Music/Slider", "Voices/Slider", "FullScreen/Toggle", "Options/Buttons/Save", "Options/Close"},
+              size);
+    player.Tap("Options/Close");
+    player.Tap("Panel/Close");
+
+    player.Tap("StrategyButton");
+    player.Wait(0.3f);
+    player.Tap("Book/Next");
+    player.Screenshot("guide_" + size);
+    reachable(player, {"Book/Previous", "Book/Next", "Book/Contents", "Book/Close"}, size);
   }
 }
 
-TEST(Interface, ASecondInterfaceGivesWay) {
-  Player player = InScene("cottage");
+TEST(Interface, OneInterfaceLastsTheGameAndALaterCopyGivesWayWhole) {
+  // Each scene holds the managers with an interface of their own, as a scene does that may be played first.
+  Player player = InInterfaceRoom("hall", "", {"yard"});
   const Ref<UIManager> first = Hud();
-  Instantiate(FindTemplate("desktop/interface"));
-  player.Step();
+  DesktopGame::Current()->LoadScene("yard", "");
+  player.WaitForScene("yard");
   EXPECT_EQ(Hud(), first);
-  EXPECT_EQ(static_cast<int>(FindAll<UIManager>(Inactive::Include).size()), 1);
+  for (const size_t count :
+       {FindAll<UIManager>(Inactive::Include).size(), FindAll<MinigameUI>(Inactive::Include).size(),
+        FindAll<HandControl>(Inactive::Include).size()})
+    EXPECT_EQ(count, 1u);
+  player.Step();
+  const auto named = [](const Ref<Object>& object) { return object->Name() == "Hud"; };
+  EXPECT_EQ(std::ranges::count_if(FindAllObjects(Inactive::Include), named), 1) << "nothing of the copy stays";
 }
 
 }  // namespace
