@@ -51,3 +51,12 @@ if __name__ == "__main__":
         ("garden", 3, (0.7, 0.6), "Make yourself at home", 72),
         ("village", 3.1, (0.5, 0.55), "Larkhollow", 128),
     ])
+    # Two more for the extras' cutscenes.
+    film("morning", "title", [
+        ("garden", 2.8, (0.6, 0.4), "", 0),
+        ("kitchen", 3, (0.5, 0.5), "A new day", 72),
+    ])
+    film("homecoming", "map", [
+        ("pond", 2.8, (0.4, 0.7), "", 0),
+        ("village", 3.2, (0.5, 0.55), "Home again", 72),
+    ])

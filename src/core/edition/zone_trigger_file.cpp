@@ -18,6 +18,7 @@ void ZoneTriggerFile::SaveZoneTriggers(const std::string& trigger) {
   const auto isOfSameZone = [&](const std::string& record) { return KeyOf(record) == KeyOf(trigger); };
   std::ranges::replace_if(*savedZoneTriggers, isOfSameZone, trigger);
   if (!Contains(*savedZoneTriggers, trigger)) savedZoneTriggers->push_back(trigger);
+  // Unlike the saves, whose folders the options make, nothing else makes this one: the first zone to be laid out does.
   CreateFolder(Folder());
   SaveRecord(File(), *savedZoneTriggers);
 }

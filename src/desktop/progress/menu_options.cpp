@@ -33,14 +33,14 @@ void SetChildVolume(const Object& audioManager, AudioChild child, float volume) 
   if (const auto source = audioManager.Child(index)->Get<AudioSource>()) source->SetVolume(volume);
 }
 
-Resolution WindowedResolution(const std::vector<Resolution>& offered) {
+}  // namespace
+
+Resolution MenuOptions::WindowedResolution(const std::vector<Resolution>& offered) {
   if (offered.size() < 3) return offered.front();
   const Resolution third = offered[offered.size() - 3];
   const float distance = std::abs(static_cast<float>(third.width) * 0.0625f + static_cast<float>(third.height) / -9.f);
   return distance < kWidescreenTolerance ? third : offered[offered.size() - 2];
 }
-
-}  // namespace
 
 void MenuOptions::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/edition/desktop_profile.h"
+#include "engine/host/host.h"
 #include "engine/scene/scenes.h"
 
 namespace game {
@@ -23,6 +24,8 @@ class MenuOptions : public Component, public DesktopOptions, public Single<MenuO
   /// Full screen at the largest size that the display offers. A window takes the third largest when that is near
   /// 16:9, else the second largest.
   void SetResolution();
+  /// Of the sizes that the display offers, smallest first, the one for a window. At least one.
+  static Resolution WindowedResolution(const std::vector<Resolution>& offered);
   /// Sets the title scene's four audio sources.
   void SetVolume();
 

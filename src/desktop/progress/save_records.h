@@ -28,7 +28,7 @@ struct PlayerProfileData {
 
 struct ItemInventoryInfo {
   std::string itemName;
-  bool active = false;
+  bool active = true;
 };
 /// A list of these ends in one empty entry.
 struct ItemInventoryData {
@@ -37,7 +37,7 @@ struct ItemInventoryData {
 
 struct ItemInventoryHOInfo {
   std::string itemName;
-  bool active = false;
+  bool active = true;
   bool picked = false;
   std::string text;
 };
@@ -48,9 +48,9 @@ struct ItemInventoryHOData {
 struct ItemInfo {
   std::string itemName;
   bool collected = false;
-  bool active = false;
-  bool visible = false;
-  bool enabled = false;
+  bool active = true;
+  bool visible = true;
+  bool enabled = true;
   bool isLocked = false;
 };
 struct ItemProgressData {
@@ -60,9 +60,9 @@ struct ItemProgressData {
 struct ObjectInfo {
   std::string objectName;
   bool collected = false;
-  bool active = false;
-  bool visible = false;
-  bool enabled = false;
+  bool active = true;
+  bool visible = true;
+  bool enabled = true;
 };
 struct ObjectProgressData {
   ObjectInfo item;
@@ -70,8 +70,8 @@ struct ObjectProgressData {
 
 struct TriggerInfo {
   std::string triggerName;
-  bool active = false;
-  bool enabled = false;
+  bool active = true;
+  bool enabled = true;
 };
 struct TriggerData {
   TriggerInfo trigger;

@@ -44,6 +44,13 @@ TEST(ZoneDestinations, AZoneKeepsItsLatestDestinationAcrossRuns) {
   stage.Restart();
   ZoneTriggerFile::LoadZoneTrigger();
   EXPECT_THAT(*ZoneTriggerFile::savedZoneTriggers, testing::ElementsAre("DoorHall*Garden", "DoorHallway*Attic"));
+
+  // Every record of the zone gives way, and a record without a destination is all key.
+  ZoneTriggerFile::savedZoneTriggers = {"DoorHall*Cellar", "Gate", "DoorHall*Attic"};
+  ZoneTriggerFile::SaveZoneTriggers("DoorHall*Garden");
+  ZoneTriggerFile::SaveZoneTriggers("Gate*Yard");
+  EXPECT_THAT(*ZoneTriggerFile::savedZoneTriggers,
+              testing::ElementsAre("DoorHall*Garden", "Gate*Yard", "DoorHall*Garden"));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
       OnDesktop(R"(
   - name: Triggers
     children: [{use: kit/zone, name: Gate, ZoneTriggerControl: {zoneType: direction, ID: "Gatetest*01_yard"}}])",
-                {{"01_yard", yard}, {"01_yard_ZZ", closeUp}, {"00_00_Main_Menu", Scene("\n  - use: kit/camera")}});
+                {{"01_yard", yard}, {"01_yard_ZZ", closeUp}});
   const Ref<GameManager> manager = Manager();
   LastingTracker();
 
@@ -187,6 +187,18 @@ TEST(MenuOptions, AFirstRunTakesTheDefaultsAndASavedOneItsOwn) {
   EXPECT_EQ(again->music, 0.5f);
   EXPECT_TRUE(again->isCustomCursor);
   EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Ada");
+}
+
+TEST(MenuOptions, AWindowTakesTheThirdLargestSizeOnlyWhenItIsCloseTo16By9) {
+  const std::pair<Resolution, Resolution> cases[] = {
+      {{1600, 900}, {1600, 900}},   // exactly 16:9
+      {{1440, 900}, {1920, 1080}},  // off by 10, which is too far
+      {{1280, 1024}, {1920, 1080}},
+      {{1360, 768}, {1360, 768}},  // off by 0.3
+  };
+  for (const auto& [third, chosen] : cases) {
+    EXPECT_EQ(MenuOptions::WindowedResolution({third, {1920, 1080}, {2560, 1440}}), chosen) << third.width;
+  }
 }
 
 TEST(PlayerProfile, OnlyScenesThatCanBePlayedAloneAreRemembered) {

@@ -120,6 +120,20 @@ TEST_F(Saves, WithoutAProfileNothingOfAnotherIsTouched) {
   EXPECT_FALSE(fs::exists(OnDisk("Ada")));
 }
 
+TEST_F(Saves, DeletingAProfileRemovesItsLinksButNotWhatTheyPointAt) {
+  const fs::path elsewhere = stage.folder.path / "elsewhere";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "letters") << "kept";
+  fs::create_directory_symlink(elsewhere, OnDisk("Ada/Shortcut"));
+  fs::create_directory_symlink(elsewhere, OnDisk("Bea"));
+
+  SaveSystem::DeleteProfileDirectory("Ada");
+  SaveSystem::DeleteProfileDirectory("Bea");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(OnDisk("Ada"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(OnDisk("Bea"))));
+  EXPECT_TRUE(fs::exists(elsewhere / "letters"));
+}
+
 TEST_F(Saves, ANameIsOneFolderWhateverItSays) {
   Play("../Options");
   SaveSystem::SaveMapProgress({"regular"});

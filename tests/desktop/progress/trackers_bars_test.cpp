@@ -1,4 +1,5 @@
 // The inventory bar and the list of a hidden-object scene keep what they hold in the profile.
+#include "desktop/progress/game_manager.h"
 #include "desktop/progress/trackers/item_inventory_ho.h"
 #include "desktop/ui/hud/ui_manager.h"
 #include "engine/content/assets.h"
@@ -19,7 +20,7 @@ const std::string kInterface = R"(objects:
   - use: desktop/managers
   - use: kit/camera
   - use: kit/items
-  - use: desktop/trackers/interface
+  - use: desktop/interface
 )";
 
 /// A scene of the desktop edition under the interface, played by Ada.
@@ -129,6 +130,35 @@ TEST(ItemInventoryHO, AHiddenObjectListComesBackWithWhatHasBeenFound) {
   ItemInventoryHO::Instance()->SaveProgress("pairs_MG");
   EXPECT_FALSE(Saved("Inventorypairs_MG"));
   EXPECT_THAT(SavedList("loft_HO"), testing::Contains("bell active picked"));
+}
+
+TEST(ItemInventoryHO, ALastingListFillsAgainForTheNextHiddenObjectScene) {
+  const std::string lasting = R"(objects:
+  - use: desktop/managers
+    children: [{name: Settings, children: [{use: desktop/interface}]}]
+  - use: kit/camera
+  - use: kit/items
+)";
+  const std::string cellar = R"(
+  - use: desktop/trackers/items
+    children: [{use: kit/thing, name: coin, ItemBehaviour: {item: test/coin}}]
+)";
+  Player player = Player::In("loft_HO", {.edition = "desktop",
+                                         .files = {{"scenes/loft_HO.yaml", lasting + kLoft},
+                                                   {"scenes/cellar_HO.yaml", lasting + cellar},
+                                                   {"data/test.yaml", kFinds}},
+                                         .bare = true,
+                                         .prepare = [] { ChooseProfile(kProfile); }});
+  player.Step(3);
+  Take(player, "bell");
+  GameManager::Instance()->LoadScene("cellar_HO", "");
+  player.WaitForScene("cellar_HO");
+  player.Step(3);
+  EXPECT_FALSE(EntryOf("bell")) << "the loft's list is gone";
+  ASSERT_TRUE(EntryOf("coin"));
+  Take(player, "coin");
+  EXPECT_THAT(SavedList("cellar_HO"), testing::Contains("coin active picked"));
+  EXPECT_THAT(SavedList("loft_HO"), testing::Not(testing::Contains("coin active picked")));
 }
 
 }  // namespace

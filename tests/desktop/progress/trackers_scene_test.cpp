@@ -1,4 +1,6 @@
 // The trackers of a scene's items, objects and zones.
+#include <fstream>
+
 #include "desktop/progress/game_manager.h"
 #include "desktop/progress/trackers/item_progress.h"
 #include "desktop/progress/trackers/objects_progress.h"
@@ -54,6 +56,21 @@ TEST(ItemProgress, TheFirstVisitIsWrittenDownAndLaterOnesComeBackAsTheyWereLeft)
   EXPECT_FALSE(FindObject("Chest")->Get<ItemBehaviour>());
   EXPECT_FALSE(Find<SpriteRenderer>("Coin")->Enabled());
   EXPECT_TRUE(Exists("Later") && !IsShown("Later"));
+}
+
+TEST(ItemProgress, ItemsAddedToTheSceneSinceItsFileWasWrittenAreAsTheyWereMade) {
+  const auto older = [] {
+    SaveSystem::savedGamesItems = {{records::ItemInfo{.itemName = "Key", .active = false}}};
+    SaveSystem::SaveSceneProgress("test");
+  };
+  Player player = OnDesk(kRoom + kItems, kItemData, older);
+  EXPECT_FALSE(Exists("Key"));
+  EXPECT_EQ(FindObject("Chest")->Tag(), "Usable");
+  EXPECT_FALSE(FindObject("Chest")->Get<ItemBehaviour>());
+  EXPECT_FALSE(Find<SpriteRenderer>("Coin")->Enabled());
+  EXPECT_TRUE(Exists("Later") && !IsShown("Later"));
+  EXPECT_THAT(SavedItems(), ElementsAre("Key visible enabled", "Chest active visible enabled locked",
+                                        "Coin active enabled", "Later active visible"));
 }
 
 TEST(ItemProgress, AReportChangesTheLastRecordOfItsNameAndTheKindDecidesWhatTakingMeans) {
@@ -136,9 +153,26 @@ TEST(ObjectsProgress, AFileOfAnOlderSceneRestoresTheObjectsThatBothKnow) {
                                             }});
   EXPECT_FALSE(Exists("Vase"));
   EXPECT_TRUE(IsShown("Crate") && Find<SpriteRenderer>("Crate")->Enabled());
+  // Those that the file does not know stay as the scene was made.
+  EXPECT_TRUE(Exists("Lamp") && !IsShown("Lamp"));
+  EXPECT_FALSE(Find<SpriteRenderer>("Shade")->Enabled());
   player.Tap("Lever");
-  EXPECT_THAT(SavedObjects(), ElementsAre("Vase", "Shade active visible enabled", "Crate active visible enabled",
-                                          "Lamp active visible enabled"));
+  EXPECT_THAT(SavedObjects(), ElementsAre("Vase visible enabled", "Shade active enabled",
+                                          "Crate active visible enabled", "Lamp active visible enabled"));
+}
+
+TEST(ObjectsProgress, AFileThatCannotBeReadRestoresNothing) {
+  const auto damaged = [] {
+    // As another scene's file leaves the list.
+    SaveSystem::savedObjects = {{records::ObjectInfo{.objectName = "Vase", .active = false}}};
+    std::ofstream(SaveSystem::ProfileFile("test.ob").Native()) << "not a record";
+  };
+  Player player = Player::InYaml(kObjects, {.bare = true, .prepare = [&] {
+                                              ChooseProfile(kProfile);
+                                              damaged();
+                                            }});
+  EXPECT_TRUE(IsShown("Vase"));
+  EXPECT_TRUE(Exists("Lamp") && !IsShown("Lamp"));
 }
 
 TEST(ObjectsProgress, WithoutAProfileTheFilesGoToTheDefaultOne) {

@@ -29,18 +29,14 @@ constexpr std::string_view kSaved = "Content has been saved in your Documents fo
 std::filesystem::path Exports() { return Path::Documents().Native() / "My Games" / "Tarquell" / "Larkhollow"; }
 
 /// The extras of the title menu, by themselves. The menu builds the music list and wires the extras when it has set
-/// itself up; the fixture does that in its place.
+/// itself up.
 class Extras : public testing::Test {
  protected:
   Player player = Player::In("extras_showcase", {.edition = "desktop", .bare = true});
   MainMenu_UI& menu = *MainMenu_UI::Instance();
   AudioManager& audio = *AudioManager::Instance();
 
-  Extras() {
-    menu.InstantiateAudioClipButtons();
-    menu.AddingListenersToExtras();
-    player.Step();
-  }
+  Extras() { player.Wait(0.2f); }
 
   void FinishStory() { GameManager::Instance()->finishedGame = true; }
 
@@ -130,12 +126,12 @@ TEST_F(Extras, ACutsceneSilencesTheTitleMusicUntilItEndsIsStoppedOrIsClosed) {
   EXPECT_EQ(progress(), 0);
   EXPECT_EQ(Music().volume, volume);
 
-  // The stop button, and the back key, which closes the page under the film.
+  // The stop button, and closing the page under the film.
   for (const bool stopped : {true, false}) {
     player.Tap("Page0/Cutscene1");
     player.Wait(1);
     ASSERT_EQ(Music().volume, 0);
-    stopped ? player.Tap("Frame/Stop") : FindObject("CutscenesPanel")->SetActive(false);
+    player.Tap(stopped ? "Frame/Stop" : "CutscenesPanel/Sheet/Close");
     player.Step();
     EXPECT_FALSE(video.IsPlaying()) << stopped;
     EXPECT_EQ(Music().volume, volume) << stopped;
@@ -253,11 +249,12 @@ TEST(ExtrasMusic, IsSavedAsSixteenBitWavInPlaceOfAnEarlierCopy) {
                                                  .files = {{"sounds/test/stereo.wav", FloatWav(stereo, 2, 48000)},
                                                            {"sounds/test/mono.wav", FloatWav(mono, 1, 22050)}},
                                                  .bare = true});
+  // In place of the scene's clips, before the menu lists them as it sets itself up.
   AudioManager::Instance()->extrasMusicClips = {FindAsset<AudioClip>("test/stereo"), FindAsset<AudioClip>("test/mono")};
-  MainMenu_UI::Instance()->InstantiateAudioClipButtons();
   GameManager::Instance()->finishedGame = true;
-  player.Step();
+  player.Wait(0.2f);
   player.Tap("ExtrasPanel/Content/Music");
+  ASSERT_EQ(MainMenu_UI::Instance()->allMusic->ChildCount(), 2);
   const Path folder = Path::Documents() / "My Games" / "Tarquell" / "Larkhollow" / "Music";
   ASSERT_TRUE(CreateFolder(folder) && WriteFile(folder / "stereo.wav", "an older copy"));
 

@@ -25,9 +25,12 @@ DESCRIBE(CollectiblesProgress, Component,
          ACTIONS(SaveSceneProgress, LoadSceneProgress, LoadDefaultSceneProgress, Load, UpdateSceneInfo,
                  CheckSceneInfo));
 
+// The kinds are known from the start, so that the counters already show the profile's counts when the scene that
+// brings them is announced: the title keeps them in the profile at that moment.
 void CollectiblesProgress::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;
   TakeRole();
+  collectibles = Owner().Children();
   Scenes::ActiveChanged().Connect(this, &CollectiblesProgress::OnSceneWasSwitched);
 }
 
@@ -48,6 +51,8 @@ void CollectiblesProgress::OnSceneWasSwitched(const std::string& /*current*/, co
 }
 
 void CollectiblesProgress::LoadSceneProgress() {
+  // A file that cannot be read gives nothing, not the counts read last, which may be another profile's.
+  SaveSystem::savedCollectibles->clear();
   SaveSystem::LoadCollectibles();
   const std::vector<records::CollectiblesProgressData>& saved = *SaveSystem::savedCollectibles;
   // Kinds that the file does not know yet start at 0.

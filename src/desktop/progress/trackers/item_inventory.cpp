@@ -41,7 +41,7 @@ void MoveBlankSlotsLast(const Ref<Object>& bar) {
 }
 
 records::ItemInventoryData RecordOf(const Item& item) {
-  return {.item = records::ItemInventoryInfo{.itemName = item.Name(), .active = true}};
+  return {.item = records::ItemInventoryInfo{.itemName = item.Name()}};
 }
 
 }  // namespace
@@ -79,6 +79,8 @@ void ItemInventory::Load() {
 }
 
 void ItemInventory::LoadSceneProgress() {
+  // A file that cannot be read gives nothing, not the list read last, which may be another profile's.
+  SaveSystem::savedInventoryItems->clear();
   SaveSystem::LoadInventoryProgress();
   const std::vector<records::ItemInventoryData>& saved = *SaveSystem::savedInventoryItems;
   // The last entry only marks the end of the list.

@@ -17,7 +17,7 @@ std::string FileNameFor(const std::string& scene) { return fmt::format("{}{}", I
 
 /// An entry as the bar shows it. Silhouettes lose their picture once found, and written names their text.
 records::ItemInventoryHOInfo RecordOf(const Item& item, const TqSlot* look) {
-  records::ItemInventoryHOInfo record{.itemName = item.Name(), .active = true};
+  records::ItemInventoryHOInfo record{.itemName = item.Name()};
   const Ref<Image> picture = look ? look->GetImage() : nullptr;
   const Ref<Object> words = look ? ObjectOf(look->GetText()) : nullptr;
   const bool silhouette = item.typeOfBar == Item::TypeOfBar::silhouettes;
@@ -35,7 +35,17 @@ DESCRIBE(ItemInventoryHO, Component,
                  SaveSceneProgress, GetInventoryItems));
 
 void ItemInventoryHO::OnCreate() {
-  if (ClaimInstance(SecondCopy::DestroyObject)) TakeRole();
+  if (!ClaimInstance(SecondCopy::DestroyObject)) return;
+  TakeRole();
+  Scenes::ActiveChanged().Connect(this, [this](const std::string&, const std::string&) { OnActiveSceneChanged(); });
+}
+
+void ItemInventoryHO::OnActiveSceneChanged() {
+  // A scene on top, such as the pairs game, keeps the list of the scene beneath; once that scene has gone, the list is
+  // another scene's to fill.
+  if (!Owner().IsActive() || loadedFor.empty() || Scenes::Find(loadedFor)) return;
+  for (const Ref<Object>& entry : Owner().Children()) Destroy(entry);
+  StartRoutine(LoadScene());
 }
 
 Routine ItemInventoryHO::LoadScene() {
@@ -49,6 +59,8 @@ Routine ItemInventoryHO::LoadScene() {
 }
 
 void ItemInventoryHO::LoadSceneProgress() {
+  // A file that cannot be read gives nothing, not the list of the scene read last.
+  SaveSystem::savedInventoryHOItems->clear();
   SaveSystem::LoadSceneProgressHO(loadedFor);
   const std::vector<records::ItemInventoryHOData>& saved = *SaveSystem::savedInventoryHOItems;
   // The last entry only marks the end of the list.

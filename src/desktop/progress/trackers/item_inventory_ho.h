@@ -33,6 +33,8 @@ class ItemInventoryHO : public Component, public HiddenObjectBarTracker, public 
  private:
   void OnCreate() override;
   void OnEnable() override { StartRoutine(LoadScene()); }
+  /// A lasting bar that goes from one hidden-object scene straight to the next stays shown.
+  void OnActiveSceneChanged();
   void OnDisable() override { SaveProgress(Scenes::ActiveName()); }
 
   /// The hidden-object scene whose list the bar shows.

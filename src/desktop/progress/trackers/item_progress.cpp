@@ -43,7 +43,10 @@ Routine ItemProgress::LoadScene() {
 
 void ItemProgress::LoadSceneProgress() {
   GetItems();
-  ReadFile();
+  // Items that the file does not know are locked as they were made.
+  for (size_t i = ReadFile(); i < info.size(); ++i) {
+    if (const std::shared_ptr<Item> item = ItemOn(ChildAt(i))) info[i].item.isLocked = item->locked;
+  }
   UpdateLoadedItems();
 }
 

@@ -19,9 +19,7 @@ struct StoredAs<records::ItemProgressData> {
   static void Read(const std::string& scene) { SaveSystem::LoadSceneProgress(scene); }
   static records::ItemInfo& InfoOf(records::ItemProgressData& data) { return data.item; }
   static std::string& NameOf(records::ItemProgressData& data) { return data.item.itemName; }
-  static records::ItemProgressData Fresh(const std::string& name) {
-    return {.item = {.itemName = name, .active = true, .visible = true, .enabled = true}};
-  }
+  static records::ItemProgressData Fresh(const std::string& name) { return {.item = {.itemName = name}}; }
 };
 
 template <>
@@ -32,9 +30,7 @@ struct StoredAs<records::ObjectProgressData> {
   static void Read(const std::string& scene) { SaveSystem::LoadObjectProgress(scene); }
   static records::ObjectInfo& InfoOf(records::ObjectProgressData& data) { return data.item; }
   static std::string& NameOf(records::ObjectProgressData& data) { return data.item.objectName; }
-  static records::ObjectProgressData Fresh(const std::string& name) {
-    return {.item = {.objectName = name, .active = true, .visible = true, .enabled = true}};
-  }
+  static records::ObjectProgressData Fresh(const std::string& name) { return {.item = {.objectName = name}}; }
 };
 
 template <>
@@ -45,9 +41,7 @@ struct StoredAs<records::TriggerData> {
   static void Read(const std::string& scene) { SaveSystem::LoadTriggerProgress(scene); }
   static records::TriggerInfo& InfoOf(records::TriggerData& data) { return data.trigger; }
   static std::string& NameOf(records::TriggerData& data) { return data.trigger.triggerName; }
-  static records::TriggerData Fresh(const std::string& name) {
-    return {.trigger = {.triggerName = name, .active = true, .enabled = true}};
-  }
+  static records::TriggerData Fresh(const std::string& name) { return {.trigger = {.triggerName = name}}; }
 };
 
 /// Switches what makes an object seen and tappable: its sprite renderer, and its box collider or else its polygon one.
@@ -78,12 +72,18 @@ class SceneProgress : public Component {
     for (const Ref<Object>& child : inScene) info.push_back(Stored::Fresh(child->Name()));
   }
 
-  /// Takes the file's records in place of the fresh ones. When the scene has changed since the file was written, the
-  /// children that both know are restored and the others keep their fresh records.
-  void ReadFile() {
+  /// Takes the file's records in place of the fresh ones, and says how many it held for the children. When the scene
+  /// has changed since the file was written, the children that both know are restored and the others are written down
+  /// as they were made. A file that cannot be read restores nothing: the list would still hold what was read last,
+  /// maybe for another scene.
+  size_t ReadFile() {
+    Stored::List().clear();
     Stored::Read(SceneName());
     const std::vector<Data>& saved = Stored::List();
-    std::copy_n(saved.begin(), std::min(saved.size(), info.size()), info.begin());
+    const size_t known = std::min(saved.size(), info.size());
+    std::copy_n(saved.begin(), known, info.begin());
+    CaptureAsMade(known);
+    return known;
   }
 
   /// Writes every record, also those of children that are gone by now.
@@ -109,9 +109,10 @@ class SceneProgress : public Component {
     if (instantSave) Write();
   }
 
-  /// Writes down what the scene was made with: children that are missing, switched off or drawn hidden.
-  void CaptureAsMade() {
-    for (size_t i = 0; i < info.size(); ++i) {
+  /// Writes down what the scene was made with, from child `from` on: children that are missing, switched off or drawn
+  /// hidden.
+  void CaptureAsMade(size_t from = 0) {
+    for (size_t i = from; i < info.size(); ++i) {
       auto& record = Stored::InfoOf(info[i]);
       const Ref<Object> child = ChildAt(i);
       if (!child) {

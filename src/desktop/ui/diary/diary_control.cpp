@@ -77,6 +77,9 @@ Routine DiaryControl::LoadAtEndOfFrame() {
   co_await EndOfFrame();
   LoadDiary();
   listLoaded = true;
+  if (early.empty()) co_return;
+  // The listing too must hold the profile's entries before a held change adds to them, or its file would lose them.
+  if (const auto progress = DiaryProgress::Instance()) progress->SetLists();
   for (const auto& change : std::exchange(early, {})) change();
 }
 

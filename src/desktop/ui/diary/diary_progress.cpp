@@ -98,7 +98,15 @@ void DiaryProgress::ListsStartingValues() {
 
 void DiaryProgress::CreateStartingGraphic() {
   ClearDiaryGraphic();
-  for (const DiaryProgressData& task : allUnlockedTasks) UpdateGraphics(task);
+  const auto isDone = [](const DiaryProgressData& task) { return task.taskState == TaskState::DONE; };
+  for (const DiaryProgressData& task : allUnlockedTasks) {
+    if (!isDone(task)) UpdateGraphics(task);
+  }
+  // Each done entry goes on top of the done ones, as it does when the task is done, so they are added oldest first
+  // and show newest first, as before.
+  for (const DiaryProgressData& task : allUnlockedTasks | std::views::reverse) {
+    if (isDone(task)) UpdateGraphics(task);
+  }
 }
 
 void DiaryProgress::ClearDiaryGraphic() {
@@ -142,6 +150,7 @@ void DiaryProgress::UpdateDiaryProgress(const records::DiaryData& data) {
 }
 
 void DiaryProgress::ConvertActiveToCompleted(const DiaryProgressData& data) {
+  // Every record of the task goes, also one that follows another: a task activated twice is listed twice.
   std::erase_if(activeTasks, [&](const DiaryProgressData& task) { return task.taskName == data.taskName; });
   if (const Ref<Object> page = Page()) {
     for (const Ref<Object>& entry : page->Children()) {

@@ -42,6 +42,7 @@ void MainMenu_UI::InstantiateAudioClipButtons() {
 }
 
 void MainMenu_UI::SwapAudioClip(int step, int current) {
+  if (allMusic->ChildCount() == 0) return;
   const int chosen = std::clamp(current + step, 0, allMusic->ChildCount() - 1);
   lastSelectedAudioClip = chosen;
   audioClipName->SetText(ComponentOf<Text>(allMusic->Child(chosen)->Child(0)->Child(0))->text);

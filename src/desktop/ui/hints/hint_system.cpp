@@ -172,8 +172,8 @@ void HintSystem::SetLowPriorityZone(const std::string& name) {
 }
 
 void HintSystem::SetLowPriorityDummy(const std::string& dummyName) {
-  for (const Ref<Object>& dummy : DummiesNamed(dummyName))
-    dummy->SetSiblingIndex(dummy->Parent() ? dummy->Parent()->ChildCount() : 0);
+  // An index past the end puts it last, also among the roots of its scene.
+  for (const Ref<Object>& dummy : DummiesNamed(dummyName)) dummy->SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 void HintSystem::SeHighPriorityDummy(const std::string& dummyName) {

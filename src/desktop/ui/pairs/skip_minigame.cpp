@@ -98,7 +98,7 @@ Routine SkipMinigame::Fade() {
 
 void SkipMinigame::GetCoinImages(int numOfImgs) {
   textures = FindAssetsIn<Sprite>(kFacesFolder);
-  std::ranges::sort(textures, {}, &Sprite::Name);
+  std::ranges::sort(textures, ReadsBefore, &Sprite::Name);
   if (numOfImgs <= 0) return;
   const int dealt = std::min(numOfImgs, static_cast<int>(textures.size()));
   for (int k = 0; k < dealt; ++k) {
@@ -150,6 +150,19 @@ void SkipMinigame::CheckIfFinished(Ref<Object> /*item*/) {
 bool SkipMinigame::Pair(const std::string& coin1, const std::string& coin2) {
   const auto first = PairMarks(coin1), second = PairMarks(coin2);
   return first && second && first->first == second->first && first->second != second->second;
+}
+
+bool SkipMinigame::ReadsBefore(std::string_view a, std::string_view b) {
+  const auto key = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    const int kind = byte >= 0x80 ? 3 : std::isalpha(byte) ? 2 : std::isdigit(byte) ? 1 : 0;
+    return std::pair(kind, std::tolower(byte));
+  };
+  const auto byKey = [&](char x, char y) { return key(x) < key(y); };
+  if (std::ranges::lexicographical_compare(a, b, byKey)) return true;
+  if (std::ranges::lexicographical_compare(b, a, byKey)) return false;
+  const auto differ = std::ranges::mismatch(a, b);
+  return differ.in1 != a.end() && std::islower(static_cast<unsigned char>(*differ.in1));
 }
 
 std::string SkipMinigame::ShownName(const Ref<Object>& coin) {

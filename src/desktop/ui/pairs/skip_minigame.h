@@ -43,6 +43,9 @@ class SkipMinigame : public Minigame {
   void CheckIfFinished(Ref<Object> item);
   void FlipCoin(Ref<Object> coin, bool front);
   static bool Pair(const std::string& coin1, const std::string& coin2);
+  /// The order of the faces: as people read names, small and capital letters alike, signs before digits before
+  /// letters, and a small letter first where that is all that differs.
+  static bool ReadsBefore(std::string_view a, std::string_view b);
   /// Of the face named like the coin, or -1.
   int GetIndex(const Ref<Object>& coin) const;
   /// Deals `numOfImgs` coins face up, as far as there are faces.

@@ -87,6 +87,7 @@ TEST(Splash, PicturesGiveWayByClipOrClickAndTheTrailerByItsButton) {
 
   Click(player);
   EXPECT_EQ(Index(), 2);
+  EXPECT_EQ(Find<Image>("Picture")->sprite->Address(), "emoji/🌙") << "a splash without a picture keeps the last";
   EXPECT_TRUE(Find<VideoPlayer>("Splash")->IsPlaying());
   player.Step();
   EXPECT_TRUE(IsShown("Film") && IsShown("SkipVideo"));
@@ -117,6 +118,12 @@ TEST(Splash, TheLastClipOrTheTrailersEndLetsTheTitleIn) {
     Click(player);
     EXPECT_EQ(Index(), 0) << "this splash takes no clicks";
     player.WaitForScene("title", 1.2f);
+  }
+
+  {
+    // With nothing to show, the title may come before its load has been asked for.
+    Player empty = Splashes("[]");
+    empty.WaitForScene("title", 0.5f);
   }
 
   Player trailer = Splashes("[{triggerTrailer: true, videoClip: intro}]");

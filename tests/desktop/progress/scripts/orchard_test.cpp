@@ -1,5 +1,6 @@
 #include "desktop/doubles.h"
 #include "desktop/progress/menu_options.h"
+#include "desktop/progress/save_system.h"
 #include "engine/animation/clip_player.h"
 #include "engine/media/video_player.h"
 #include "interaction/room.h"
@@ -11,10 +12,15 @@ using namespace support;
 
 constexpr const char* kOrchard = "01_04_orchard";
 
+void ChooseAda() {
+  MenuOptions::lastPlayedProfile = "Ada";
+  SaveSystem::CreateDirectory("Ada");
+}
+
 Player InOrchard() {
   return OnDesktopIn(kOrchard, {.prepare = [] {
                        LastingTracker();
-                       MenuOptions::lastPlayedProfile = "Ada";
+                       ChooseAda();
                      }});
 }
 
@@ -25,8 +31,8 @@ void Open(Player& player, const std::string& zone, const std::string& scene) {
   player.Step();
 }
 
-TEST(Orchard, TheDragonWakesTwoFramesAfterArrivalAndTheSnoreIsReportedGone) {
-  Player player = InOrchard();
+TEST(Orchard, TheDragonWakesTwoFramesAfterTheFirstArrivalOnly) {
+  Player player = OnDesktopIn(kOrchard, {.prepare = ChooseAda});
   const auto dragon = Find<ClipPlayer>("Dragon");
   EXPECT_FALSE(dragon->Enabled() || IsShown("Box"));
   EXPECT_TRUE(IsShown("Snore"));
@@ -34,9 +40,17 @@ TEST(Orchard, TheDragonWakesTwoFramesAfterArrivalAndTheSnoreIsReportedGone) {
   EXPECT_TRUE(dragon->Enabled() && dragon->IsPlaying());
   EXPECT_TRUE(IsShown("Box"));
   EXPECT_FALSE(IsShown("Snore"));
-  EXPECT_EQ(TimesLogged("object Snore changed"), 1);
+  SaveSystem::LoadObjectProgress(kOrchard);
+  ASSERT_EQ(SaveSystem::savedObjects->size(), 1u);
+  EXPECT_EQ(SaveSystem::savedObjects->front().item.objectName, "Snore");
+  EXPECT_FALSE(SaveSystem::savedObjects->front().item.active) << "the tracker holds it as gone";
   player.Wait(1);
   player.Screenshot("orchard");
+
+  player.Restart(kOrchard);
+  player.Step(3);
+  EXPECT_FALSE(engine::FindObject("Snore", engine::Inactive::Include));
+  EXPECT_FALSE(Find<ClipPlayer>("Dragon")->Enabled()) << "the dragon wakes once per profile";
 }
 
 TEST(Orchard, TheFenceIsReadyToPeekThroughAndLeavingLetsTheOrchardKnow) {

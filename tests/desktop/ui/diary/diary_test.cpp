@@ -78,8 +78,13 @@ TEST(Diary, TasksAreDoneByWhatTheyWaitForAndAnnouncedInTurn) {
   ChooseAda();
   player.Step();
   EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, ACTIVE, DONE, DONE)) << "the orchard's load was done already";
-  EXPECT_EQ(Entries().size(), 4u);
-  EXPECT_THAT(Entries().front(), Pair("Peek through the fence", false));
+  const auto asBefore = ElementsAre(Pair("Peek through the fence", false), Pair("Feed the dragon", true),
+                                    Pair("Pick up an apple", true), Pair("Explore the orchard", true));
+  EXPECT_THAT(Entries(), asBefore) << "read back from the file";
+  // What the title menu does when the same profile is chosen again: the entries are built anew beside the old ones.
+  Diary()->SetLists();
+  player.Step();
+  EXPECT_THAT(Entries(), asBefore);
 
   player.WaitFor("Knothole");
   player.Tap("Knothole");
@@ -91,6 +96,24 @@ TEST(Diary, TasksAreDoneByWhatTheyWaitForAndAnnouncedInTurn) {
   player.Tap("DiaryButton");
   EXPECT_TRUE(IsOpen());
   player.Screenshot("diary");
+}
+
+TEST(Diary, ASceneThatCompletesATaskAsItLoadsKeepsTheTasksListedBefore) {
+  using enum TaskState;
+  const auto earlier = [] {
+    ChooseAda();
+    SaveSystem::SaveDiaryProgress({{.taskName = "Explore the orchard", .taskState = ACTIVE},
+                                   {.taskName = "Wake up", .taskDescription = "Long ago.", .taskState = DONE}});
+  };
+  Player player = OnDesktopIn("01_04_orchard", {.prepare = earlier});
+  player.Step(2);
+  EXPECT_THAT(Entries(), ElementsAre(Pair("Peek through the fence", false), Pair("Pick up an apple", false),
+                                     Pair("Explore the orchard", true), Pair("Wake up", true)));
+  SaveSystem::allUnlockedTasks->clear();
+  SaveSystem::LoadDiaryProgress();
+  std::vector<std::string> onDisk;
+  for (const records::DiaryProgressData& task : *SaveSystem::allUnlockedTasks) onDisk.push_back(task.taskName);
+  EXPECT_THAT(onDisk, ElementsAre("Pick up an apple", "Peek through the fence", "Explore the orchard", "Wake up"));
 }
 
 /// A room whose diary starts with `tasks` active tasks.
@@ -108,6 +131,35 @@ Player WithTasks(int tasks) {
                                        tasks);
   Setup setup{.edition = "desktop", .bare = true, .prepare = ChooseAda};
   return Player::InYaml(room, std::move(setup));
+}
+
+TEST(Diary, OnePickUpDoesEveryTaskThatWaitsForItAndATaskActivatedTwiceIsDoneOnce) {
+  using enum TaskState;
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - use: kit/items
+  - use: desktop/interface
+  - {use: kit/thing, name: Key, position: [-2, 0], ItemBehaviour: {item: items/door_key}}
+  - {use: kit/thing, name: Letter, position: [2, 0], ItemBehaviour: {item: items/sealed_letter}}
+  - use: desktop/diary
+    children:
+      - name: Window
+        DiaryControl:
+          diary:
+            - {taskID: 1, taskName: Find the key, taskState: ACTIVE, clickOnItem: true, clickedItem: Key, nextTaskToActivate: [3]}
+            - {taskID: 2, taskName: Hear the rumour, taskState: ACTIVE, clickOnItem: true, clickedItem: Key, nextTaskToActivate: [3]}
+            - {taskID: 3, taskName: Read the letter, clickOnItem: true, clickedItem: Letter})",
+                                 {.edition = "desktop", .bare = true, .prepare = ChooseAda});
+  Take(player, "Key");
+  EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, DONE, ACTIVE));
+  Take(player, "Letter");
+  EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, DONE, DONE));
+  player.Step();
+  EXPECT_THAT(Entries(),
+              ElementsAre(Pair("Read the letter", true), Pair("Hear the rumour", true), Pair("Find the key", true)));
+  SaveSystem::LoadDiaryProgress();
+  EXPECT_EQ(std::ranges::count(*SaveSystem::allUnlockedTasks, ACTIVE, &records::DiaryProgressData::taskState), 0)
+      << "no record of the letter stays active";
 }
 
 TEST(Diary, ElevenEntriesMakeASecondPage) {

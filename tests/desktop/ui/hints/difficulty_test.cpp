@@ -2,6 +2,7 @@
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/hints/difficulty_control.h"
 #include "desktop/ui/hints/difficulty_system.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/player.h"
@@ -77,6 +78,28 @@ TEST(Difficulty, TheTitleTakesTheProfilesLevelWhenItsFileExists) {
     for (const bool flag : {levels->glimmering, levels->hOSparkles, levels->tutorial, levels->mapMarks})
       EXPECT_EQ(flag, test.flags);
   }
+}
+
+TEST(Difficulty, EachReturnToTheTitleTakesTheLevelSavedInPlay) {
+  Player player = Player::In("title_Main", {.edition = "desktop",
+                                            .files = {{"scenes/title_Main.yaml", std::string(kScene)},
+                                                      {"scenes/cottage.yaml", "objects:\n  - use: kit/camera\n"}},
+                                            .bare = true});
+  ChooseProfile("Ada", "expert");
+  player.Restart("title_Main");
+  player.Step(2);
+  EXPECT_EQ(Levels()->hintRechargeTime, 90);
+
+  Scenes::Load("cottage");
+  player.WaitForScene("cottage");
+  PlayerProfile::Instance()->difficulty = "advanced";  // as the options in play save it
+  PlayerProfile::Instance()->SaveProfile("Ada");
+  player.Step(2);
+  EXPECT_EQ(Levels()->hintRechargeTime, 90) << "not before the title";
+  Scenes::Load("title_Main");
+  player.WaitForScene("title_Main");
+  player.Step(2);
+  EXPECT_EQ(Levels()->hintRechargeTime, 45);
 }
 
 TEST(Difficulty, ANameThatIsNoLevelLeavesTheLastLevelInForce) {

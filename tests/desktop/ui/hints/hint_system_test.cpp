@@ -2,6 +2,7 @@
 
 #include "core/edition/desktop_front_end.h"
 #include "core/map/scene_controller.h"
+#include "desktop/ui/hud/ui_manager.h"
 #include "engine/media/audio_source.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
@@ -116,6 +117,20 @@ TEST(HintButton, WithNothingRegisteredItPointsAtAnExitElseADummyElseNowhere) {
     EXPECT_NEAR(flight.radius, 0.8f, 0.02f);
     EXPECT_NEAR(flight.seconds, glm::distance(button, At(*target)) / 10 + 1.5f, 0.05f);
   }
+}
+
+TEST(HintButton, IsTheOneOfTheInterface) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - use: kit/items
+  - use: desktop/interface
+  - {name: Gate, tag: Exit, position: [4, -1]})",
+                                 {.edition = "desktop", .bare = true});
+  UIManager::Instance()->SetUI(true);
+  player.Step();
+  const auto flights = Hint(player);
+  ASSERT_TRUE(flights.contains("Trail"));
+  EXPECT_TRUE(Near(flights.at("Trail").target, At("Gate"), 0.02f));
 }
 
 TEST(HintButton, APressEmptiesTheFluidWhichRefillsBeadByBeadBeforeTheButtonWorksAgain) {
@@ -323,6 +338,13 @@ TEST(HintButton, ZonesAndDummiesCanBePutBackOrForward) {
   hinter->SeHighPriorityDummy("Shelf");
   EXPECT_EQ(FindObject("Dummies")->Child(0)->Name(), "Shelf");
   EXPECT_EQ(FindObject("Dummies")->Child(1)->Name(), "Stool");
+
+  // At the top of the scene too.
+  const Ref<Object> shelf = FindObject("Shelf");
+  shelf->SetParent(nullptr);
+  shelf->SetSiblingIndex(0);
+  hinter->SetLowPriorityDummy("Shelf");
+  EXPECT_EQ(shelf->SiblingIndex(), std::ssize(shelf->GetScene()->Roots()) - 1);
 
   *HintSystem::zones = {ZoneAt("Arch", "yard")};
   hinter->SetLowPriorityZone("Arch");

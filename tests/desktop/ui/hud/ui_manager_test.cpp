@@ -70,17 +70,23 @@ TEST(Interface, HidingEmptiesBothBarsAndShowingMakesTheHintUsableAgain) {
 
   const auto button = Find<Button>("HintButton");
   button->SetInteractable(false);  // as while it refills
+  FindAsset<Item>("hidden/attic/violin")->AddItemInInventoryHO(false, false);
   Hud()->SetUI(true);
+  player.Step();
   EXPECT_FALSE(button->interactable) << "a second show leaves the button alone";
+  EXPECT_EQ(Hud()->InventoryHO->ChildCount(), 0) << "the usual bar clears the search list";
 
+  const Ref<Object> slot = Hud()->Inventory->Child(0);
   Hud()->SetUI(false);
   EXPECT_FALSE(button->interactable);
   player.Step();
+  EXPECT_FALSE(slot);
   EXPECT_EQ(Hud()->Inventory->ChildCount(), 0);
   Hud()->SetUI(true);
   player.Step();
   EXPECT_TRUE(button->interactable);
-  EXPECT_EQ(Hud()->Inventory->ChildCount(), 0) << "showing does not bring the slots back";
+  // The interface makes no slots; the bar's tracker fills it again from what it wrote as it was hidden.
+  EXPECT_THAT(Inventory(), testing::ElementsAre("door_key"));
 }
 
 TEST(Interface, TheSearchListHoldsTenThingsWithinItsFrame) {
@@ -206,6 +212,36 @@ TEST(Interface, FitsTheUsualShapesOfScreen) {
     player.Screenshot("guide_" + size);
     reachable(player, {"Book/Previous", "Book/Next", "Book/Contents", "Book/Close"}, size);
   }
+}
+
+TEST(Interface, TheVaseShowsTheKeepsakesForAWhileAndAFindCountsOnIt) {
+  Player player = Player::In("study", {.edition = "desktop", .bare = true});
+  WaitForFadeIn(player);
+  const auto shown = [] {
+    std::vector<std::string> counters;
+    for (const char* kind : {"Puzzle", "Wands", "Ghosts"})
+      if (IsShown(fmt::format("Keepsakes/{}", kind))) counters.push_back(TextOf(fmt::format("Keepsakes/{}", kind)));
+    return counters;
+  };
+  EXPECT_THAT(shown(), testing::IsEmpty());
+
+  player.Tap("CollectiblesButton");
+  player.Step();
+  player.Screenshot("interface_keepsakes");
+  EXPECT_THAT(shown(), testing::ElementsAre("Puzzle pieces 0/12", "Wands 0/6", "Ghosts 0/6"));
+  const auto top = [](const char* kind) { return Find<Widget>(fmt::format("Keepsakes/{}", kind))->WorldCorners(); };
+  EXPECT_GT(top("Puzzle")[0].y, top("Wands")[2].y) << "the counters stand one under another";
+  player.Wait(3);
+  player.Tap("CollectiblesButton");
+  player.Wait(3);
+  EXPECT_EQ(shown().size(), 3u) << "a second tap gives them their time afresh";
+  player.Wait(1.1f);
+  EXPECT_THAT(shown(), testing::IsEmpty());
+
+  player.Tap("Ghost");
+  player.Wait(0.5f);
+  EXPECT_THAT(shown(), testing::ElementsAre("Ghosts 1/6"));
+  EXPECT_FALSE(FindObject("Ghost", Inactive::Include)) << "it has gone to the counter";
 }
 
 TEST(Interface, OneInterfaceLastsTheGameAndALaterCopyGivesWayWhole) {

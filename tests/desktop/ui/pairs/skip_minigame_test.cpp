@@ -136,6 +136,15 @@ TEST(MemoryGame, DealsAPairForEachThingLeftFromTheFacesInNameOrder) {
   }
 }
 
+TEST(MemoryGame, FacesAreDealtInTheOrderOfTheirNamesAsTheyRead) {
+  const std::vector<std::string> read = {"_coin_a", "1coin_a",  "coin01_a", "Coin01_a", "coin01_b",
+                                         "coin1_a", "coin10_a", "coinA_a",  "Zinc09_a", "zinc09_b"};
+  for (size_t i = 0; i < read.size(); ++i) {
+    for (size_t j = 0; j < read.size(); ++j)
+      EXPECT_EQ(SkipMinigame::ReadsBefore(read[i], read[j]), i < j) << read[i] << " " << read[j];
+  }
+}
+
 TEST(MemoryGame, EachPairFindsAThingAndTheLastEndsTheSearch) {
   Player player = InSearch();
   EXPECT_TRUE(PairsButtonWorks());

@@ -55,6 +55,28 @@ TEST(ButtonSounds, ButtonsAndTogglesSoundOnTheManagersInterfaceSource) {
   }
 }
 
+TEST(ButtonSounds, AButtonKeptAcrossLoadsSoundsOnTheManagerOfTheNewScene) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - use: audio/manager
+  - name: Canvas
+    Canvas: {}
+    DontDestroyObjectOnLoad: {}
+    children: [{use: ui/button, name: Plain, ButtonSoundControl: {}}]
+  )",
+                                 {.files = {{"scenes/next.yaml", R"(objects:
+  - use: kit/camera
+  - {use: audio/manager, AudioManager: {defaultButtonOnClickSound: effects/pop, defaultButtonMouseoverSound: effects/tick}}
+)"}},
+                                  .bare = true});
+  Scenes::Load("next");
+  player.WaitForScene("next");
+  player.Hover("Plain");
+  EXPECT_EQ(Heard(), "effects/tick");
+  player.Tap("Plain");
+  EXPECT_EQ(Heard(), "effects/pop");
+}
+
 TEST(ButtonSounds, AreSilentWithoutAnAudioManager) {
   Player player = Player::InYaml(R"(
   - use: kit/camera
