@@ -1,3 +1,8 @@
+#include "desktop/progress/game_manager.h"
+#include "desktop/progress/save_system.h"
+#include "desktop/ui/diary/diary_control.h"
+#include "engine/widgets/text.h"
+#include "interaction/collectibles/collectibles_manager.h"
 #include "playthrough/desktop_visitor.h"
 
 namespace game {
@@ -5,31 +10,76 @@ namespace {
 
 using namespace support;
 
-TEST(DesktopStory, Explore) {
-  Player player = Player::In("01_window", {.edition = "desktop", .frameSeconds = 1.f / 30});
-  Visitor visitor(player);
-  player.WaitForScene("01_window");
-  visitor.HearIntro();
-  visitor.Take("Lantern");
+constexpr float kFrame = 1.f / 30;
+
+/// The words that the list of a search shows, entry by entry; the entries of things found are blank.
+std::vector<std::string> WantedWords() {
+  std::vector<std::string> words;
+  for (const Ref<Object>& entry : FindObject("Bar/Wanted")->Children()) {
+    const Ref<Object> label = entry->FindChild("Words");
+    words.push_back(label && label->IsActive() ? label->Get<Text>()->text : "");
+  }
+  return words;
+}
+
+int Keepsakes(const std::string& kind) { return CollectiblesManager::Instance()->GetCollectiblesCount(kind); }
+
+bool AllTasksDone() {
+  return std::ranges::all_of(DiaryControl::Instance()->diary,
+                             [](const records::DiaryData& task) { return task.taskState == records::TaskState::DONE; });
+}
+
+/// The tutorial's steps in grandmother's room, as its circles ask.
+void PlayTutorial(Player& player, Visitor& visitor) {
+  visitor.Click("Offer/Sheet/Play");
+  visitor.Picture("tutorial-welcome");
+  player.Wait(1);
+  player.Tap(Target::AtPixel({900, 200}));
+  player.Wait(0.6f);
+  visitor.Picture("tutorial-look-down");
   visitor.LookDown();
   visitor.Take("Oilcan");
   visitor.LookUp();
+  visitor.Picture("tutorial-oil");
   visitor.Use("oil_can", "Latch");
   visitor.Take("Bell");
+  visitor.Picture("tutorial-diary");
+  visitor.Click("DiaryButton");
+  visitor.Picture("diary");
+  visitor.Click("Diary/Window/Close");
+}
+
+TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
+  Player player = Player::Launch({.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  visitor.PassSplash();
+  visitor.MakeProfile("Vessa");
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "01_window");
+  visitor.Picture("arrival");
+
+  // Grandmother's room: the tutorial, the lantern, the chest and the basket of oddments.
+  PlayTutorial(player, visitor);
+  visitor.HearIntro();
+  visitor.Take("Lantern");
   visitor.LookDown();
   visitor.Enter("Chest", "01_window_ZZ_chest");
+  visitor.Picture("chest");
   visitor.Take("Key");
   visitor.Take("Wand");
+  EXPECT_EQ(Keepsakes("Wands"), 1);
   visitor.Leave("Shut", "01_window");
   visitor.Enter("SewingBasket", "MG_01_oddments");
   visitor.Picture("oddments");
   visitor.TidyOddments();
   player.WaitForScene("01_window");
   player.Wait(1);
-  visitor.Picture("back-home");
+  EXPECT_FALSE(IsShown("SewingBasket")) << "the basket is tidied away";
   visitor.LookDown();
   visitor.Use("cottage_key", "Door");
   visitor.Enter("DoorDownTrigger", "02_lane");
+
+  // The lane: the miller, and his cart wheel.
   visitor.Picture("lane");
   visitor.Enter("Miller", "DLG_02_miller");
   visitor.Picture("miller");
@@ -41,17 +91,32 @@ TEST(DesktopStory, Explore) {
   visitor.MendWheel();
   player.WaitForScene("02_lane");
   player.Wait(1);
-  visitor.Picture("lane-clear");
+  EXPECT_FALSE(IsShown("Cart"));
   visitor.Enter("ToMill", "03_mill");
+
+  // Closed and started again, the game takes up where it was left.
+  player.Restart();
+  visitor.PassSplash();
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "03_mill");
+  for (const char* item : {"cottage_lantern", "lark_bell", "sewing_spool"}) EXPECT_TRUE(visitor.InBag(item)) << item;
+
+  // The mill: the loft, the sacks, and the three repairs.
   visitor.Picture("mill");
   visitor.Use("cottage_lantern", "LoftHatch");
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
-  visitor.SearchLoft();
+  visitor.SearchLoft(2);
+  // The feathers count as one, on the entry of the first that was found.
+  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 1/3", "Feather", "Feather"));
+  visitor.Enter("PairsButton", "memory_MG");
+  visitor.PlayPairs();
   player.WaitForScene("03_mill");
   player.Wait(1);
-  visitor.Picture("mill-after-loft");
+  visitor.Picture("after-loft");
   visitor.Take("LoftGhost");
+  EXPECT_EQ(Keepsakes("Ghosts"), 1);
+  EXPECT_FALSE(IsShown("LoftWindow")) << "the window goes once its keepsake is taken";
   visitor.Take("TreeWand");
   visitor.Enter("Sacks", "MG_03_sacks");
   visitor.Picture("sacks");
@@ -69,35 +134,22 @@ TEST(DesktopStory, Explore) {
   visitor.LaySupper();
   visitor.Take("PuzzlePiece");
   visitor.Leave("Exit", "03_mill");
+
+  // Back in the lane the gate is open, and the bell calls the lark home.
   visitor.Enter("ToLane", "02_lane");
-  visitor.Picture("lane-open");
+  EXPECT_FALSE(IsShown("Gate"));
   visitor.Use("lark_bell", "Oak");
   visitor.Enter("Lark", "DLG_02_song");
   visitor.Listen(4);
   player.Wait(1);
   visitor.Picture("the-end");
+  EXPECT_TRUE(AllTasksDone());
+  EXPECT_EQ(Keepsakes("Wands"), 3);
+  EXPECT_EQ(Keepsakes("Puzzle"), 1);
+  visitor.Enter("Fin", "00_00_Main_Menu_Finished");
+  visitor.Picture("finished-title");
+  EXPECT_TRUE(GameManager::Instance()->finishedGame) << "the extras are open";
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-using namespace support;
-TEST(DesktopStory, Sacks) {
-  Player player = Player::In("03_mill", {.edition = "desktop", .frameSeconds = 1.f / 30});
-  Visitor visitor(player);
-  player.WaitForScene("03_mill");
-  player.Wait(1);
-  visitor.Enter("Sacks", "MG_03_sacks");
-  visitor.ClearSacks();
-  visitor.Picture("sacks-cleared");
-  engine::LogInfo("taking the cog");
-  visitor.Take("Cog");
-  engine::LogInfo("leaving");
-  visitor.Leave("Exit", "03_mill");
-  visitor.Picture("cog");
-  EXPECT_TRUE(visitor.InBag("mill_cog"));
-}
 }  // namespace
 }  // namespace game

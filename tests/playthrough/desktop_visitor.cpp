@@ -1,6 +1,7 @@
 #include "playthrough/desktop_visitor.h"
 
 #include "core/edition/desktop_front_end.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "interaction/inventory/bars.h"
 #include "interaction/inventory/tq_slot.h"
@@ -8,6 +9,9 @@
 
 namespace support {
 namespace {
+
+using engine::ContainsText;
+using engine::Scenes;
 
 /// A pick-up flies to the bar for about this long.
 constexpr float kFlightSeconds = 1.8f;
@@ -22,6 +26,37 @@ Ref<game::TqSlot> SlotOf(const std::string& itemName) {
 }
 
 }  // namespace
+
+void Visitor::PassSplash() {
+  while (!IsShown("SkipVideo") && Scenes::ActiveName() != "00_00_Main_Menu") {
+    player.Tap(Target::AtPixel({640, 200}));
+    player.Wait(0.5f);
+  }
+  Picture("trailer");
+  if (IsShown("SkipVideo")) player.Tap("SkipVideo");
+  player.WaitForScene("00_00_Main_Menu");
+  player.Wait(0.5f);
+}
+
+void Visitor::MakeProfile(const std::string& name) {
+  player.WaitFor("NameField");
+  Picture("name-entry");
+  player.Tap("NameField");
+  player.Type(name);
+  player.Tap("Create");
+  player.Wait(0.3f);
+}
+
+void Visitor::Play() {
+  Picture("title");
+  Click("Play");
+  if (IsShown("StartDifficulty")) {
+    Picture("difficulty");
+    Click("StartDifficulty/Confirm");
+  }
+  player.WaitUntil([] { return !ContainsText(Scenes::ActiveName(), "00"); });
+  player.Wait(0.6f);
+}
 
 void Visitor::Click(const Target& target) {
   player.WaitFor(target);
@@ -95,11 +130,48 @@ void Visitor::MendWheel() {
   Click("Done");
 }
 
-void Visitor::SearchLoft() {
-  for (const char* thing :
-       {"Broom", "Bucket", "Candle", "Gloves", "Hat", "Clock", "FeatherA", "FeatherB", "FeatherC"}) {
-    Click(thing);
+void Visitor::SearchLoft(int things) {
+  constexpr const char* kThings[] = {"FeatherA", "Broom", "FeatherB", "Bucket",  "Candle",
+                                     "Gloves",   "Hat",   "Clock",    "FeatherC"};
+  for (int i = 0; i < things; ++i) {
+    Click(kThings[i]);
     player.Wait(0.3f);
+  }
+}
+
+namespace {
+
+Ref<Object> Coins() { return engine::FindObject("Table/Coins"); }
+
+std::string Showing(const Ref<Object>& coin) { return coin->Get<engine::SpriteRenderer>()->sprite->Name(); }
+
+/// The first of a pair of coins that both lie face down and free.
+std::optional<std::pair<Ref<Object>, Ref<Object>>> OpenPair() {
+  std::map<std::string, std::vector<Ref<Object>>> pairs;
+  for (const Ref<Object>& coin : Coins()->Children()) {
+    if (Showing(coin) == "coin_back") pairs[coin->Name().substr(0, coin->Name().rfind('_'))].push_back(coin);
+  }
+  for (const auto& [face, coins] : pairs) {
+    if (coins.size() == 2) return std::pair{coins[0], coins[1]};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Visitor::PlayPairs() {
+  player.WaitUntil([] { return Coins() && Coins()->ChildCount() > 0; });
+  player.WaitUntil([] { return Showing(Coins()->Child(0)).starts_with("coin_back"); });
+  Picture("pairs");
+  while (Coins() && Coins()->ChildCount() > 0) {
+    if (const auto pair = OpenPair()) {
+      player.Tap(pair->first);
+      player.Tap(pair->second);
+      player.Wait(0.8f);
+    } else {
+      player.Tap("SkipMinigame/Shuffle");
+      player.Wait(1.5f);
+    }
   }
 }
 

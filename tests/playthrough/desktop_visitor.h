@@ -10,6 +10,13 @@ class Visitor {
  public:
   explicit Visitor(Player& player) : player(player) {}
 
+  /// From the first splash to the title, cutting the trailer short.
+  void PassSplash();
+  /// At the title, as a player does it the first time: the name is asked for at once.
+  void MakeProfile(const std::string& name);
+  /// The title's play button, and the level that the first play asks for.
+  void Play();
+
   /// Clicks something as soon as it can be reached.
   void Click(const Target& target);
   /// Picks a thing up and waits until it has landed.
@@ -34,7 +41,9 @@ class Visitor {
   void TidyOddments();
   void MendWheel();
   /// Every thing that the list names.
-  void SearchLoft();
+  void SearchLoft(int things = 9);
+  /// Turns the coins of the memory game two by two, shuffling when no pair can be turned, until the table is gone.
+  void PlayPairs();
   void ClearSacks();
   void LaySupper();
 
