@@ -1,6 +1,8 @@
 #include "desktop/progress/game_manager.h"
+#include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
 #include "playthrough/desktop_visitor.h"
@@ -63,6 +65,9 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.HearIntro();
   visitor.Take("Lantern");
   visitor.LookDown();
+  visitor.Click("Cat");
+  EXPECT_THAT(Find<Text>("DescriptionBar/Words")->text, testing::HasSubstr("Moss"));
+  visitor.Picture("described");
   visitor.Enter("Chest", "01_window_ZZ_chest");
   visitor.Picture("chest");
   visitor.Take("Key");
@@ -79,8 +84,22 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Use("cottage_key", "Door");
   visitor.Enter("DoorDownTrigger", "02_lane");
 
-  // The lane: the miller, and his cart wheel.
+  // The lane: the miller, and his cart wheel. The guide, the help and the hint are at hand.
   visitor.Picture("lane");
+  visitor.Click("StrategyButton");
+  visitor.Click("Guide/Book/Pages/Contents/Entries/The lane");
+  visitor.Picture("guide");
+  EXPECT_THAT(Find<Text>("Guide/Book/Ribbon/Title")->text, "The lane");
+  visitor.Click("Guide/Book/Close");
+  visitor.Click("SettingsButton");
+  visitor.Click("OpenHelp");
+  visitor.Click("Help/Forward");
+  visitor.Picture("help");
+  visitor.Click("Help/Close");
+  visitor.Click("Panel/Choices/Continue");
+  visitor.Click("HintButton");
+  player.Wait(0.5f);
+  visitor.Picture("hint");
   visitor.Enter("Miller", "DLG_02_miller");
   visitor.Picture("miller");
   visitor.Listen(6);
@@ -135,8 +154,13 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Take("PuzzlePiece");
   visitor.Leave("Exit", "03_mill");
 
-  // Back in the lane the gate is open, and the bell calls the lark home.
-  visitor.Enter("ToLane", "02_lane");
+  // Back in the lane by the map the gate is open, and the bell calls the lark home.
+  visitor.Click("MapButton");
+  visitor.Picture("map");
+  EXPECT_TRUE(IsShown("Locations/Cottage*01_window") && IsShown("Locations/Lane*02_lane"));
+  visitor.Click("Locations/Lane*02_lane");
+  player.WaitForScene("02_lane");
+  player.Wait(0.8f);
   EXPECT_FALSE(IsShown("Gate"));
   visitor.Use("lark_bell", "Oak");
   visitor.Enter("Lark", "DLG_02_song");
@@ -149,6 +173,37 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Enter("Fin", "00_00_Main_Menu_Finished");
   visitor.Picture("finished-title");
   EXPECT_TRUE(GameManager::Instance()->finishedGame) << "the extras are open";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// Eight clicks on nothing in a row cost an expert a few seconds, under a veil that takes the clicks.
+TEST(DesktopStory, AnExpertWhoClicksAboutWildlyIsHeldUpForAWhile) {
+  Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitForScene("02_lane");
+  player.Wait(0.6f);
+  PlayerProfile::Instance()->difficulty = "expert";
+  const Target sky = Target::AtPixel({320, 640});
+  const auto veiled = [] { return Find<SpriteRenderer>("MissClicks/Penalty")->color.a > 0.3f; };
+  for (int miss = 0; miss < 7; ++miss) player.Tap(sky);
+  player.Wait(0.5f);
+  EXPECT_FALSE(veiled());
+  EXPECT_TRUE(player.CanTap("Miller"));
+
+  player.Tap(sky);
+  player.Wait(0.5f);
+  EXPECT_TRUE(veiled());
+  EXPECT_FALSE(player.CanTap("Miller")) << "the veil takes the clicks";
+  EXPECT_EQ(PlayerProfile::Instance()->globalMissclicks, 8);
+  player.Wait(3);
+  EXPECT_FALSE(veiled());
+  EXPECT_TRUE(player.CanTap("Miller"));
 }
 
 }  // namespace
