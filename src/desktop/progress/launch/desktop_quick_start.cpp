@@ -9,7 +9,7 @@ namespace game {
 
 /// Stands in for the splash and the title menu when the desktop game is asked to go straight to a scene: it makes what
 /// the title would have made, plays on the profile played last (or on a guest's, made as the title makes a profile),
-/// and loads the scene.
+/// and loads the scene. Its template keeps its object across that load.
 class DesktopQuickStart : public Component {
  public:
   /// What those scenes would have made.
@@ -18,7 +18,6 @@ class DesktopQuickStart : public Component {
   std::string guest = "Guest";
 
  private:
-  void OnCreate() override { Owner().KeepAcrossLoads(); }
   void OnStart() override { StartRoutine(GoTo(Edition::RequestedScene())); }
 
   Routine GoTo(std::string sceneName) {
