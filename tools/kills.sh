@@ -4,7 +4,9 @@
 # progress it had or the progress it was being given, never a mixture and never less.
 #
 # play-and-save plays: it closes and starts the game after every step and keeps a journal of what it found and what it
-# aimed at, and each of its starts checks the last kill. Between kills the program itself starts on the same folder.
+# aimed at, and each of its starts checks the last kill. Between kills the program itself starts on the same folder,
+# as a player starts it; without a sound device the desktop edition's splash then waits for a click, so there the
+# reading is left to play-and-save.
 # usage: tools/kills.sh BUILD_FOLDER [KILLS_FOR_EACH_EDITION [EDITION...]]
 set -euo pipefail
 build=$1
@@ -24,14 +26,11 @@ fail() {
   exit 1
 }
 
-# The program itself starts where the player would, and must neither complain about a file nor fail.
+# The program itself must neither complain about a file nor fail.
 start_program() {
-  local scene
-  for scene in "${scenes[@]}"; do
-    "$build/larkhollow" --headless --edition "$edition" --data "$data" --seed "$kill" --frames 300 \
-      ${scene:+--scene "$scene"} >"$work/log" 2>&1 || fail "the program did not start${scene:+ in $scene}"
-    if grep -E "cannot be used|Could not" "$work/log" >&2; then fail "the program complained${scene:+ in $scene}"; fi
-  done
+  "$build/larkhollow" --headless --edition "$edition" --data "$data" --seed "$kill" --frames 300 >"$work/log" 2>&1 ||
+    fail "the program did not start"
+  if grep -E "cannot be used|Could not" "$work/log" >&2; then fail "the program complained"; fi
 }
 
 expect_nothing_damaged() {
@@ -45,7 +44,6 @@ for edition in "${editions[@]}"; do
   data=$work/$edition/data
   journal=$work/$edition/journal
   mkdir -p "$work/$edition"
-  if [[ $edition == desktop ]]; then scenes=(00_00_Main_Menu lane_porch); else scenes=(""); fi
   for ((kill = 1; kill <= kills; kill++)); do
     "$build/play-and-save" "$edition" "$data" "$journal" "$kill" >"$work/log" 2>&1 &
     player=$!

@@ -8,6 +8,7 @@
 #include "desktop/progress/trackers_desk.h"
 #include "engine/services/social.h"
 #include "interaction/room.h"
+#include "playthrough/desktop_visitor.h"
 #include "playthrough/tourist.h"
 #include "support/menus.h"
 
@@ -102,16 +103,15 @@ class MobilePlay : public SavingPlay {
   bool started = false;
 };
 
-/// The desktop edition: its options, a profile, and the files of the scenes along the lane by the porch.
+/// The desktop edition: its options, a profile, and the files of the scenes along the lane by the porch. The game
+/// starts as a player starts it, through the splash to the title, and goes to the lane as `--scene` goes there.
 class DesktopPlay : public SavingPlay {
  public:
   DesktopPlay(const std::filesystem::path& data, uint64_t seed)
-      : player(Player::In(kTitle, {.edition = "desktop", .seed = seed, .dataFolder = data})), random(seed) {}
+      : player(Player::Launch({.edition = "desktop", .seed = seed, .dataFolder = data})), random(seed) {}
 
   Progress Start() override {
-    if (started) player.Restart(kTitle);
-    started = true;
-    player.Wait(kSettling);
+    ToTheTitle();
     const MenuOptions& options = *MenuOptions::Instance();
     const std::string& profile = *MenuOptions::lastPlayedProfile;
     Progress seen{{"menu.svq:fullscreen", options.isFullscreen ? "on" : "off"},
@@ -188,7 +188,6 @@ class DesktopPlay : public SavingPlay {
 
  private:
   enum class Deed { createProfile, startOver, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
-  static constexpr const char* kTitle = "00_00_Main_Menu";
   static constexpr const char* kPorch = "lane_porch";
   static constexpr const char* kMailbox = "lane_porch_ZZ_mailbox";
   static constexpr const char* kMeadow = "lane_meadow";
@@ -245,6 +244,8 @@ class DesktopPlay : public SavingPlay {
   void Enter(const std::string& scene) {
     player.Restart(scene);
     player.WaitUntil([] { return !IsShown("Fade"); });
+    // A new profile is offered the tutorial once.
+    if (IsShown("Offer")) visitor.Click("Offer/Sheet/DontPlay");
   }
 
   void WalkTo(const char* zone, const std::string& scene) {
@@ -277,20 +278,16 @@ class DesktopPlay : public SavingPlay {
     return items.empty() ? "-" : fmt::format("{}", fmt::join(items, ","));
   }
 
-  void CreateProfile() {
-    if (!IsShown("ProfileCreationPanel")) {
-      if (!IsShown("Profiles")) player.Tap("ProfileButton");
-      player.Tap("NewProfile");
-    }
-    player.Tap("NameField");
-    player.Type(kName);
-    player.Tap("Create");
-    player.Wait(kSettling);
+  void ToTheTitle() {
+    if (std::exchange(started, true)) player.Restart();
+    visitor.PassSplash();
   }
 
+  /// A first start, or one after the last profile went, asks for a name at once.
+  void CreateProfile() { visitor.MakeProfile(kName); }
+
   void StartOver() {
-    player.Restart(kTitle);
-    player.Wait(kSettling);
+    ToTheTitle();
     player.Tap("ProfileButton");
     player.Tap(fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName));
     player.Tap("DeleteProfile");
@@ -300,8 +297,7 @@ class DesktopPlay : public SavingPlay {
   }
 
   void SwitchScreen() {
-    player.Restart(kTitle);
-    player.Wait(kSettling);
+    ToTheTitle();
     for (const char* button :
          {"MoreButton", "OptionsButton", "Screen/Toggle", "Options/Sheet/Close", "MoreInfo/Sheet/Close"}) {
       player.WaitFor(button);
@@ -311,6 +307,7 @@ class DesktopPlay : public SavingPlay {
   }
 
   Player player;
+  Visitor visitor{player};
   std::mt19937_64 random;
   Deed chosen = Deed::switchScreen;
   bool started = false;

@@ -46,6 +46,8 @@ class TriggerTracker : public Role<TriggerTracker> {
 /// The inventory bar.
 class InventoryTracker : public Role<InventoryTracker> {
  public:
+  /// An item has landed in the bar. It is told before the scene's tracker hears that the item has left the scene.
+  virtual void AddInventoryItem(const std::shared_ptr<Item>& item) = 0;
   virtual void RemoveInventoryItem(const std::shared_ptr<Item>& item) = 0;
 };
 

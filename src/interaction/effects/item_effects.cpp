@@ -1,5 +1,6 @@
 #include "interaction/effects/item_effects.h"
 
+#include "core/edition/trackers.h"
 #include "engine/physics/collider.h"
 #include "interaction/hidden_objects/hidden_object.h"
 #include "interaction/hidden_objects/minigame_ho.h"
@@ -85,10 +86,13 @@ void ItemEffects::CreateImage(const Item& item, Ref<Object> slot) const {
 Routine ItemEffects::MoveItemImmediately(std::shared_ptr<Item> item, Ref<Object> slot) {
   const auto definition = DefinitionOn(item->itemObject);
   co_await EndOfFrame();
+  if (slot) {
+    slot->Get<TqSlot>()->SetSlotImage((definition ? definition : item)->slotImage, true);
+    slot->Get<ItemSlotBehaviour>()->item = item;
+    // The bar is told first: should the game stop between the two, the item is left in both places, not in neither.
+    if (const auto inventory = InventoryTracker::Current()) inventory->AddInventoryItem(item);
+  }
   RemoveItemFromScene(item->itemObject);
-  if (!slot) co_return;
-  slot->Get<TqSlot>()->SetSlotImage((definition ? definition : item)->slotImage, true);
-  slot->Get<ItemSlotBehaviour>()->item = item;
 }
 
 Routine ItemEffects::RemoveItemFromSceneCor(Ref<Object> itemObj) {

@@ -57,8 +57,10 @@ TEST(ItemInventory, TheBarIsWrittenWhenHiddenAndFilledAgainWhenShownAlsoAfterARe
   Player player = InScene("cottage", kCottage, kTools);
   UIManager::Instance()->SetUI(true);
   Take(player, "Key");
+  // As soon as it lands, and before a room's file would say that it is gone, so that a game that stops now keeps it.
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "end"));
   Take(player, "Rope");
-  EXPECT_FALSE(Saved("Inventory")) << "nothing is written while the bar is shown";
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "end"));
 
   HideAndShow(player);
   EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "end"));

@@ -116,6 +116,13 @@ void ItemInventory::SaveSceneProgress() {
   SaveSystem::SaveInventoryProgress();
 }
 
+void ItemInventory::AddInventoryItem(const std::shared_ptr<Item>& /*item*/) {
+  // Before the bar holds what the file says, writing it would lose what the file holds.
+  if (!filled) return;
+  itemsInInventory = Owner().Children();
+  SaveSceneProgress();
+}
+
 void ItemInventory::RemoveInventoryItem(const std::shared_ptr<Item>& item) {
   if (!item) return;
   const auto record = std::ranges::find_if(

@@ -6,8 +6,8 @@
 namespace game {
 
 /// Keeps what the player carries in the profile's inventory file. It sits on the interface's inventory bar, whose
-/// children are the slots: each time the bar is hidden (and its slots destroyed) it writes them, and each time the
-/// bar is shown it fills it again from the file.
+/// children are the slots: each time the bar is hidden (and its slots destroyed), and each time an item lands in it,
+/// it writes them; each time the bar is shown it fills it again from the file.
 class ItemInventory : public Component, public InventoryTracker, public Single<ItemInventory> {
  public:
   static constexpr std::string_view kFileName = "Inventory";
@@ -16,6 +16,8 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
   static inline PerRun<std::vector<Ref<Object>>> itemsInInventory;
   static inline PerRun<std::vector<records::ItemInventoryData>> itemInfo;
 
+  /// Writes what the bar holds with the item, before the scene's file says that it has gone from there.
+  void AddInventoryItem(const std::shared_ptr<Item>& item) override;
   /// Forgets an item that has been used up, and writes what the bar holds without it.
   void RemoveInventoryItem(const std::shared_ptr<Item>& item) override;
 
