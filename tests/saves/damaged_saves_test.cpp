@@ -111,7 +111,8 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
  protected:
   const std::string edition = std::get<0>(GetParam());
   const Damage damage = std::get<1>(GetParam());
-  static constexpr uint64_t kSeed = 5;
+  /// One whose desktop player walks the lane with hardly a detour.
+  static constexpr uint64_t kSeed = 8;
 
   /// Plays until the edition's files are all there, then closes the game.
   void PlayInto(const fs::path& folder) {

@@ -140,10 +140,11 @@ class DesktopPlay : public SavingPlay {
     }
     Progress next = now;
     if (ChooseOnTheLane(now, next) && !std::bernoulli_distribution(kOptionsShare)(random)) return next;
-    // At the end of the lane, the player may delete the profile and begin again under the same name.
-    if (Holds(now, "lane_meadow.it:wand", "taken") && std::bernoulli_distribution(kStartingOverShare)(random)) {
-      chosen = Deed::startOver;
-      return AtTheStartOfTheLane(now);
+    // At the end of the lane, the player may delete the profile, and then make one of the same name again. The
+    // options go on naming the profile that went.
+    if (Holds(now, "lane_meadow.it:wand", "taken") && std::bernoulli_distribution(kDeletingShare)(random)) {
+      chosen = Deed::deleteProfile;
+      return {{"menu.svq:fullscreen", now.at("menu.svq:fullscreen")}, {"menu.svq:profile", kName}};
     }
     next = now;
     chosen = Deed::switchScreen;
@@ -155,8 +156,8 @@ class DesktopPlay : public SavingPlay {
     switch (chosen) {
       case Deed::createProfile:
         return CreateProfile();
-      case Deed::startOver:
-        return StartOver();
+      case Deed::deleteProfile:
+        return DeleteProfile();
       case Deed::switchScreen:
         return SwitchScreen();
       case Deed::takeKey:
@@ -187,12 +188,12 @@ class DesktopPlay : public SavingPlay {
   void Quit() override { player.Quit(); }
 
  private:
-  enum class Deed { createProfile, startOver, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
+  enum class Deed { createProfile, deleteProfile, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
   static constexpr const char* kPorch = "lane_porch";
   static constexpr const char* kMailbox = "lane_porch_ZZ_mailbox";
   static constexpr const char* kMeadow = "lane_meadow";
   static constexpr const char* kName = "Kim";
-  static constexpr float kSettling = 0.3f, kOptionsShare = 0.4f, kStartingOverShare = 0.5f;
+  static constexpr float kSettling = 0.3f, kOptionsShare = 0.4f, kDeletingShare = 0.5f;
 
   static bool Holds(const Progress& progress, const char* name, const char* value) {
     const auto found = progress.find(name);
@@ -286,14 +287,13 @@ class DesktopPlay : public SavingPlay {
   /// A first start, or one after the last profile went, asks for a name at once.
   void CreateProfile() { visitor.MakeProfile(kName); }
 
-  void StartOver() {
+  void DeleteProfile() {
     ToTheTitle();
     player.Tap("ProfileButton");
     player.Tap(fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName));
     player.Tap("DeleteProfile");
     player.Tap("DeleteProfile_Popup/Sheet/Delete");
     player.Wait(kSettling);
-    CreateProfile();
   }
 
   void SwitchScreen() {
