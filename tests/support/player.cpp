@@ -14,7 +14,8 @@ Player Player::InYaml(const std::string& objects, Setup setup) {
   return In("test", std::move(setup));
 }
 
-Player::Player(Setup wanted, const std::string& scene) : host(data.path), setup(std::move(wanted)) {
+Player::Player(Setup wanted, const std::string& scene)
+    : host(wanted.dataFolder.empty() ? data.path : wanted.dataFolder), setup(std::move(wanted)) {
   static const auto sample = std::make_shared<const Content>(Content::FindFolder());
   content = setup.files.empty() ? sample : std::make_shared<const Content>(Content::FindFolder(), setup.files);
   host.window.size = setup.window;

@@ -55,6 +55,8 @@ struct Setup {
   bool bare = false;
   /// Runs before the first frame of each run, when the services and the data folder can be prepared.
   std::function<void()> prepare;
+  /// Plays on this folder, which outlives the player, instead of an empty one of its own.
+  std::filesystem::path dataFolder;
 };
 
 /// Plays the real game on the headless host, with an empty data folder of its own. Whatever cannot be done (a covered
@@ -100,6 +102,7 @@ class Player {
   /// Writes NAME.png into the folder that LARKHOLLOW_SHOTS names, if it names one.
   void Screenshot(const std::string& name);
 
+  /// The data folder, unless the setup names one.
   TemporaryFolder data;
   engine::HeadlessHost host;
 
