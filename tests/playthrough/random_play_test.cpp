@@ -8,6 +8,7 @@
 #include "playthrough/random_player.h"
 #include "story/cutscenes/cutscene_player.h"
 #include "support/minigames.h"
+#include "ui/hub/ui_manager_mobile.h"
 #include "ui/tutorials/tutorial_manager.h"
 
 namespace support {
@@ -55,8 +56,11 @@ uint64_t Hash(std::string_view text) {
 /// How long the game may take to calm down once the player stops.
 constexpr float kCalmSeconds = 20;
 
-/// The puzzle's description is up, and goes at the first touch anywhere.
-bool IsAtDescription() { return TheMinigame() && TheMinigame()->pause && IsShown("Description"); }
+/// The puzzle's description is up, with nothing over it, and goes at the first touch anywhere.
+bool IsAtDescription() {
+  return TheMinigame() && TheMinigame()->pause && !TheMinigame()->uiPause && IsShown("Description") &&
+         !game::UIManagerMobile::IsPauseMenuShown();
+}
 
 /// A puzzle that is being played, with nothing of the interface over it, must let the player at its pieces.
 std::string WorldBlocker() {
