@@ -30,6 +30,11 @@ Player::~Player() {
 }
 
 void Player::Restart(const std::string& scene) {
+  Relaunch(scene);
+  if (!scene.empty()) WaitUntil([&] { return Scenes::Find(scene) && !Edition::IsTakingShortcut(); });
+}
+
+void Player::Relaunch(const std::string& scene) {
   Edition edition = Edition::Named(*content, setup.edition);
   if (setup.bare) edition.shortcut.clear();
   Quit();
@@ -37,7 +42,6 @@ void Player::Restart(const std::string& scene) {
   if (setup.prepare) setup.prepare();
   edition.Launch(scene);
   Step();
-  if (!scene.empty()) WaitUntil([&] { return Scenes::Find(scene) && !Edition::IsTakingShortcut(); });
 }
 
 void Player::Step(int frames) {

@@ -33,6 +33,8 @@ class Target {
   std::optional<Vec2> Reach() const;
   /// Its middle on the screen, covered or not.
   Vec2 Middle() const;
+  /// Whether its middle lies within the screen, covered or not.
+  bool IsInSight() const;
   /// Why it cannot be reached.
   std::string Obstacle() const;
 
@@ -95,6 +97,8 @@ class Player {
 
   /// Quits, and launches again on the same data folder and clock: at the first scene, or else straight into `scene`.
   void Restart(const std::string& scene = "");
+  /// The same, without waiting for the scene: the game may first ask the player something.
+  void Relaunch(const std::string& scene = "");
   void Quit() { run.reset(); }
   bool WantsToQuit() const { return run->WantsToQuit(); }
 
