@@ -69,7 +69,10 @@ Vec2 Target::Middle() const {
 bool Target::IsInSight() const {
   if (const auto* point = std::get_if<Vec2>(&what)) return Rect{{}, Screen::Size()}.Contains(*point);
   const std::optional<Vec2> middle = Find() ? OnScreen(*Find(), Vec2(0.5f)) : std::nullopt;
-  return middle && Rect{{}, Screen::Size()}.Contains(*middle);
+  if (!middle || !Rect{{}, Screen::Size()}.Contains(*middle)) return false;
+  // Something shrunk to nothing, as a hidden map is, is not in sight.
+  const Vec2 corner = *OnScreen(*Find(), Vec2(0)), farCorner = *OnScreen(*Find(), Vec2(1));
+  return corner.x != farCorner.x && corner.y != farCorner.y;
 }
 
 std::string Target::Obstacle() const {
