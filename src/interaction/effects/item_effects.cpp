@@ -106,7 +106,8 @@ Vec2 ItemEffects::GetSlotPosition(int index) {
 
 void ItemEffects::EnableSlot(const Ref<Object>& slot) {
   if (!slot) return LogWarning("TQ: Slot is null");
-  if (const auto behaviour = slot->Get<ItemSlotBehaviour>()) behaviour->slotUi->EnableSlotImage();
+  // A slot that lands in a hidden bar has not been set up yet, but its own look is there all the same.
+  if (const auto look = slot->Get<TqSlot>()) look->EnableSlotImage();
 }
 
 // What is held

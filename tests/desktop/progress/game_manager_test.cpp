@@ -115,11 +115,10 @@ TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
     Canvas: {}
     Fence: {}
     children: [{use: ui/button, name: Leave, with: {text: Back}, Button: {onClick: [{on: /Canvas, call: Fence.OnExit}]}}])");
-  Player player =
-      OnDesktop(R"(
+  Player player = OnDesktop(R"(
   - name: Triggers
     children: [{use: kit/zone, name: Gate, ZoneTriggerControl: {zoneType: direction, ID: "Gatetest*01_yard"}}])",
-                {{"01_yard", yard}, {"01_yard_ZZ", closeUp}});
+                            {{"01_yard", yard}, {"01_yard_ZZ", closeUp}});
   const Ref<GameManager> manager = Manager();
   LastingTracker();
 
