@@ -45,7 +45,11 @@ Routine DestroyAtEndOfFrame(Ref<Object> obj) {
 }  // namespace
 
 void GameManager::OnCreate() {
-  if (!ClaimInstance(SecondCopy::DestroyObject)) return;
+  if (!ClaimInstance(SecondCopy::DestroyObject)) {
+    // The scene says that the story is over, and the manager that lasts is the one that the extras ask.
+    if (finishedGame) Instance()->finishedGame = true;
+    return;
+  }
   DesktopGame::TakeRole();
   Owner().KeepAcrossLoads();
   Scenes::ActiveChanged().Connect(this, &GameManager::OnActiveSceneChanged);

@@ -7,7 +7,10 @@
 namespace game {
 namespace {
 
-using namespace records;
+using records::DiaryData;
+using records::DiaryProgressData;
+using records::MenuOptionsData;
+using records::PlayerProfileData;
 
 constexpr const char* kNoDiary = "There is no diary system";
 

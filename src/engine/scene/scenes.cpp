@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/content/expansion.h"
 #include "engine/content/loads.h"
@@ -131,6 +132,8 @@ void Scenes::Activate(SceneRequest::State& request) {
   const std::string previous = ActiveName();
   while (single && !Loaded().empty()) Close(Loaded().front());
   Scene::Open(std::move(scene), single);
+  // A log then tells how far a player got.
+  LogInfo("The scene \"{}\" is open", request.name);
   if (single) ActiveChanged().Emit(previous, request.name);
   SceneLoaded().Emit(request.name, single ? LoadMode::Single : LoadMode::Additive);
 }

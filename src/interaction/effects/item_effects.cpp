@@ -106,7 +106,7 @@ Vec2 ItemEffects::GetSlotPosition(int index) {
 
 void ItemEffects::EnableSlot(const Ref<Object>& slot) {
   if (!slot) return LogWarning("TQ: Slot is null");
-  // A slot made in a hidden bar has not yet been woken, so its behaviour does not know its look yet.
+  // A slot that lands in a hidden bar has not been set up yet, but its own look is there all the same.
   if (const auto look = slot->Get<TqSlot>()) look->EnableSlotImage();
 }
 

@@ -74,7 +74,11 @@ void HiddenObject::StrikeText() {
   GetSlot();
   const std::shared_ptr<Item> piece = Definition().Shared();
   const auto partials = Partials::Instance();
-  if (const Ref<Object> entryOfWhole = partials ? partials->GetSlot(piece) : nullptr) slot = entryOfWhole;
+  if (const Ref<Object> entryOfWhole = partials ? partials->GetSlot(piece) : nullptr) {
+    // A later piece is counted on the whole's entry; its own name leaves the bar like that of any find.
+    if (const auto own = ComponentOf<TqSlot>(slot); own && slot != entryOfWhole && own->GetText()) own->DisableText();
+    slot = entryOfWhole;
+  }
   const auto entry = ComponentOf<TqSlot>(slot);
   if (!entry || !entry->GetText()) return;
   if (usingType != UsingType::partial || !partials) return entry->DisableText();

@@ -26,7 +26,7 @@ void OpenMailbox(Player& player) {
 int Wands() { return CollectiblesManager::Instance()->GetCollectiblesCount("Wands"); }
 
 TEST(Lane, TwoPlacesAndACloseUpAreFoundAsTheyWereLeftAfterEveryRestart) {
-  Player player = Player::In("lane_porch", {.edition = "desktop"});
+  Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true});
   // As the title menu does when a profile is chosen.
   ChooseProfile(kProfile);
   MenuOptions::Instance()->SaveMenuOptions();

@@ -32,7 +32,7 @@ std::filesystem::path Exports() { return Path::Documents().Native() / "My Games"
 /// itself up.
 class Extras : public testing::Test {
  protected:
-  Player player = Player::In("extras_showcase", {.edition = "desktop"});
+  Player player = Player::In("extras_showcase", {.edition = "desktop", .bare = true});
   MainMenu_UI& menu = *MainMenu_UI::Instance();
   AudioManager& audio = *AudioManager::Instance();
 
@@ -247,7 +247,8 @@ TEST(ExtrasMusic, IsSavedAsSixteenBitWavInPlaceOfAnEarlierCopy) {
   const std::vector<float> mono{0.5f, -0.25f, 1};
   Player player = Player::In("extras_showcase", {.edition = "desktop",
                                                  .files = {{"sounds/test/stereo.wav", FloatWav(stereo, 2, 48000)},
-                                                           {"sounds/test/mono.wav", FloatWav(mono, 1, 22050)}}});
+                                                           {"sounds/test/mono.wav", FloatWav(mono, 1, 22050)}},
+                                                 .bare = true});
   // In place of the scene's clips, before the menu lists them as it sets itself up.
   AudioManager::Instance()->extrasMusicClips = {FindAsset<AudioClip>("test/stereo"), FindAsset<AudioClip>("test/mono")};
   GameManager::Instance()->finishedGame = true;

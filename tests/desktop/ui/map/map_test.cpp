@@ -28,7 +28,7 @@ Player Playing(const std::string& scene, std::vector<std::string> states = {}) {
     SaveSystem::CreateDirectory("Ada");
     SaveSystem::SaveMapProgress(states);
   };
-  return Player::In(scene, {.edition = "desktop", .prepare = prepare});
+  return Player::In(scene, {.edition = "desktop", .bare = true, .prepare = prepare});
 }
 
 /// Makes Ada's folder, and turns the tutorial down where it is offered.
@@ -166,6 +166,7 @@ TEST(LocationMap, ALastingMapClosesWhenItsSceneHasLoadedAndMenusLeaveItAlone) {
     children: [{use: ui/button, name: Open, position: [0, -300], Button: {onClick: {on: /Map/Panel, call: MapControl.OpenMap, with: /Map/Panel/CloseMapButton}}}])",
                                  {.edition = "desktop",
                                   .files = {{"scenes/yard.yaml", quiet}, {"scenes/menu00.yaml", quiet}},
+                                  .bare = true,
                                   .prepare = prepare});
   SaveSystem::CreateDirectory("Ada");
   player.Wait(0.6f);

@@ -33,8 +33,9 @@ constexpr const char* kTitle = "00_00_Main_Menu";
 constexpr const char* kFirstScene = "01_window";
 
 Setup OnDesktop(std::map<std::string, std::string> files = {}) {
-  files.emplace(fmt::format("scenes/{}.yaml", kFirstScene), "objects:\n  - use: kit/camera\n");
-  return {.edition = "desktop", .files = std::move(files)};
+  // In place of the story's first room.
+  files.emplace(fmt::format("scenes/desktop/story/{}.yaml", kFirstScene), "objects:\n  - use: kit/camera\n");
+  return {.edition = "desktop", .files = std::move(files), .bare = true};
 }
 
 /// At the title, once it has set itself up.
@@ -46,7 +47,8 @@ struct Title : testing::Test {
     player.Wait(kSetUpSeconds);
   }
 
-  static constexpr float kSetUpSeconds = 0.2f;
+  /// The title comes in behind the interface's fade.
+  static constexpr float kSetUpSeconds = 0.3f;
   Player player = Player::In(kTitle, OnDesktop());
 };
 using TitleProfiles = Title;
@@ -175,7 +177,7 @@ TEST_F(TitleProfiles, ChoosingAProfileTakesItsLevelAndCollectiblesAndDeletingItH
   WriteProfile("Cid", {.difficulty = "expert", .collectibles = {{"Puzzle", 2}, {"Wands", 3}, {"Ghosts", 1}}});
   WriteProfile("Dot", {.difficulty = "advanced", .globalMissclicks = 7});
   Again();
-  const auto misses = Object::Create("Misses")->Add<MissClickControl>();
+  const auto misses = MissClickControl::Instance();
 
   SelectProfile(player, "Cid");
   EXPECT_EQ(TextOf("ProfileButton/Name"), "Cid");
@@ -233,7 +235,8 @@ TEST_F(TitleProfiles, MakingChoosingAndDeletingProfilesLeavesTheOthersFilesAlone
   };
   ASSERT_TRUE(SaveRecord(SaveSystem::ProfileFolder("Ann") / "Ann.cl",
                          std::vector{kept("Puzzle", 0), kept("Wands", 2), kept("Ghosts", 0)}));
-  std::ofstream(FolderOf("Ann") / "map.svq") << "Ann's own map";
+  ASSERT_TRUE(
+      SaveRecord(SaveSystem::ProfileFolder("Ann") / "map.svq", std::vector<std::string>{"regular", "invisible"}));
   Again();
   const auto before = FilesOf("Ann");
   const auto untouched = [&] { return FilesOf("Ann") == before; };
@@ -289,10 +292,13 @@ void PlayFirstTime(Player& player) {
   player.Tap("StartDifficulty/Confirm");
   player.WaitForScene(kFirstScene);
   player.Wait(0.2f);
+  // A new profile is offered the tutorial.
+  player.Tap("Offer/Sheet/DontPlay");
 }
 
 TEST(TitleCollection, ShowsWhatThePlayerFoundOnComingBackAndOnlyForThatProfile) {
-  Player player = Player::In(kTitle, OnDesktop({{fmt::format("scenes/{}.yaml", kFirstScene), kWandScene}}));
+  Player player =
+      Player::In(kTitle, OnDesktop({{fmt::format("scenes/desktop/story/{}.yaml", kFirstScene), kWandScene}}));
   player.Wait(Title::kSetUpSeconds);
   CreateProfile(player, "Ann");
   PlayFirstTime(player);
@@ -468,12 +474,11 @@ TEST_F(TitlePlay, AProfileWhoseSceneIsGoneStaysAtTheTitle) {
 }
 
 TEST(TitleLoading, ALongerFadeShortensTheWaitOfTheFullBar) {
-  // A title with the game's interface, hidden there but for its fade, set to a second and a half.
+  // The title's interface, hidden there but for its fade, with the fade set to a second and a half.
   constexpr const char* kFaded = "00_00_Main_Menu_Faded";
   Player player = Player::In(kFaded, OnDesktop({{fmt::format("scenes/{}.yaml", kFaded), R"(use: desktop/title/menu
 objects:
-  - use: desktop/interface
-    children: [{name: Hud, UIManager: {fadeOutDuration: 1.5}}]
+  - {name: DesktopManagers/Settings/Interface/Hud, UIManager: {fadeOutDuration: 1.5}}
 )"}}));
   player.Wait(Title::kSetUpSeconds);
   CreateProfile(player, "Ann");

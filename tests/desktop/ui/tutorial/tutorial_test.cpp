@@ -74,7 +74,8 @@ Player Tutorial(TutorialState state, int step = 0, const std::string& tutorial =
     profile->tutorialStep = step;
     Object::Create("Manager")->Add<Manager>();
   };
-  return Player::InYaml(kRoom + tutorial, {.edition = "desktop", .files = std::move(files), .prepare = prepare});
+  return Player::InYaml(kRoom + tutorial,
+                        {.edition = "desktop", .files = std::move(files), .bare = true, .prepare = prepare});
 }
 
 DesktopProfile& TheProfile() { return *DesktopProfile::Current(); }
@@ -284,6 +285,7 @@ TEST(DesktopTutorial, TheSampleLeadsFromThePorchToTheGardenAndGoesOnWhereItWasLe
   Player player = Player::In(
       "guide_porch", {.edition = "desktop",
                       .files = {{"scenes/title00.yaml", "objects: [{use: desktop/managers}, {use: kit/camera}]"}},
+                      .bare = true,
                       .prepare = prepare});
   SaveSystem::CreateDirectory("Ada");
   player.Tap("Offer/Sheet/Play");

@@ -1,0 +1,66 @@
+#include "desktop/progress/menu_options.h"
+#include "desktop/progress/save_system.h"
+#include "desktop/ui/diary/diary_control.h"
+#include "desktop/ui/hints/difficulty_system.h"
+#include "engine/edition.h"
+#include "interaction/hand/miss_click_control.h"
+
+namespace game {
+
+/// Stands in for the splash and the title menu when the desktop game is asked to go straight to a scene: it makes what
+/// the title would have made, plays on the profile played last (or on a guest's, made as the title makes a profile),
+/// and loads the scene. Its template keeps its object across that load.
+class DesktopQuickStart : public Component {
+ public:
+  /// What those scenes would have made.
+  std::vector<Ref<Object>> templates;
+  /// The profile that is made when there is none to play on.
+  std::string guest = "Guest";
+
+ private:
+  void OnStart() override { StartRoutine(GoTo(Edition::RequestedScene())); }
+
+  Routine GoTo(std::string sceneName) {
+    for (const Ref<Object>& original : templates) Instantiate(original);
+    // The options are read when they start, and with them the name of the profile played last.
+    co_await NextFrame();
+    ChooseProfile();
+    Scenes::Load(sceneName);
+    Destroy(&Owner());
+  }
+
+  void ChooseProfile() const {
+    const auto profile = PlayerProfile::Instance();
+    const auto options = MenuOptions::Instance();
+    if (!profile || !options) return;
+    if (profile->HasSaveFile()) {
+      profile->LoadProfiles();
+    } else {
+      MakeGuest(*profile, *options);
+    }
+    if (const auto levels = DifficultySystem::Instance()) levels->DifficultyUpdate();
+    if (const auto misses = MissClickControl::Instance()) misses->LoadMissClickInfo();
+    if (const auto diary = DiaryControl::Instance()) diary->SetLists();
+  }
+
+  /// Going straight to a scene skips the title's offer of the tutorial; the guest has declined it.
+  void MakeGuest(PlayerProfile& profile, MenuOptions& options) const {
+    MenuOptions::lastPlayedProfile = guest;
+    SaveSystem::CreateDirectory(guest);
+    profile.profileName = guest;
+    profile.lastScenePlayed.clear();
+    profile.difficulty = "casual";
+    profile.tutorial = TutorialState::DONTPLAY;
+    profile.tutorialStep = 0;
+    profile.globalMissclicks = 0;
+    profile.collectibles.clear();
+    profile.achievements.clear();
+    profile.firstDifficultyDialog = true;
+    profile.SaveProfile(guest);
+    options.SaveMenuOptions();
+  }
+};
+
+DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest));
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "desktop/progress/game_manager.h"
+#include "desktop/progress/menu_options.h"
+#include "desktop/progress/save_system.h"
+#include "desktop/ui/diary/diary_control.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "interaction/collectibles/collectibles_manager.h"
+#include "playthrough/desktop_visitor.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+constexpr float kFrame = 1.f / 30;
+
+/// The words that the list of a search shows, entry by entry; the entries of things found are blank.
+std::vector<std::string> WantedWords() {
+  std::vector<std::string> words;
+  for (const Ref<Object>& entry : FindObject("Bar/Wanted")->Children()) {
+    const Ref<Object> label = entry->FindChild("Words");
+    words.push_back(label && label->IsActive() ? label->Get<Text>()->text : "");
+  }
+  return words;
+}
+
+int Keepsakes(const std::string& kind) { return CollectiblesManager::Instance()->GetCollectiblesCount(kind); }
+
+bool AllTasksDone() {
+  return std::ranges::all_of(DiaryControl::Instance()->diary,
+                             [](const records::DiaryData& task) { return task.taskState == records::TaskState::DONE; });
+}
+
+/// The tutorial's steps in grandmother's room, as its circles ask.
+void PlayTutorial(Player& player, Visitor& visitor) {
+  visitor.Click("Offer/Sheet/Play");
+  visitor.Picture("tutorial-welcome");
+  player.Wait(1);
+  player.Tap(Target::AtPixel({900, 200}));
+  player.Wait(0.6f);
+  visitor.Picture("tutorial-look-down");
+  visitor.LookDown();
+  visitor.Take("Oilcan");
+  visitor.LookUp();
+  visitor.Picture("tutorial-oil");
+  visitor.Use("oil_can", "Latch");
+  visitor.Take("Bell");
+  visitor.Picture("tutorial-diary");
+  visitor.Click("DiaryButton");
+  visitor.Picture("diary");
+  visitor.Click("Diary/Window/Close");
+}
+
+TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
+  Player player = Player::Launch({.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  visitor.PassSplash();
+  visitor.MakeProfile("Vessa");
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "01_window");
+  visitor.Picture("arrival");
+
+  // Grandmother's room: the tutorial, the lantern, the chest and the basket of oddments.
+  PlayTutorial(player, visitor);
+  visitor.HearIntro();
+  visitor.Take("Lantern");
+  visitor.LookDown();
+  visitor.Click("Cat");
+  EXPECT_THAT(Find<Text>("DescriptionBar/Words")->text, testing::HasSubstr("Moss"));
+  visitor.Picture("described");
+  visitor.Enter("Chest", "01_window_ZZ_chest");
+  visitor.Picture("chest");
+  visitor.Take("Key");
+  visitor.Take("Wand");
+  EXPECT_EQ(Keepsakes("Wands"), 1);
+  visitor.Leave("Shut", "01_window");
+  visitor.Enter("SewingBasket", "MG_01_oddments");
+  visitor.Picture("oddments");
+  visitor.TidyOddments();
+  player.WaitForScene("01_window");
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("SewingBasket")) << "the basket is tidied away";
+  visitor.LookDown();
+  visitor.Use("cottage_key", "Door");
+  visitor.Enter("DoorDownTrigger", "02_lane");
+
+  // The lane: the miller, and his cart wheel. The guide, the help and the hint are at hand.
+  visitor.Picture("lane");
+  visitor.Click("StrategyButton");
+  visitor.Click("Guide/Book/Pages/Contents/Entries/The lane");
+  visitor.Picture("guide");
+  EXPECT_THAT(Find<Text>("Guide/Book/Ribbon/Title")->text, "The lane");
+  visitor.Click("Guide/Book/Close");
+  visitor.Click("SettingsButton");
+  visitor.Click("OpenHelp");
+  visitor.Click("Help/Forward");
+  visitor.Picture("help");
+  visitor.Click("Help/Close");
+  visitor.Click("Panel/Choices/Continue");
+  visitor.Click("HintButton");
+  player.Wait(0.5f);
+  visitor.Picture("hint");
+  visitor.Enter("Miller", "DLG_02_miller");
+  visitor.Picture("miller");
+  visitor.Listen(6);
+  player.WaitForScene("02_lane");
+  visitor.Take("GrassWand");
+  visitor.Enter("Wheel", "MG_02_wheel");
+  visitor.Picture("wheel");
+  visitor.MendWheel();
+  player.WaitForScene("02_lane");
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("Cart"));
+  visitor.Enter("ToMill", "03_mill");
+
+  // Closed and started again, the game takes up where it was left.
+  player.Restart();
+  visitor.PassSplash();
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "03_mill");
+  for (const char* item : {"cottage_lantern", "lark_bell", "sewing_spool"}) EXPECT_TRUE(visitor.InBag(item)) << item;
+
+  // The mill: the loft, the sacks, and the three repairs.
+  visitor.Picture("mill");
+  visitor.Use("cottage_lantern", "LoftHatch");
+  visitor.Enter("Loft", "HO_03_loft");
+  visitor.Picture("loft");
+  visitor.SearchLoft(2);
+  // The feathers count as one, on the entry of the first that was found.
+  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 1/3", "Feather", "Feather"));
+  visitor.Enter("PairsButton", "memory_MG");
+  visitor.PlayPairs();
+  player.WaitForScene("03_mill");
+  player.Wait(1);
+  visitor.Picture("after-loft");
+  visitor.Take("LoftGhost");
+  EXPECT_EQ(Keepsakes("Ghosts"), 1);
+  EXPECT_FALSE(IsShown("LoftWindow")) << "the window goes once its keepsake is taken";
+  visitor.Take("TreeWand");
+  visitor.Enter("Sacks", "MG_03_sacks");
+  visitor.Picture("sacks");
+  visitor.ClearSacks();
+  visitor.Take("Cog");
+  visitor.Leave("Exit", "03_mill");
+  visitor.Use("mill_cog", "Gearbox");
+  visitor.Use("sewing_spool", "Sail");
+  visitor.Use("mill_spanner", "Brake");
+  visitor.Click("Lever");
+  player.Wait(1.5f);
+  visitor.Picture("mill-turning");
+  visitor.Enter("Supper", "MG_03_supper");
+  visitor.Picture("supper");
+  visitor.LaySupper();
+  visitor.Take("PuzzlePiece");
+  visitor.Leave("Exit", "03_mill");
+
+  // Back in the lane by the map the gate is open, and the bell calls the lark home.
+  visitor.Click("MapButton");
+  visitor.Picture("map");
+  EXPECT_TRUE(IsShown("Locations/Cottage*01_window") && IsShown("Locations/Lane*02_lane"));
+  visitor.Click("Locations/Lane*02_lane");
+  player.WaitForScene("02_lane");
+  player.Wait(0.8f);
+  EXPECT_FALSE(IsShown("Gate"));
+  visitor.Use("lark_bell", "Oak");
+  visitor.Enter("Lark", "DLG_02_song");
+  visitor.Listen(4);
+  player.Wait(1);
+  visitor.Picture("the-end");
+  EXPECT_TRUE(AllTasksDone());
+  EXPECT_EQ(Keepsakes("Wands"), 3);
+  EXPECT_EQ(Keepsakes("Puzzle"), 1);
+  visitor.Enter("Fin", "00_00_Main_Menu_Finished");
+  visitor.Picture("finished-title");
+  EXPECT_TRUE(GameManager::Instance()->finishedGame) << "the extras are open";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// Eight clicks on nothing in a row cost an expert a few seconds, under a veil that takes the clicks.
+TEST(DesktopStory, AnExpertWhoClicksAboutWildlyIsHeldUpForAWhile) {
+  Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitForScene("02_lane");
+  player.Wait(0.6f);
+  PlayerProfile::Instance()->difficulty = "expert";
+  const Target sky = Target::AtPixel({320, 640});
+  const auto veiled = [] { return Find<SpriteRenderer>("MissClicks/Penalty")->color.a > 0.3f; };
+  for (int miss = 0; miss < 7; ++miss) player.Tap(sky);
+  player.Wait(0.5f);
+  EXPECT_FALSE(veiled());
+  EXPECT_TRUE(player.CanTap("Miller"));
+
+  player.Tap(sky);
+  player.Wait(0.5f);
+  EXPECT_TRUE(veiled());
+  EXPECT_FALSE(player.CanTap("Miller")) << "the veil takes the clicks";
+  EXPECT_EQ(PlayerProfile::Instance()->globalMissclicks, 8);
+  player.Wait(3);
+  EXPECT_FALSE(veiled());
+  EXPECT_TRUE(player.CanTap("Miller"));
+}
+
+}  // namespace
+}  // namespace game
