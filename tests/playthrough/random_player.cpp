@@ -22,7 +22,7 @@ constexpr float kSettleSeconds = 3;
 
 std::mutex recentMutex;
 
-/// The objects in sight that a tap or a drag could work.
+/// The objects that a tap or a drag could work, seen or not.
 std::vector<Ref<Object>> Workable() {
   std::vector<Ref<Object>> found;
   const auto add = [&](const Component& component) {
