@@ -43,7 +43,7 @@ cmake --build "$build" --target larkhollow play-and-save
 for edition in "${editions[@]}"; do
   data=$work/$edition/data
   journal=$work/$edition/journal
-  mkdir -p "$work/$edition"
+  mkdir -p "$data"
   for ((kill = 1; kill <= kills; kill++)); do
     "$build/play-and-save" "$edition" "$data" "$journal" "$kill" >"$work/log" 2>&1 &
     player=$!

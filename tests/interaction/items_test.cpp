@@ -11,6 +11,7 @@
 #include "interaction/items/items_list.h"
 #include "interaction/items/items_manager.h"
 #include "meta/energy/energy_system.h"
+#include "minigames/framework/minigame_ui.h"
 #include "room.h"
 #include "ui/menus/pause_menu_mobile.h"
 #include "ui/tutorials/tutorial_progress_mobile.h"
@@ -63,6 +64,17 @@ TEST(Picking, EveryCurveFliesToTheSlotWhileTheCameraIsHeld) {
   }
   EXPECT_EQ(TimesLogged("False end 0"), 3);
   EXPECT_EQ(TimesLogged("True end 0"), 1);
+}
+
+TEST(Picking, AThingPickedAsTheBarHidesStillLandsAndFreesTheCamera) {
+  Player player = WithThings(1);
+  const auto camera = CameraController::Instance();
+  camera->zoom = true;
+  // As a win does: the slot is then made in a hidden bar, and it has not woken when the thing lands.
+  MinigameUI::Instance()->ShowItemBar(false);
+  player.Tap("Thing0");
+  player.WaitUntil([] { return !IsShown("Flight"); }, 4);
+  EXPECT_TRUE(camera->zoom);
 }
 
 TEST(Picking, AFlightThatIsCutShortDoesNotCountForTheNextScene) {

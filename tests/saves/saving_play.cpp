@@ -245,8 +245,8 @@ class DesktopPlay : public SavingPlay {
   void Enter(const std::string& scene) {
     player.Restart(scene);
     player.WaitUntil([] { return !IsShown("Fade"); });
-    // A new profile is offered the tutorial once.
-    if (IsShown("Offer")) visitor.Click("Offer/Sheet/DontPlay");
+    // A profile whose file was spoilt starts anew, and a new profile is first offered the tutorial.
+    if (IsShown("Offer/Sheet/DontPlay")) visitor.Click("Offer/Sheet/DontPlay");
   }
 
   void WalkTo(const char* zone, const std::string& scene) {

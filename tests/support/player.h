@@ -33,6 +33,8 @@ class Target {
   std::optional<Vec2> Reach() const;
   /// Its middle on the screen, covered or not.
   Vec2 Middle() const;
+  /// Whether its middle lies within the screen, covered or not.
+  bool IsInSight() const;
   /// Why it cannot be reached.
   std::string Obstacle() const;
 
@@ -43,13 +45,24 @@ class Target {
   std::variant<std::string, Ref<Object>, Vec2> what;
 };
 
+/// How long the frames of a test last when its Setup names no length. The test programs take it from `--pace=FPS` or
+/// `--pace=uneven`, so that a suite can be played again as on a slower or a busy machine.
+struct Pace {
+  /// Reads one argument; false if it is not about the pace or names none that is known.
+  static bool Take(std::string_view argument);
+  static float FrameSeconds();
+  /// Each frame's length in turn: one length, or lengths that vary, a few of them hitches.
+  static std::span<const float> Frames();
+};
+
 struct Setup {
   std::string edition = "mobile";
   /// Laid over the sample content: the text of each file by its path.
   std::map<std::string, std::string> files;
   uint64_t seed = 1;
   engine::Resolution window{1280, 720};
-  float frameSeconds = 1.f / 60;
+  /// Every frame lasts this long; otherwise they follow the suite's Pace.
+  std::optional<float> frameSeconds;
   engine::DateTime clock{2030, 3, 4, 12, 0, 0};
   /// Loads the scene by itself, without the edition's managers.
   bool bare = false;
@@ -95,6 +108,8 @@ class Player {
 
   /// Quits, and launches again on the same data folder and clock: at the first scene, or else straight into `scene`.
   void Restart(const std::string& scene = "");
+  /// The same, without waiting for the scene: the game may first ask the player something.
+  void Relaunch(const std::string& scene = "");
   void Quit() { run.reset(); }
   bool WantsToQuit() const { return run->WantsToQuit(); }
 
@@ -111,6 +126,10 @@ class Player {
   void Send(engine::HostEvent event);
 
   Setup setup;
+  std::vector<float> frames;
+  size_t nextFrame = 0;
+  /// Real seconds since the player began.
+  double elapsed = 0;
   std::shared_ptr<const engine::Content> content;
   std::optional<engine::Run> run;
   Vec2 mouse{0};

@@ -112,7 +112,8 @@ void GameManagerMobile::OnAppPause(bool paused) {
 void GameManagerMobile::OnQuit() { XmlSaver::SaveBeforeQuit(); }
 
 void GameManagerMobile::ReloadSave() {
-  const bool reloadsScene = Scenes::ActiveName() != mainMenuScene;
+  // Before the first scene, as when the game goes straight to one, there is none to load again.
+  const bool reloadsScene = !Scenes::ActiveName().empty() && Scenes::ActiveName() != mainMenuScene;
   if (const auto hub = UIManagerMobile::Instance(); hub && loadingScreen && reloadsScene) hub->OpenLoadingScreen();
   XmlSaver::Save();
   ReloadInterface();

@@ -113,6 +113,22 @@ TEST(Launch, TheChoiceOfCopyIsMadeOnTheLoadingScreenAndEitherLeadsToTheTitle) {
   }
 }
 
+TEST(Launch, GoingStraightToASceneAsksForTheCopyFirstAndThenGoesThere) {
+  support::Setup setup = kWithBareTitle;
+  setup.prepare = [] {
+    ProfileStage::RememberLogIn();
+    CreateFolder(ProfileStage::Bucket());
+    SaveRecord(XmlSaver::LocalFile(), ProfileStage::Played(10, 11));
+    WriteFile(ProfileStage::CloudFile(), ToXml(ProfileStage::Played(9, 22), "profile"));
+  };
+  Player player = Player::Launch(setup);
+  player.Relaunch("bare_title");
+  player.WaitFor("TakeCloud");
+  player.Tap("TakeCloud");
+  player.WaitForScene("bare_title");
+  EXPECT_EQ(GameResources::Instance()->Coins(), 22);
+}
+
 TEST(Launch, TextsAreInThePreferredLanguageAndFollowAChange) {
   support::Setup setup = kWithBareTitle;
   setup.window = {1024, 768};

@@ -44,7 +44,8 @@ void MapControl::OnStart() { StartRoutine(Begin()); }
 
 Routine MapControl::Begin() {
   co_await Seconds(kStartDelay);
-  HideMap();
+  // A player quick enough to have opened it already keeps it open, with the interface hidden for it.
+  if (!closeMapButton || !closeMapButton->Owner().IsActive()) HideMap();
   if (!SaveSystem::DoesFileExists(SaveSystem::ProfileFile("map.svq"))) {
     states.clear();
     co_return;

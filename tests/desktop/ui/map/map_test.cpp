@@ -74,6 +74,15 @@ TEST(LocationMap, ANewProfileSeesNoLocationUntilItArrives) {
   EXPECT_EQ(PlayerProfile::Instance()->lastScenePlayed, "guide_porch");
 }
 
+TEST(LocationMap, AMapOpenedAsTheSceneBeginsStaysOpenAndClosesAgain) {
+  Player player = Playing("01_04_orchard");
+  player.Tap("MapButton");
+  player.Wait(0.3f);
+  EXPECT_TRUE(IsMapOpen() && IsShown("Map/Blocker"));
+  player.Tap("CloseMapButton");
+  EXPECT_TRUE(IsShown("MapButton") && IsShown("SettingsButton"));
+}
+
 TEST(LocationMap, AClickOnALocationTravelsThereAndTheMapFollows) {
   Player player = Playing("guide_porch", {"currentWithAction", "regular", "locked"});
   Settle(player);
