@@ -68,8 +68,10 @@ Vec2 Target::Middle() const {
 
 bool Target::IsInSight() const {
   if (const auto* point = std::get_if<Vec2>(&what)) return Rect{{}, Screen::Size()}.Contains(*point);
-  const std::optional<Vec2> middle = Find() ? OnScreen(*Find(), Vec2(0.5f)) : std::nullopt;
-  return middle && Rect{{}, Screen::Size()}.Contains(*middle);
+  if (!Find()) return false;
+  const std::optional<Vec2> middle = OnScreen(*Find(), Vec2(0.5f)), corner = OnScreen(*Find(), Vec2(0));
+  // What is shrunk to nothing, as a panel that waits to be opened, is out of sight.
+  return middle && *middle != *corner && Rect{{}, Screen::Size()}.Contains(*middle);
 }
 
 std::string Target::Obstacle() const {
