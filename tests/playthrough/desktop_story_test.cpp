@@ -70,6 +70,7 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Picture("described");
   visitor.Enter("Chest", "01_window_ZZ_chest");
   visitor.Picture("chest");
+  EXPECT_FALSE(IsShown("LookUp")) << "the room's arrows wait under the close-up";
   visitor.Take("Key");
   visitor.Take("Wand");
   EXPECT_EQ(Keepsakes("Wands"), 1);
@@ -125,9 +126,9 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Use("cottage_lantern", "LoftHatch");
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
-  visitor.SearchLoft(2);
-  // The feathers count as one, on the entry of the first that was found.
-  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 1/3", "Feather", "Feather"));
+  visitor.SearchLoft(3);
+  // The feathers count as one, on the entry of the first that was found; a later one leaves the list.
+  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "", "Feather"));
   visitor.Enter("PairsButton", "memory_MG");
   visitor.PlayPairs();
   player.WaitForScene("03_mill");
