@@ -209,3 +209,29 @@ TEST(DesktopStory, AnExpertWhoClicksAboutWildlyIsHeldUpForAWhile) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// Straight to a scene, the game plays on a guest's profile, made as the title would make one, and keeps to it.
+TEST(DesktopStory, GoingStraightToAScenePlaysOnAGuestsProfileAndKeepsIt) {
+  Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  player.WaitForScene("02_lane");
+  EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Guest");
+  EXPECT_EQ(PlayerProfile::Instance()->tutorial, TutorialState::DONTPLAY) << "the tutorial is not offered";
+  EXPECT_FALSE(IsShown("Offer"));
+  visitor.Take("GrassWand");
+
+  player.Restart("03_mill");
+  player.WaitForScene("03_mill");
+  player.Wait(0.6f);
+  EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Guest");
+  EXPECT_EQ(Keepsakes("Wands"), 1);
+  EXPECT_TRUE(SaveSystem::DoesFileExists(SaveSystem::ProfileFile("02_lane.it")));
+}
+
+}  // namespace
+}  // namespace game
