@@ -152,5 +152,3 @@ BENCHMARK(InWindowBare)->Name("Crowd/WindowBare")->Unit(benchmark::kMillisecond)
 
 }  // namespace
 }  // namespace engine
-
-BENCHMARK_MAIN();

@@ -1,5 +1,9 @@
 #include "engine/run.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "engine/animation/animated.h"
 #include "engine/base/date.h"
 #include "engine/base/per_run.h"
@@ -21,8 +25,22 @@
 #include "engine/widgets/layout.h"
 
 namespace engine {
+namespace {
+
+/// Pictures and sounds come and go in blocks of megabytes. Mapped each by itself, such a block goes back to the system
+/// when it is freed; left to itself, the C library raises its threshold after the first such block and keeps later ones
+/// in its heaps, so that the game grows with every scene it has shown.
+void ReturnLargeBlocksToTheSystem() {
+#if defined(M_MMAP_THRESHOLD)
+  constexpr int kLargeBlock = 1 << 20;
+  [[maybe_unused]] static const int done = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 Run::Run(const Options& options) : host(options.host) {
+  ReturnLargeBlocksToTheSystem();
   ResetPerRunState();
   Content::Use(options.content);
   OpenStorage(options.roots, options.content.get());

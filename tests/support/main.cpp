@@ -4,6 +4,7 @@
 
 #include "engine/scene/fault.h"
 #include "support/log_watch.h"
+#include "support/player.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ class Supervisor : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (!support::Pace::Take(argv[i])) {
+      std::cerr << "unknown option " << argv[i] << "; the pace is --pace=FRAMES_PER_SECOND or --pace=uneven\n";
+      return 2;
+    }
+  }
   support::CaptureLog();
   testing::UnitTest::GetInstance()->listeners().Append(new Supervisor);
   return RUN_ALL_TESTS();

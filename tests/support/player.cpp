@@ -1,6 +1,8 @@
 #include "support/player.h"
 
+#include <charconv>
 #include <fstream>
+#include <numeric>
 
 #include "engine/edition.h"
 #include "engine/render/frame.h"
@@ -9,16 +11,58 @@ namespace support {
 
 using namespace engine;
 
+namespace {
+
+constexpr float kUsualFrame = 1.f / 60;
+/// As on a machine that is busy with other work: from 120 frames a second to hitches of 18.
+constexpr std::array kUnevenFrames{1.f / 60, 1.f / 100, 1.f / 25, 1.f / 80, 1.f / 40, 1.f / 120, 1.f / 18, 1.f / 50};
+
+struct SuitePace {
+  std::vector<float> frames{kUsualFrame};
+};
+
+SuitePace suitePace;
+
+}  // namespace
+
+bool Pace::Take(std::string_view argument) {
+  constexpr std::string_view kOption = "--pace=";
+  if (!argument.starts_with(kOption)) return false;
+  argument.remove_prefix(kOption.size());
+  if (argument == "uneven") {
+    suitePace.frames.assign(kUnevenFrames.begin(), kUnevenFrames.end());
+    return true;
+  }
+  int perSecond = 0;
+  const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), perSecond);
+  if (error != std::errc() || end != argument.data() + argument.size() || perSecond <= 0) return false;
+  suitePace.frames = {1.f / static_cast<float>(perSecond)};
+  return true;
+}
+
+std::span<const float> Pace::Frames() { return suitePace.frames; }
+
+float Pace::FrameSeconds() {
+  const std::span<const float> frames = Frames();
+  return std::accumulate(frames.begin(), frames.end(), 0.f) / static_cast<float>(frames.size());
+}
+
 Player Player::InYaml(const std::string& objects, Setup setup) {
   setup.files["scenes/test.yaml"] = "objects:\n" + objects;
   return In("test", std::move(setup));
 }
 
-Player::Player(Setup wanted, const std::string& scene) : host(data.path), setup(std::move(wanted)) {
+Player::Player(Setup wanted, const std::string& scene)
+    : host(wanted.dataFolder.empty() ? data.path : wanted.dataFolder), setup(std::move(wanted)) {
   static const auto sample = std::make_shared<const Content>(Content::FindFolder());
   content = setup.files.empty() ? sample : std::make_shared<const Content>(Content::FindFolder(), setup.files);
   host.window.size = setup.window;
-  host.frameSeconds = setup.frameSeconds;
+  if (setup.frameSeconds) {
+    frames = {*setup.frameSeconds};
+  } else {
+    frames.assign(Pace::Frames().begin(), Pace::Frames().end());
+  }
+  host.frameSeconds = setup.frameSeconds.value_or(Pace::FrameSeconds());
   WallClock::Set(setup.clock);
   Restart(scene);
 }
@@ -43,23 +87,34 @@ void Player::Relaunch(const std::string& scene) {
   Step();
 }
 
-void Player::Step(int frames) {
-  while (frames-- > 0) run->Step(host.AwaitFrame());
+void Player::Step(int count) {
+  for (; count > 0; --count) {
+    const float seconds = frames[nextFrame++ % frames.size()];
+    run->Step(seconds);
+    elapsed += seconds;
+  }
 }
 
-void Player::Wait(float seconds) { Step(CeilToInt(seconds / host.frameSeconds - 0.001f)); }
+void Player::Wait(float seconds) {
+  // A little short of the end, so that sums of rounded frame lengths do not ask for one frame more.
+  constexpr double kLeeway = 1e-4;
+  const double end = elapsed + seconds - kLeeway;
+  while (elapsed < end) Step();
+}
 
 void Player::WaitUntil(const std::function<bool()>& condition, float limitSeconds) {
-  for (float waited = 0; !condition(); waited += host.frameSeconds) {
-    if (waited > limitSeconds) throw std::runtime_error(fmt::format("waited in vain in \"{}\"", Scenes::ActiveName()));
+  const double limit = elapsed + limitSeconds;
+  while (!condition()) {
+    if (elapsed > limit) throw std::runtime_error(fmt::format("waited in vain in \"{}\"", Scenes::ActiveName()));
     Step();
   }
 }
 
 void Player::WaitFor(const Target& target, float limitSeconds) {
   constexpr int kFramesBetweenLooks = 4;
-  for (float waited = 0; !CanTap(target); waited += kFramesBetweenLooks * host.frameSeconds) {
-    if (waited > limitSeconds) throw std::runtime_error(target.Obstacle());
+  const double limit = elapsed + limitSeconds;
+  while (!CanTap(target)) {
+    if (elapsed > limit) throw std::runtime_error(target.Obstacle());
     Step(kFramesBetweenLooks);
   }
 }

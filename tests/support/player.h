@@ -45,18 +45,31 @@ class Target {
   std::variant<std::string, Ref<Object>, Vec2> what;
 };
 
+/// How long the frames of a test last when its Setup names no length. The test programs take it from `--pace=FPS` or
+/// `--pace=uneven`, so that a suite can be played again as on a slower or a busy machine.
+struct Pace {
+  /// Reads one argument; false if it is not about the pace or names none that is known.
+  static bool Take(std::string_view argument);
+  static float FrameSeconds();
+  /// Each frame's length in turn: one length, or lengths that vary, a few of them hitches.
+  static std::span<const float> Frames();
+};
+
 struct Setup {
   std::string edition = "mobile";
   /// Laid over the sample content: the text of each file by its path.
   std::map<std::string, std::string> files;
   uint64_t seed = 1;
   engine::Resolution window{1280, 720};
-  float frameSeconds = 1.f / 60;
+  /// Every frame lasts this long; otherwise they follow the suite's Pace.
+  std::optional<float> frameSeconds;
   engine::DateTime clock{2030, 3, 4, 12, 0, 0};
   /// Loads the scene by itself, without the edition's managers.
   bool bare = false;
   /// Runs before the first frame of each run, when the services and the data folder can be prepared.
   std::function<void()> prepare;
+  /// Plays on this folder, which outlives the player, instead of an empty one of its own.
+  std::filesystem::path dataFolder;
 };
 
 /// Plays the real game on the headless host, with an empty data folder of its own. Whatever cannot be done (a covered
@@ -104,6 +117,7 @@ class Player {
   /// Writes NAME.png into the folder that LARKHOLLOW_SHOTS names, if it names one.
   void Screenshot(const std::string& name);
 
+  /// The data folder, unless the setup names one.
   TemporaryFolder data;
   engine::HeadlessHost host;
 
@@ -112,6 +126,10 @@ class Player {
   void Send(engine::HostEvent event);
 
   Setup setup;
+  std::vector<float> frames;
+  size_t nextFrame = 0;
+  /// Real seconds since the player began.
+  double elapsed = 0;
   std::shared_ptr<const engine::Content> content;
   std::optional<engine::Run> run;
   Vec2 mouse{0};

@@ -68,10 +68,11 @@ Vec2 Target::Middle() const {
 
 bool Target::IsInSight() const {
   if (const auto* point = std::get_if<Vec2>(&what)) return Rect{{}, Screen::Size()}.Contains(*point);
-  if (!Find()) return false;
-  const std::optional<Vec2> middle = OnScreen(*Find(), Vec2(0.5f)), corner = OnScreen(*Find(), Vec2(0));
-  // What is shrunk to nothing, as a panel that waits to be opened, is out of sight.
-  return middle && *middle != *corner && Rect{{}, Screen::Size()}.Contains(*middle);
+  const std::optional<Vec2> middle = Find() ? OnScreen(*Find(), Vec2(0.5f)) : std::nullopt;
+  if (!middle || !Rect{{}, Screen::Size()}.Contains(*middle)) return false;
+  // Something shrunk to nothing, as a hidden map is, is not in sight.
+  const Vec2 corner = *OnScreen(*Find(), Vec2(0)), farCorner = *OnScreen(*Find(), Vec2(1));
+  return corner.x != farCorner.x && corner.y != farCorner.y;
 }
 
 std::string Target::Obstacle() const {

@@ -22,8 +22,6 @@ class LocalizationManager : public Component, public Single<LocalizationManager>
   void OnCreate() override;
   void OnStart() override;
 
-  void ReadTable(std::string_view table);
-
   std::unordered_map<std::string, std::string> _localizationEntries;
 };
 

@@ -28,13 +28,14 @@ class SampleConverter {
     samples.channels = layout.nb_channels;
   }
 
+  // Lossy codecs overshoot, and a file of floats may hold anything: each value is clipped on the way in.
   void Append(const AVFrame& frame) {
     if (FormOf(frame) != form) reader.Fail("its form changes on the way");
-    const size_t start = samples.values.size();
-    samples.values.resize(start + static_cast<size_t>(frame.nb_samples) * samples.channels);
-    auto* out = reinterpret_cast<uint8_t*>(samples.values.data() + start);
+    levels.resize(static_cast<size_t>(frame.nb_samples) * samples.channels);
+    auto* out = reinterpret_cast<uint8_t*>(levels.data());
     reader.Check(swr_convert(converter.get(), &out, frame.nb_samples, const_cast<const uint8_t**>(frame.extended_data),
                              frame.nb_samples));
+    std::ranges::transform(levels, std::back_inserter(samples.values), Samples::ValueOf);
   }
 
  private:
@@ -45,6 +46,7 @@ class SampleConverter {
   Samples& samples;
   Form form;
   FfmpegPointer<SwrContext> converter;
+  std::vector<float> levels;
 };
 
 /// Keeps what comes before any damage.
@@ -61,8 +63,6 @@ Samples Decode(const MediaFile& file) {
   } catch (const ContentError& error) {
     LogError("{}", error.what());
   }
-  // Lossy codecs overshoot, and a file of floats may hold anything.
-  for (float& value : samples.values) value = std::isnan(value) ? 0 : std::clamp(value, -1.f, 1.f);
   samples.values.shrink_to_fit();
   return samples;
 }

@@ -77,8 +77,9 @@ void Mixer::Channel::MixInto(std::span<float> out) {
     const size_t next = frame + 1 < frames ? frame + 1 : (loop ? 0 : frame);
     const auto between = static_cast<float>(cursor - static_cast<double>(frame));
     for (int side = 0; side < 2; ++side) {
-      const float* values = clip.values.data() + std::min(side, clip.channels - 1);
-      out[i + side] += gain * std::lerp(values[frame * clip.channels], values[next * clip.channels], between);
+      const int16_t* values = clip.values.data() + std::min(side, clip.channels - 1);
+      const float from = Samples::LevelOf(values[frame * clip.channels]);
+      out[i + side] += gain * std::lerp(from, Samples::LevelOf(values[next * clip.channels]), between);
     }
     cursor += step;
     if (cursor >= end) {

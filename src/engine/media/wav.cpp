@@ -10,15 +10,12 @@ namespace {
 constexpr int kBytesPerValue = 2;
 constexpr int kFormatChunkSize = 16;
 constexpr uint16_t kPcm = 1;
-constexpr float kLoudest = 32767;
 
 /// Appends the number in little-endian order, whatever the machine's own.
 template <std::unsigned_integral T>
 void Put(std::string& bytes, T number) {
   for (size_t i = 0; i < sizeof(T); ++i) bytes += static_cast<char>((number >> (8 * i)) & 0xff);
 }
-
-int16_t ToPcm(float value) { return static_cast<int16_t>(std::clamp(value, -1.f, 1.f) * kLoudest); }
 
 }  // namespace
 
@@ -42,7 +39,7 @@ std::string EncodeWav(const Samples& samples) {
   bytes += "data";
   Put(bytes, dataSize);
   const size_t values = static_cast<size_t>(samples.Frames()) * channels;
-  for (size_t i = 0; i < values; ++i) Put(bytes, std::bit_cast<uint16_t>(ToPcm(samples.values[i])));
+  for (size_t i = 0; i < values; ++i) Put(bytes, std::bit_cast<uint16_t>(samples.values[i]));
   return bytes;
 }
 

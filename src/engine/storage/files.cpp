@@ -86,6 +86,26 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
   return {};
 }
 
+/// Moves the folder out of the way in one step before removing what it holds, so that a crash leaves it whole or
+/// gone. Like a draft, what a crash leaves of it is never listed.
+std::error_code RemoveAtOnce(const fs::path& path) {
+  std::error_code error;
+  // A link goes in one step anyway, and what it points at stays.
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    return unlink(path.c_str()) == 0 ? std::error_code() : LastError();
+  }
+  std::string doomedPath = (path.parent_path() / "%partial-XXXXXX").string();
+  if (!mkdtemp(doomedPath.data())) return LastError();
+  if (rename(path.c_str(), doomedPath.c_str()) != 0) {
+    const std::error_code failure = LastError();
+    rmdir(doomedPath.c_str());
+    return failure;
+  }
+  SyncFolder(path.parent_path());
+  fs::remove_all(doomedPath, error);
+  return error;
+}
+
 std::error_code CreateWithParents(const fs::path& path) {
   std::error_code error;
   if (path.empty() || fs::is_directory(path, error)) return {};
@@ -167,7 +187,7 @@ bool DeleteFolder(const Path& folder) {
   if (folder.Name().empty()) {
     error = std::make_error_code(std::errc::operation_not_permitted);
   } else if (FolderExists(folder)) {
-    fs::remove_all(folder.Native(), error);
+    error = RemoveAtOnce(folder.Native());
   }
   return Succeeded(error, "delete", folder.Native());
 }

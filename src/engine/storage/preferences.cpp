@@ -30,16 +30,20 @@ std::string Format(const Values& values) {
   return lines;
 }
 
+/// Whether Format could have written it, so that a garbled key or text is not taken for one.
+bool IsEncoded(std::string_view text) { return PercentEncode(PercentDecode(text)) == text; }
+
 std::optional<Values> Parse(const std::string& text) {
   if (!text.empty() && !text.ends_with('\n')) return std::nullopt;
   Values values;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     const size_t equals = line.find('=');
-    if (equals == std::string::npos) return std::nullopt;
+    if (equals == std::string::npos || !IsEncoded(line.substr(0, equals))) return std::nullopt;
     const std::string key = PercentDecode(line.substr(0, equals));
     const std::string value = line.substr(equals + 1);
     if (value.starts_with(kTextMark)) {
+      if (!IsEncoded(value.substr(1))) return std::nullopt;
       values[key] = PercentDecode(value.substr(1));
     } else if (const std::optional<int> number = ParseInt(value)) {
       values[key] = *number;

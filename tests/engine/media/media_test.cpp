@@ -179,7 +179,8 @@ TEST(Sound, ReachesTheSystemsDevice) {
     std::ifstream file(recording, std::ios::binary);
     int count = 0;
     for (std::array<float, 2> frame{}; file.read(reinterpret_cast<char*>(frame.data()), sizeof frame);) {
-      count += frame == std::array{0.25f, -0.25f};
+      // Sounds are kept in 16 bits.
+      count += std::abs(frame[0] - 0.25f) < 1e-4f && std::abs(frame[1] + 0.25f) < 1e-4f;
     }
     return count;
   };
@@ -199,7 +200,8 @@ TEST(Sound, EverySampleDecodesToItsLength) {
     // A loop must be exact. A file of one Ogg page may decode up to a block longer or shorter than it says.
     const int slack = clip->Length() > 2 ? 1 : 1024;
     EXPECT_NEAR(samples.Frames(), clip->Length() * samples.frequency, slack) << clip->Address();
-    EXPECT_TRUE(std::ranges::any_of(samples.values, [](float value) { return value > 0.05f; })) << clip->Address();
+    const auto heard = [](int16_t value) { return Samples::LevelOf(value) > 0.05f; };
+    EXPECT_TRUE(std::ranges::any_of(samples.values, heard)) << clip->Address();
   }
 }
 

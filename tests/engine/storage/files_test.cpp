@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/storage/preferences.h"
@@ -93,6 +94,27 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("save"));
 }
 
+TEST_F(Files, AFolderDeletedAtAnyMomentIsWholeOrGone) {
+  const Path profiles = Path::Data() / "Profiles";
+  const Path folder = profiles / "Ann";
+  constexpr size_t kFiles = 200;
+  for (int round = 0; round < 20; ++round) {
+    CreateFolder(folder);
+    for (size_t file = 0; file < kFiles; ++file) std::ofstream((folder / std::to_string(file)).Native()) << file;
+    const pid_t deleter = fork();
+    ASSERT_GE(deleter, 0);
+    if (deleter == 0) _exit(DeleteFolder(folder) ? 0 : 1);
+
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 7919 % 3000));
+    kill(deleter, SIGKILL);
+    waitpid(deleter, nullptr, 0);
+    if (FolderExists(folder)) {
+      ASSERT_EQ(ListFiles(folder).size(), kFiles) << "in round " << round;
+    }
+    EXPECT_THAT(ListFolders(profiles), testing::AnyOf(ElementsAre("Ann"), testing::IsEmpty()));
+  }
+}
+
 TEST_F(Files, PreferencesReachTheDiskAtPauseAndAtQuit) {
   const Path file = Path::Data() / "preferences";
   Preferences::SetInt("level", -3);
@@ -111,12 +133,14 @@ TEST_F(Files, PreferencesReachTheDiskAtPauseAndAtQuit) {
 }
 
 TEST_F(Files, EveryDamagedFileIsKept) {
-  for (const char* damage : {"level=3\nlev", "\x01\x02\n"}) {
+  // Cut short, junk, and lines that the game could not have written, with a key or a text left unencoded.
+  for (const char* damage : {"level=3\nlev", "\x01\x02\n", "level=3\nl\xE5vel=3\n", "level=3\nname=\"A b\n"}) {
     WriteFile(Path::Data() / "preferences", damage);
     stage.Restart();
     EXPECT_FALSE(Preferences::Has("level"));
   }
-  EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("preferences.damaged", "preferences.damaged2"));
+  EXPECT_THAT(ListFiles(Path::Data()), ElementsAre("preferences.damaged", "preferences.damaged2",
+                                                   "preferences.damaged3", "preferences.damaged4"));
 }
 
 TEST(Settings, ThePlayersLieOverTheContentsUnlessTheyAreFaulty) {

@@ -44,6 +44,17 @@ TEST(PicnicPlates, OnlyRightPairsGoAndTheLastWins) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(PicnicPlates, ABlockChosenWhileARightPairIsJudgedStaysChosen) {
+  Player player = Player::In("picnic_plates");
+  Begin(player);
+  for (const char* block : {"Bee", "Honey", "Cow"}) {
+    player.WaitFor(block, 2);
+    player.Tap(block);
+  }
+  player.Wait(1.3f);
+  EXPECT_EQ(Selected(), 1);
+}
+
 TEST(PicnicPlates, APlateTakesASelectionBackOrElseRattles) {
   Player player = Player::In("picnic_plates");
   Begin(player);

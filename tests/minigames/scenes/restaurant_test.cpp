@@ -119,7 +119,9 @@ TEST_F(PizzaOrder, AnIngredientReturnsFromItsOwnSpotAndNoResetIsTakenMeanwhile) 
   Put(0, 0);
   Put(2, 0);
   player.Tap(Ingredient(0));
-  EXPECT_LT(glm::distance(Ingredient(0)->Position(), PlaceOf("Slice0/Spot0")), 0.6f);
+  const Vec3 flying = Ingredient(0)->Position();
+  EXPECT_LT(glm::distance(flying, PlaceOf("Slice0/Spot0")), glm::distance(flying, PlaceOf("Dish0")) / 2)
+      << "it has only just left its spot";
   pizza.ResetPizza();
   player.Wait(0.6f);
   EXPECT_TRUE(IsAt(Ingredient(2), "Slice0/Spot1"));

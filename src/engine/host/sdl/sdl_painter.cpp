@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
 
@@ -9,8 +11,12 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kFramesBetweenSweeps = 120;
-/// Pictures are slow to decode again, so unused ones stay until they fill this much.
-constexpr size_t kKeptBytes = size_t{384} << 20;
+/// Pictures are slow to decode again, so unused ones stay until they fill this much. Without a graphics card of its
+/// own, the machine keeps them in the game's memory.
+constexpr size_t kKeptBytes = size_t{32} << 20;
+/// The longest that a frame waits for new pictures to be decoded. Those that take longer are left out of it, and
+/// shown in a later frame, so that a new scene does not stall the game.
+constexpr auto kLongestWait = std::chrono::milliseconds(15);
 
 }  // namespace
 
@@ -51,14 +57,16 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
   for (const Drawing::Batch& batch : drawing.batches) {
     if (batch.texture && !OtherLevelOf(*batch.texture)) batch.texture->Prepare(batch.Level());
   }
+  waitEnds = std::chrono::steady_clock::now() + kLongestWait;
   SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
   SDL_RenderClear(renderer.get());
   for (const Drawing::Batch& batch : drawing.batches) {
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
-      Copy& copy = CopyOf(*batch.texture, batch.Level(), allowStandIns);
-      copy.lastUsed = frame;
-      texture = copy.texture.get();
+      Copy* copy = CopyOf(*batch.texture, batch.Level(), allowStandIns);
+      if (!copy) continue;
+      copy->lastUsed = frame;
+      texture = copy->texture.get();
       if (!texture) continue;
     }
     if (batch.quadCount > 0) PaintBatch(drawing, batch, texture);
@@ -89,17 +97,27 @@ void SdlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch,
                         batch.quadCount * 4, quadIndices.data(), indexCount, sizeof(int));
 }
 
-SdlPainter::Copy& SdlPainter::CopyOf(const Texture& texture, int level, bool allowStandIn) {
+SdlPainter::Copy* SdlPainter::CopyOf(const Texture& texture, int level, bool allowStandIn) {
   const CopyKey key{texture.Id(), level};
   const auto found = copies.find(key);
-  if (found != copies.end() && found->second.version == texture.Version()) return found->second;
+  if (found != copies.end() && found->second.version == texture.Version()) return &found->second;
 
   // While the camera zooms, a level that is at hand is better than a stall.
   Copy* standIn = allowStandIn ? OtherLevelOf(texture) : nullptr;
-  if (standIn && !texture.Prepare(level)) return *standIn;
+  if (standIn && !texture.Prepare(level)) return standIn;
+  if (allowStandIn && !AwaitDecoding(texture, level)) return nullptr;
   Copy& copy = copies[key];
   Upload(texture, level, copy);
-  return copy;
+  return &copy;
+}
+
+bool SdlPainter::AwaitDecoding(const Texture& texture, int level) const {
+  constexpr auto kPoll = std::chrono::microseconds(500);
+  while (!texture.Prepare(level)) {
+    if (std::chrono::steady_clock::now() >= waitEnds) return false;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return true;
 }
 
 SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,7 +40,10 @@ class SdlPainter {
 
   void Paint(const Drawing& drawing, bool allowStandIns);
   void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, SDL_Texture* texture);
-  Copy& CopyOf(const Texture& texture, int level, bool allowStandIn);
+  /// None while a picture that may stand in for the present is still being decoded.
+  Copy* CopyOf(const Texture& texture, int level, bool allowStandIn);
+  /// Whether the level is ready before this frame's time for waiting runs out.
+  bool AwaitDecoding(const Texture& texture, int level) const;
   Copy* OtherLevelOf(const Texture& texture);
   void Upload(const Texture& texture, int level, Copy& copy);
   void DropUnusedCopies();
@@ -49,6 +53,7 @@ class SdlPainter {
   std::map<CopyKey, Copy> copies;
   std::vector<int> quadIndices;
   uint64_t frame = 0;
+  std::chrono::steady_clock::time_point waitEnds;
 };
 
 }  // namespace engine

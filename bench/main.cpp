@@ -1,0 +1,25 @@
+// The benchmark. Without options it runs the timed benchmarks; these options measure in fresh processes instead:
+//   --first-picture     from launching the program to its first picture, for each edition
+//   --memory [CHANGES]  peak memory beside a bare window, and over many scene changes (200)
+//   --idle [SECONDS]    how much an idle game works between its frames (5)
+//   --survey            every sample scene's frame times, the busiest first
+#include <benchmark/benchmark.h>
+
+#include "scenes.h"
+
+int main(int argc, char** argv) {
+  const std::span<char*> arguments(argv, static_cast<size_t>(argc));
+  try {
+    if (argc > 1 && std::string_view(argv[1]) == "--survey") return bench::Survey();
+    if (const std::optional<int> result = bench::RunProcessMode(arguments)) return *result;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "larkhollow-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  bench::RegisterSceneBenchmarks();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,220 @@
+// Every file that play leaves, spoilt in turn: the game must start on it, say so, keep what it found, and leave the
+// other files as they were.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "saves/saving_play.h"
+#include "support/log_watch.h"
+#include "support/temporary_folder.h"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+enum class Damage { empty, cut, garbled, unwritable };
+
+/// What the stand-in services keep, and the copy of the profile that is written afresh for each upload: none of them
+/// is progress.
+constexpr std::string_view kNotProgress[] = {"analytics.log", "social.log", "social_account", "notifications",
+                                             "player@example.com.xml"};
+
+/// The game itself writes an empty list of preferences once the last one is gone.
+constexpr std::string_view kMayBeEmpty = "preferences";
+
+/// The one file that a start does not set aside: the copy in the cloud belongs to the cloud, and stays as it is.
+constexpr std::string_view kCloudCopy = "cloud/saves/player@example.com.xml";
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Overwrite(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// The files below `folder`, by their paths within it.
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+/// Marks a file so that nobody, not even the system's administrator, may replace or remove it; unmarks it when it
+/// goes. Not every file system or user may do so.
+class Unwritable {
+ public:
+  explicit Unwritable(fs::path file) : file(std::move(file)) { marked = Mark(true); }
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+  ~Unwritable() {
+    if (marked) Mark(false);
+  }
+
+  bool marked = false;
+
+ private:
+  bool Mark(bool on) const {
+    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    int flags = 0;
+    bool done = ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+    close(handle);
+    return done;
+  }
+
+  fs::path file;
+};
+
+void Spoil(const fs::path& file, Damage damage) {
+  std::string bytes = Bytes(file);
+  switch (damage) {
+    case Damage::empty:
+      return Overwrite(file, "");
+    case Damage::cut:
+      return Overwrite(file, bytes.substr(0, bytes.size() / 2));
+    case Damage::garbled:
+      for (size_t at = bytes.size() / 3; at < 2 * bytes.size() / 3; ++at) {
+        bytes[at] = static_cast<char>(bytes[at] ^ 0xA5);
+      }
+      return Overwrite(file, bytes);
+    case Damage::unwritable:
+      return;
+  }
+}
+
+/// A file's identity on the disk, which a file written anew does not share: a number may be used again, but not at
+/// the same moment.
+std::tuple<ino_t, int64_t, int64_t> Identity(const fs::path& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0) return {};
+  return {status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damage>> {
+ protected:
+  const std::string edition = std::get<0>(GetParam());
+  const Damage damage = std::get<1>(GetParam());
+  static constexpr uint64_t kSeed = 5;
+
+  /// Plays until the edition's files are all there, then closes the game.
+  void PlayInto(const fs::path& folder) {
+    const auto play = SavingPlay::For(edition, folder, kSeed);
+    for (Progress progress = play->Start(); !play->HasReachedEveryFile(progress); progress = play->Start()) {
+      play->Choose(progress);
+      play->Act();
+    }
+    play->Quit();
+  }
+
+  /// Starts the game on `folder` and looks round, twice.
+  void StartTwice(const fs::path& folder) {
+    const auto play = SavingPlay::For(edition, folder, kSeed);
+    play->Start();
+    play->Start();
+    play->Quit();
+  }
+
+  /// The files that a start writes, whatever they held.
+  std::set<fs::path> WrittenByAStart() {
+    const TemporaryFolder folder;
+    fs::copy(played.path, folder.path, fs::copy_options::recursive);
+    std::map<fs::path, std::tuple<ino_t, int64_t, int64_t>> before;
+    for (const fs::path& file : saves) before[file] = Identity(folder.path / file);
+    StartTwice(folder.path);
+    std::set<fs::path> written;
+    for (const fs::path& file : saves) {
+      if (Identity(folder.path / file) != before[file]) written.insert(file);
+    }
+    return written;
+  }
+
+  TemporaryFolder played;
+  std::vector<fs::path> saves;
+};
+
+TEST_P(DamagedSaves, TheGameStartsSaysSoKeepsWhatItFoundAndHarmsNoOtherFile) {
+  PlayInto(played.path);
+  for (const fs::path& file : FilesIn(played.path)) {
+    if (std::ranges::find(kNotProgress, file.string()) == std::end(kNotProgress)) saves.push_back(file);
+  }
+  ASSERT_FALSE(saves.empty());
+  const std::set<fs::path> written = WrittenByAStart();
+
+  for (const fs::path& spoilt : saves) {
+    SCOPED_TRACE(spoilt.string());
+    const TemporaryFolder folder;
+    fs::copy(played.path, folder.path, fs::copy_options::recursive);
+    const fs::path path = folder.path / spoilt;
+    Spoil(path, damage);
+    const std::string found = Bytes(path);
+    std::optional<Unwritable> locked;
+    if (damage == Damage::unwritable && !locked.emplace(path).marked) {
+      GTEST_SKIP() << "files cannot be made unwritable here";
+    }
+
+    ClearLog();
+    StartTwice(folder.path);
+
+    const auto complaints = [&](std::string_view complaint) {
+      std::vector<std::string> lines;
+      for (const std::string& line : LoggedLines()) {
+        if (line.find(complaint) != line.npos) lines.push_back(line);
+      }
+      return lines;
+    };
+    if (damage == Damage::unwritable) {
+      EXPECT_TRUE(Bytes(path) == found) << "changed";
+      // It is only said when the game tries to write the file, which a start need not do.
+      if (written.contains(spoilt)) EXPECT_THAT(complaints("Could not write"), Contains(HasSubstr(path.string())));
+      EXPECT_THAT(complaints("cannot be used"), IsEmpty());
+    } else if (damage == Damage::empty && spoilt == kMayBeEmpty) {
+      EXPECT_THAT(complaints("cannot be used"), IsEmpty());
+    } else if (spoilt == kCloudCopy) {
+      EXPECT_TRUE(Bytes(path) == found) << "not kept as it was found";
+      EXPECT_THAT(complaints("The cloud copy cannot be read"), Not(IsEmpty()));
+      EXPECT_THAT(complaints("cannot be used"), IsEmpty());
+    } else {
+      EXPECT_TRUE(Bytes(path.string() + ".damaged") == found) << "not kept as it was found";
+      EXPECT_THAT(complaints("cannot be used"), ElementsAre(HasSubstr(path.string())));
+    }
+    // No other file was found wanting or could not be written, so those that the game wrote anew are whole, and the
+    // rest are as they were.
+    for (const std::string& line : complaints("Could not write")) EXPECT_THAT(line, HasSubstr(path.string()));
+    for (const fs::path& other : saves) {
+      if (other == spoilt) continue;
+      EXPECT_TRUE(fs::exists(folder.path / other)) << other;
+      if (!written.contains(other)) EXPECT_TRUE(Bytes(folder.path / other) == Bytes(played.path / other)) << other;
+    }
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<DamagedSaves::ParamType>& info) {
+  constexpr std::array kDamages{"Empty", "Cut", "Garbled", "Unwritable"};
+  return std::get<0>(info.param) + kDamages.at(static_cast<size_t>(std::get<1>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSaves,
+                         testing::Combine(testing::Values("mobile", "desktop"),
+                                          testing::Values(Damage::empty, Damage::cut, Damage::garbled,
+                                                          Damage::unwritable)),
+                         CaseName);
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,370 @@
+#include "saves/saving_play.h"
+
+#include <random>
+#include <sstream>
+
+#include "core/profile/game_resources.h"
+#include "desktop/progress/menu_options.h"
+#include "desktop/progress/trackers_desk.h"
+#include "engine/services/social.h"
+#include "interaction/room.h"
+#include "playthrough/tourist.h"
+#include "support/menus.h"
+
+namespace support {
+namespace {
+
+using game::GameResources;
+using game::MenuOptions;
+using game::PlayerProfile;
+
+/// The mobile edition: the profile, which the shop changes. The player logs in at the first start, so the profile is
+/// also kept in the cloud, and a start takes the later of the two copies.
+class MobilePlay : public SavingPlay {
+ public:
+  MobilePlay(const std::filesystem::path& data, uint64_t seed)
+      : player(Player::Launch({.seed = seed, .dataFolder = data})), random(seed) {}
+
+  Progress Start() override {
+    if (started) player.Restart();
+    started = true;
+    tourist.CarryOnUntil([&] {
+      AnswerChoiceOfCopies();
+      return player.CanTap("Buttons/Play");
+    });
+    if (!engine::Social::Get().IsLoggedIn()) TapSoon(player, "LogIn");
+    for (float waited = 0; waited < kCloudPatience; waited += kSettling) {
+      AnswerChoiceOfCopies();
+      player.Wait(kSettling);
+    }
+    tourist.Enter();
+    const GameResources& wallet = *GameResources::Instance();
+    return {{"profile:coins", std::to_string(wallet.Coins())}, {"profile:hints", std::to_string(wallet.Hint())}};
+  }
+
+  Progress Choose(const Progress& now) override {
+    Progress next = now;
+    const int coins = std::stoi(now.at("profile:coins"));
+    chosen = static_cast<Deed>(std::uniform_int_distribution(0, 2)(random));
+    if (chosen == Deed::buyHints && coins < kHintsPrice) chosen = Deed::buyCoins;
+    if (chosen == Deed::buyCoins) next["profile:coins"] = std::to_string(coins + kCoinsInPurse);
+    if (chosen == Deed::buyHints) {
+      next["profile:coins"] = std::to_string(coins - kHintsPrice);
+      next["profile:hints"] = std::to_string(std::stoi(now.at("profile:hints")) + kHintsBought);
+    }
+    return next;
+  }
+
+  void Act() override {
+    switch (chosen) {
+      case Deed::buyCoins:
+        return Shop("Coins", "coins_small");
+      case Deed::buyHints:
+        return Shop("Hints", "hints_few");
+      case Deed::pause:
+        player.Minimise(true);
+        player.Wait(0.2f);
+        player.Minimise(false);
+        return player.Wait(0.2f);
+    }
+  }
+
+  /// The first start logs in, and so saves the profile here and in the cloud.
+  bool HasReachedEveryFile(const Progress& /*now*/) const override { return true; }
+
+  void Quit() override { player.Quit(); }
+
+ private:
+  /// A start that was cut short before the player chose between the two copies asks again; either is as good.
+  void AnswerChoiceOfCopies() {
+    if (player.CanTap("TakeLocal")) player.Tap("TakeLocal");
+  }
+
+  void Shop(const std::string& shelf, const std::string& offer) {
+    TapSoon(player, "Map/Counters/Coins");
+    TapSoon(player, "Show" + shelf);
+    TapSoon(player, offer + "/Buy");
+    player.Wait(0.5f);
+    player.PressKey(engine::Key::escape);
+    player.Wait(0.5f);
+  }
+
+  enum class Deed { buyCoins, buyHints, pause };
+  static constexpr int kCoinsInPurse = 300, kHintsPrice = 90, kHintsBought = 3;
+  /// Longer than a start waits for the cloud copy.
+  static constexpr float kCloudPatience = 2.5f;
+  static constexpr float kSettling = 0.25f;
+
+  Player player;
+  Tourist tourist{player};
+  std::mt19937_64 random;
+  Deed chosen = Deed::pause;
+  bool started = false;
+};
+
+/// The desktop edition: its options, a profile, and the files of the scenes along the lane by the porch.
+class DesktopPlay : public SavingPlay {
+ public:
+  DesktopPlay(const std::filesystem::path& data, uint64_t seed)
+      : player(Player::In(kTitle, {.edition = "desktop", .seed = seed, .dataFolder = data})), random(seed) {}
+
+  Progress Start() override {
+    if (started) player.Restart(kTitle);
+    started = true;
+    player.Wait(kSettling);
+    const MenuOptions& options = *MenuOptions::Instance();
+    const std::string& profile = *MenuOptions::lastPlayedProfile;
+    Progress seen{{"menu.svq:fullscreen", options.isFullscreen ? "on" : "off"},
+                  {"menu.svq:profile", profile.empty() ? "-" : profile}};
+    if (!PlayerProfile::Instance()->HasSaveFile()) return seen;
+    Enter(kPorch);
+    seen["Inventory:items"] = InventoryLine();
+    seen["lane_porch.it:key"] = Exists("MailboxKey") ? "here" : "taken";
+    seen["lane_porch.ob:lantern"] = IsShown("Glow") ? "lit" : "off";
+    seen["lane_porch.tr:gate"] = IsShown("ToMeadow") ? "open" : "shut";
+    OpenMailbox();
+    seen["lane_porch_ZZ_mailbox.ob:lid"] = Exists("Lid") ? "locked" : "gone";
+    seen["lane_porch_ZZ_mailbox.it:letter"] = !Exists("Letter") ? "taken" : IsShown("Letter") ? "shown" : "hidden";
+    CloseMailbox();
+    if (IsShown("ToMeadow")) {
+      WalkTo("ToMeadow", kMeadow);
+      seen["lane_meadow.it:wand"] = Exists("Wand") ? "here" : "taken";
+    }
+    return seen;
+  }
+
+  Progress Choose(const Progress& now) override {
+    if (!now.contains("lane_porch.it:key")) {
+      chosen = Deed::createProfile;
+      return AtTheStartOfTheLane(now);
+    }
+    Progress next = now;
+    if (ChooseOnTheLane(now, next) && !std::bernoulli_distribution(kOptionsShare)(random)) return next;
+    // At the end of the lane, the player may delete the profile and begin again under the same name.
+    if (Holds(now, "lane_meadow.it:wand", "taken") && std::bernoulli_distribution(kStartingOverShare)(random)) {
+      chosen = Deed::startOver;
+      return AtTheStartOfTheLane(now);
+    }
+    next = now;
+    chosen = Deed::switchScreen;
+    next["menu.svq:fullscreen"] = now.at("menu.svq:fullscreen") == "on" ? "off" : "on";
+    return next;
+  }
+
+  void Act() override {
+    switch (chosen) {
+      case Deed::createProfile:
+        return CreateProfile();
+      case Deed::startOver:
+        return StartOver();
+      case Deed::switchScreen:
+        return SwitchScreen();
+      case Deed::takeKey:
+        BackToThePorch();
+        return Take(player, "MailboxKey");
+      case Deed::lightLantern:
+        BackToThePorch();
+        player.WaitFor("Lantern");
+        player.Tap("Lantern");
+        return player.Wait(kSettling);
+      case Deed::openLid:
+        BackToThePorch();
+        OpenMailbox();
+        Use(player, "mailbox_key", "Lid");
+        return player.Wait(1);
+      case Deed::takeLetter:
+        BackToThePorch();
+        OpenMailbox();
+        Take(player, "Letter");
+        return CloseMailbox();
+      case Deed::takeWand:
+        return Take(player, "Wand");
+    }
+  }
+
+  bool HasReachedEveryFile(const Progress& now) const override { return Holds(now, "lane_meadow.it:wand", "taken"); }
+
+  void Quit() override { player.Quit(); }
+
+ private:
+  enum class Deed { createProfile, startOver, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
+  static constexpr const char* kTitle = "00_00_Main_Menu";
+  static constexpr const char* kPorch = "lane_porch";
+  static constexpr const char* kMailbox = "lane_porch_ZZ_mailbox";
+  static constexpr const char* kMeadow = "lane_meadow";
+  static constexpr const char* kName = "Kim";
+  static constexpr float kSettling = 0.3f, kOptionsShare = 0.4f, kStartingOverShare = 0.5f;
+
+  static bool Holds(const Progress& progress, const char* name, const char* value) {
+    const auto found = progress.find(name);
+    return found != progress.end() && found->second == value;
+  }
+
+  /// A new profile of that name, before its first step along the lane.
+  static Progress AtTheStartOfTheLane(const Progress& now) {
+    Progress next{{"menu.svq:fullscreen", now.at("menu.svq:fullscreen")}, {"menu.svq:profile", kName}};
+    next.insert({{"Inventory:items", "-"},
+                 {"lane_porch.it:key", "here"},
+                 {"lane_porch.ob:lantern", "off"},
+                 {"lane_porch.tr:gate", "shut"},
+                 {"lane_porch_ZZ_mailbox.ob:lid", "locked"},
+                 {"lane_porch_ZZ_mailbox.it:letter", "hidden"}});
+    return next;
+  }
+
+  /// The next step along the lane, if there is one; it is taken in the place where the tour of Start ended.
+  bool ChooseOnTheLane(const Progress& now, Progress& next) {
+    const auto is = [&](const char* name, const char* value) { return Holds(now, name, value); };
+    if (is("lane_porch.it:key", "here")) {
+      chosen = Deed::takeKey;
+      next["lane_porch.it:key"] = "taken";
+      next["Inventory:items"] = "mailbox_key";
+    } else if (is("lane_porch.ob:lantern", "off")) {
+      chosen = Deed::lightLantern;
+      next["lane_porch.ob:lantern"] = "lit";
+    } else if (is("lane_porch_ZZ_mailbox.ob:lid", "locked") && is("Inventory:items", "mailbox_key")) {
+      chosen = Deed::openLid;
+      next["lane_porch_ZZ_mailbox.ob:lid"] = "gone";
+      next["lane_porch_ZZ_mailbox.it:letter"] = "shown";
+      next["Inventory:items"] = "-";
+    } else if (is("lane_porch_ZZ_mailbox.it:letter", "shown")) {
+      chosen = Deed::takeLetter;
+      next["lane_porch_ZZ_mailbox.it:letter"] = "taken";
+      next["Inventory:items"] = "sealed_letter";
+      next["lane_porch.tr:gate"] = "open";
+      next["lane_meadow.it:wand"] = "here";
+    } else if (is("lane_meadow.it:wand", "here")) {
+      chosen = Deed::takeWand;
+      next["lane_meadow.it:wand"] = "taken";
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Enter(const std::string& scene) {
+    player.Restart(scene);
+    player.WaitUntil([] { return !IsShown("Fade"); });
+    // A profile whose file was spoilt starts anew, and a new profile is first offered the tutorial.
+    if (IsShown("Offer/Sheet/DontPlay")) player.Tap("Offer/Sheet/DontPlay");
+  }
+
+  void WalkTo(const char* zone, const std::string& scene) {
+    player.WaitFor(zone);
+    player.Tap(zone);
+    player.WaitForScene(scene);
+    player.WaitUntil([] { return !IsShown("Fade"); });
+  }
+
+  /// The tour of Start ends in the meadow once the gate is open.
+  void BackToThePorch() {
+    if (engine::Scenes::ActiveName() == kMeadow) WalkTo("ToPorch", kPorch);
+  }
+
+  void OpenMailbox() {
+    player.WaitFor("Mailbox");
+    player.Tap("Mailbox");
+    player.WaitForScene(kMailbox);
+    player.Step();
+  }
+
+  void CloseMailbox() {
+    player.Tap("CloseUp/Back");
+    player.WaitUntil([] { return !engine::Scenes::Find(kMailbox); });
+    player.Step();
+  }
+
+  static std::string InventoryLine() {
+    const std::vector<std::string> items = Inventory();
+    return items.empty() ? "-" : fmt::format("{}", fmt::join(items, ","));
+  }
+
+  void CreateProfile() {
+    if (!IsShown("ProfileCreationPanel")) {
+      if (!IsShown("Profiles")) player.Tap("ProfileButton");
+      player.Tap("NewProfile");
+    }
+    player.Tap("NameField");
+    player.Type(kName);
+    player.Tap("Create");
+    player.Wait(kSettling);
+  }
+
+  void StartOver() {
+    player.Restart(kTitle);
+    player.Wait(kSettling);
+    player.Tap("ProfileButton");
+    player.Tap(fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName));
+    player.Tap("DeleteProfile");
+    player.Tap("DeleteProfile_Popup/Sheet/Delete");
+    player.Wait(kSettling);
+    CreateProfile();
+  }
+
+  void SwitchScreen() {
+    player.Restart(kTitle);
+    player.Wait(kSettling);
+    for (const char* button :
+         {"MoreButton", "OptionsButton", "Screen/Toggle", "Options/Sheet/Close", "MoreInfo/Sheet/Close"}) {
+      player.WaitFor(button);
+      player.Tap(button);
+    }
+    player.Wait(kSettling);
+  }
+
+  Player player;
+  std::mt19937_64 random;
+  Deed chosen = Deed::switchScreen;
+  bool started = false;
+};
+
+}  // namespace
+
+std::map<std::string, Progress> ByFile(const Progress& progress) {
+  std::map<std::string, Progress> files;
+  for (const auto& [name, value] : progress) files[name.substr(0, name.find(':'))].emplace(name, value);
+  return files;
+}
+
+std::vector<std::string> NeitherOldNorNew(const Progress& found, const Progress& old, const Progress& aimedAt) {
+  const auto foundFiles = ByFile(found), oldFiles = ByFile(old), newFiles = ByFile(aimedAt);
+  std::set<std::string> names;
+  for (const auto* files : {&foundFiles, &oldFiles, &newFiles}) {
+    for (const auto& [file, part] : *files) names.insert(file);
+  }
+  const auto partOf = [](const std::map<std::string, Progress>& files, const std::string& file) {
+    const auto part = files.find(file);
+    return part == files.end() ? Progress() : part->second;
+  };
+  std::vector<std::string> wrong;
+  for (const std::string& file : names) {
+    const Progress part = partOf(foundFiles, file);
+    if (part != partOf(oldFiles, file) && part != partOf(newFiles, file)) wrong.push_back(file);
+  }
+  return wrong;
+}
+
+std::string ToLine(const Progress& progress) {
+  std::string line;
+  for (const auto& [name, value] : progress) line += fmt::format("{}{}={}", line.empty() ? "" : " ", name, value);
+  return line;
+}
+
+Progress FromLine(const std::string& line) {
+  Progress progress;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    const size_t equals = word.find('=');
+    progress.emplace(word.substr(0, equals), equals == word.npos ? "" : word.substr(equals + 1));
+  }
+  return progress;
+}
+
+std::unique_ptr<SavingPlay> SavingPlay::For(const std::string& edition, const std::filesystem::path& data,
+                                            uint64_t seed) {
+  if (edition == "mobile") return std::make_unique<MobilePlay>(data, seed);
+  if (edition == "desktop") return std::make_unique<DesktopPlay>(data, seed);
+  throw std::invalid_argument(fmt::format("no edition \"{}\"", edition));
+}
+
+}  // namespace support
