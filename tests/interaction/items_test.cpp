@@ -240,6 +240,16 @@ TEST(Using, AnItemThatIsKeptWorksOnlyOnce) {
   EXPECT_THAT(Inventory(), ElementsAre("tool"));
 }
 
+TEST(Using, WhereNothingWatchesWhatIsInSightAnItemGoesBackToItsSlot) {
+  Player player = WithTool("usingType: usable");
+  Take(player, "Tool");
+  // As in a view laid over nothing, played by itself, with the bar of the lasting interface.
+  DestroyNow(ItemVisibility::Instance());
+  Use(player, "tool", "Target");
+  EXPECT_THAT(Inventory(), ElementsAre("tool"));
+  EXPECT_FALSE(HandControl::IsHolding());
+}
+
 TEST(Using, AReusableItemCanBeTakenUpAgainUntilItsFinalTarget) {
   for (const std::string whenFound : {"pick", "playAnimation"}) {
     Player player = WithTool(

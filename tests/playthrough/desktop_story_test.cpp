@@ -70,6 +70,7 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Picture("described");
   visitor.Enter("Chest", "01_window_ZZ_chest");
   visitor.Picture("chest");
+  EXPECT_FALSE(IsShown("LookUp")) << "the room's arrows wait under the close-up";
   visitor.Take("Key");
   visitor.Take("Wand");
   EXPECT_EQ(Keepsakes("Wands"), 1);
@@ -125,9 +126,9 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.Use("cottage_lantern", "LoftHatch");
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
-  visitor.SearchLoft(2);
-  // The feathers count as one, on the entry of the first that was found.
-  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 1/3", "Feather", "Feather"));
+  visitor.SearchLoft(3);
+  // The feathers count as one, on the entry of the first that was found; a later one leaves the list.
+  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "", "Feather"));
   visitor.Enter("PairsButton", "memory_MG");
   visitor.PlayPairs();
   player.WaitForScene("03_mill");
@@ -204,6 +205,32 @@ TEST(DesktopStory, AnExpertWhoClicksAboutWildlyIsHeldUpForAWhile) {
   player.Wait(3);
   EXPECT_FALSE(veiled());
   EXPECT_TRUE(player.CanTap("Miller"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using namespace support;
+
+/// Straight to a scene, the game plays on a guest's profile, made as the title would make one, and keeps to it.
+TEST(DesktopStory, GoingStraightToAScenePlaysOnAGuestsProfileAndKeepsIt) {
+  Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  player.WaitForScene("02_lane");
+  EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Guest");
+  EXPECT_EQ(PlayerProfile::Instance()->tutorial, TutorialState::DONTPLAY) << "the tutorial is not offered";
+  EXPECT_FALSE(IsShown("Offer"));
+  visitor.Take("GrassWand");
+
+  player.Restart("03_mill");
+  player.WaitForScene("03_mill");
+  player.Wait(0.6f);
+  EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Guest");
+  EXPECT_EQ(Keepsakes("Wands"), 1);
+  EXPECT_TRUE(SaveSystem::DoesFileExists(SaveSystem::ProfileFile("02_lane.it")));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Target {
   std::optional<Vec2> Reach() const;
   /// Its middle on the screen, covered or not.
   Vec2 Middle() const;
-  /// Whether its middle lies within the screen, covered or not.
+  /// Whether it has a size and its middle lies within the screen, covered or not.
   bool IsInSight() const;
   /// Why it cannot be reached.
   std::string Obstacle() const;
