@@ -35,6 +35,14 @@ void Report(benchmark::State& state, const std::vector<double>& frames) {
   state.counters["max_ms"] = Percentile(frames, 1);
 }
 
+/// Milliseconds of processor time that this thread has used. Unlike the clock on the wall, it leaves out the time
+/// that other programs on a busy machine take from the game.
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
 void SceneFrames(benchmark::State& state, const std::string& scene) {
   Session session(scene, Session::Where::headless);
   session.WaitUntilPlayable();
@@ -50,18 +58,23 @@ void SceneChanges(benchmark::State& state, const std::string& edition) try {
   Session session(round.back(), Session::Where::window);
   session.WaitUntilPlayable();
   std::vector<double> frames;
+  double busiest = 0;
   size_t next = 0;
   for ([[maybe_unused]] auto change : state) {
     session.ChangeTo(round[next++ % round.size()]);
     int shownFor = 0;
     while (shownFor < kSettlingFrames) {
       const Clock::time_point start = Clock::now();
+      const double used = ThreadMilliseconds();
       session.Step();
       frames.push_back(MillisecondsSince(start));
+      busiest = std::max(busiest, ThreadMilliseconds() - used);
       if (session.HasArrived()) ++shownFor;
     }
   }
   Report(state, frames);
+  // The game's own thread, without the rasteriser's threads or the time that other programs took.
+  state.counters["cpu_max_ms"] = busiest;
 } catch (const std::runtime_error& error) {
   state.SkipWithError(error.what());
 }

@@ -17,6 +17,9 @@ constexpr size_t kKeptBytes = size_t{32} << 20;
 /// The longest that a frame waits for new pictures to be decoded. Those that take longer are left out of it, and
 /// shown in a later frame, so that a new scene does not stall the game.
 constexpr auto kLongestWait = std::chrono::milliseconds(15);
+/// The most that one frame sends of a large picture. Making room for it on the card costs about as much again, so
+/// the map's ground takes a few frames under the fade rather than one long one.
+constexpr size_t kPieceBytes = size_t{8} << 20;
 
 }  // namespace
 
@@ -55,9 +58,10 @@ Bitmap SdlPainter::Capture(const Drawing& drawing) {
 void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
   // New pictures are decoded side by side while the first of them is waited for.
   for (const Drawing::Batch& batch : drawing.batches) {
-    if (batch.texture && !OtherLevelOf(*batch.texture)) batch.texture->Prepare(batch.Level());
+    if (batch.texture && !HasCopyOf(*batch.texture)) batch.texture->Prepare(batch.Level());
   }
   waitEnds = std::chrono::steady_clock::now() + kLongestWait;
+  sentThisFrame = 0;
   SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
   SDL_RenderClear(renderer.get());
   for (const Drawing::Batch& batch : drawing.batches) {
@@ -100,15 +104,22 @@ void SdlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch,
 SdlPainter::Copy* SdlPainter::CopyOf(const Texture& texture, int level, bool allowStandIn) {
   const CopyKey key{texture.Id(), level};
   const auto found = copies.find(key);
-  if (found != copies.end() && found->second.version == texture.Version()) return &found->second;
+  if (found != copies.end() && found->second.IsWhole() && found->second.version == texture.Version()) {
+    return &found->second;
+  }
 
   // While the camera zooms, a level that is at hand is better than a stall.
   Copy* standIn = allowStandIn ? OtherLevelOf(texture) : nullptr;
-  if (standIn && !texture.Prepare(level)) return standIn;
-  if (allowStandIn && !AwaitDecoding(texture, level)) return nullptr;
+  if (found == copies.end() || found->second.IsWhole()) {
+    if (standIn && !texture.Prepare(level)) return standIn;
+    if (allowStandIn && !AwaitDecoding(texture, level)) return nullptr;
+    // One large picture at a time starts for the card; the next waits a frame.
+    const double bytes = std::ldexp(sizeof(Pixel) * texture.Width() * texture.Height(), 2 * level);
+    if (allowStandIn && !texture.IsEditable() && bytes > kPieceBytes && sentThisFrame >= kPieceBytes) return standIn;
+  }
   Copy& copy = copies[key];
-  Upload(texture, level, copy);
-  return &copy;
+  copy.lastUsed = frame;
+  return Upload(texture, level, copy, allowStandIn) ? &copy : standIn;
 }
 
 bool SdlPainter::AwaitDecoding(const Texture& texture, int level) const {
@@ -120,29 +131,51 @@ bool SdlPainter::AwaitDecoding(const Texture& texture, int level) const {
   return true;
 }
 
-SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture) {
-  auto sharpest = copies.lower_bound({texture.Id() + 1, std::numeric_limits<int>::min()});
-  if (sharpest == copies.begin() || (--sharpest)->first.first != texture.Id()) return nullptr;
-  return &sharpest->second;
+bool SdlPainter::HasCopyOf(const Texture& texture) const {
+  const auto first = copies.lower_bound({texture.Id(), std::numeric_limits<int>::min()});
+  return first != copies.end() && first->first.first == texture.Id();
 }
 
-void SdlPainter::Upload(const Texture& texture, int level, Copy& copy) {
-  const std::shared_ptr<const Bitmap> bitmap = texture.Pixels(level);
-  texture.Forget(level);
-  copy.editable = texture.IsEditable();
-  copy.version = texture.Version();
-  const Resolution size{bitmap->width, bitmap->height};
-  if (size != copy.size && !bitmap->pixels.empty()) {
-    copy.size = size;
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-    if (!made) LogError("Cannot show the picture \"{}\": {}", texture.Name(), SDL_GetError());
-    copy.texture.reset(made, SDL_DestroyTexture);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture) {
+  const auto first = copies.lower_bound({texture.Id(), std::numeric_limits<int>::min()});
+  for (auto sharpest = copies.lower_bound({texture.Id() + 1, std::numeric_limits<int>::min()}); sharpest != first;) {
+    if ((--sharpest)->second.IsWhole()) return &sharpest->second;
   }
-  if (copy.texture && size == copy.size) {
-    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap->pixels.data(), size.width * static_cast<int>(sizeof(Pixel)));
+  return nullptr;
+}
+
+bool SdlPainter::Upload(const Texture& texture, int level, Copy& copy, bool inPieces) {
+  if (copy.IsWhole()) {
+    copy.pending = texture.Pixels(level);
+    copy.rowsSent = 0;
+    texture.Forget(level);
+    copy.editable = texture.IsEditable();
+    copy.version = texture.Version();
+    const Bitmap& bitmap = *copy.pending;
+    const Resolution size{bitmap.width, bitmap.height};
+    if (size != copy.size && !bitmap.pixels.empty()) {
+      copy.size = size;
+      SDL_Texture* made =
+          SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+      if (!made) LogError("Cannot show the picture \"{}\": {}", texture.Name(), SDL_GetError());
+      copy.texture.reset(made, SDL_DestroyTexture);
+      SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+      sentThisFrame += copy.Bytes();
+      if (inPieces && !copy.editable && copy.Bytes() > kPieceBytes) return false;
+    }
   }
+  const Bitmap& bitmap = *copy.pending;
+  if (copy.texture && Resolution{bitmap.width, bitmap.height} == copy.size) {
+    const int rowBytes = bitmap.width * static_cast<int>(sizeof(Pixel));
+    const int rows = inPieces && !copy.editable ? std::max<int>(1, kPieceBytes / rowBytes) : bitmap.height;
+    const SDL_Rect piece{0, copy.rowsSent, bitmap.width, std::min(rows, bitmap.height - copy.rowsSent)};
+    SDL_UpdateTexture(copy.texture.get(), &piece, &bitmap.At(0, piece.y), rowBytes);
+    copy.rowsSent += piece.h;
+    sentThisFrame += static_cast<size_t>(piece.h) * rowBytes;
+    if (copy.rowsSent < bitmap.height) return false;
+  }
+  copy.pending = nullptr;
+  return true;
 }
 
 void SdlPainter::DropUnusedCopies() {

@@ -32,8 +32,12 @@ class SdlPainter {
     bool editable = false;
     uint64_t version = 0;
     uint64_t lastUsed = 0;
+    /// The pixels of a large picture while it goes to the card a piece at a time, and how many rows have gone.
+    std::shared_ptr<const Bitmap> pending;
+    int rowsSent = 0;
 
     size_t Bytes() const { return sizeof(Pixel) * size.width * size.height; }
+    bool IsWhole() const { return pending == nullptr; }
   };
 
   using CopyKey = std::pair<uint64_t, int>;  ///< The texture's id and the level.
@@ -44,8 +48,12 @@ class SdlPainter {
   Copy* CopyOf(const Texture& texture, int level, bool allowStandIn);
   /// Whether the level is ready before this frame's time for waiting runs out.
   bool AwaitDecoding(const Texture& texture, int level) const;
+  /// The sharpest whole copy of any level.
   Copy* OtherLevelOf(const Texture& texture);
-  void Upload(const Texture& texture, int level, Copy& copy);
+  /// Whether any level is on the card or on its way there.
+  bool HasCopyOf(const Texture& texture) const;
+  /// Whether the copy is whole. In pieces, a large picture takes a few frames.
+  bool Upload(const Texture& texture, int level, Copy& copy, bool inPieces);
   void DropUnusedCopies();
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
@@ -54,6 +62,7 @@ class SdlPainter {
   std::vector<int> quadIndices;
   uint64_t frame = 0;
   std::chrono::steady_clock::time_point waitEnds;
+  size_t sentThisFrame = 0;
 };
 
 }  // namespace engine
