@@ -49,9 +49,10 @@ void ShowObject(const Ref<Object>& object, bool on);
 /// An object that has been seen switched off in the scene as it was made.
 bool IsDrawnHidden(const Object& object);
 
-/// The records of a tracker's children, and the file that keeps them.
-template <class Data>
-class SceneProgress : public Component {
+/// The records of a tracker's children, and the file that keeps them. `Tracker` is the role through which the shared
+/// game reports changes; the newest tracker of a kind holds it.
+template <class Data, class Tracker>
+class SceneProgress : public Component, public Tracker {
  public:
   using Stored = StoredAs<Data>;
 
@@ -59,7 +60,20 @@ class SceneProgress : public Component {
   std::vector<Ref<Object>> inScene;
   std::vector<Data> info;
 
+  /// Waits until every component of the scene exists, then restores the scene or writes it down. Runs when the tracker
+  /// starts.
+  virtual Routine LoadScene() = 0;
+
  protected:
+  /// Takes the role back when the tracker of a scene loaded on top has gone with it.
+  void TakeRoleIfFree() {
+    if (!Tracker::Current()) this->TakeRole();
+  }
+
+  // The registry may hold orders for this scene whenever another scene goes.
+  void OnEnable() override { GameManager::SceneUnloaded->Connect(this, &Tracker::CheckGameManagerData); }
+  void OnDisable() override { GameManager::SceneUnloaded->Disconnect(this); }
+
   const std::string& SceneName() const { return Owner().GetScene()->Name(); }
   bool HasFile() const {
     return SaveSystem::DoesFileExists(SaveSystem::ProfileFile(fmt::format("{}{}", SceneName(), Stored::kExtension)));
@@ -133,6 +147,10 @@ class SceneProgress : public Component {
 
   /// Child i, or none when it is gone.
   Ref<Object> ChildAt(size_t i) const { return i < inScene.size() ? inScene[i] : nullptr; }
+
+ private:
+  void OnCreate() override { this->TakeRole(); }
+  void OnStart() override { StartRoutine(LoadScene()); }
 };
 
 }  // namespace game
