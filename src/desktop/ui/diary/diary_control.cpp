@@ -37,10 +37,6 @@ bool IsPlaying(const Ref<Object>& popup) {
   return clip && clip->IsPlaying();
 }
 
-void OnClick(const Ref<Button>& button, const Component& owner, std::function<void()> action) {
-  if (button) button->onClick.AddListener(&owner, std::move(action));
-}
-
 Path DiaryFile() {
   const std::string& profile = *MenuOptions::lastPlayedProfile;
   return SaveSystem::ProfileFile(profile + ".di");
@@ -64,11 +60,11 @@ void DiaryControl::OnDisable() {
 
 void DiaryControl::OnStart() {
   currentPageNumber = 0;
-  OnClick(closeDiaryButton, *this, [this] { CloseDiary(); });
-  OnClick(pageRightButton, *this, [this] { SwapDiaryPage(1); });
-  OnClick(pageLeftButton, *this, [this] { SwapDiaryPage(-1); });
+  OnClick(closeDiaryButton, this, [this] { CloseDiary(); });
+  OnClick(pageRightButton, this, [this] { SwapDiaryPage(1); });
+  OnClick(pageLeftButton, this, [this] { SwapDiaryPage(-1); });
   if (const auto hud = UIManager::Instance())
-    OnClick(ComponentOf<Button>(hud->DiaryButton), *this, [this] { OpenDiary(); });
+    OnClick(ComponentOf<Button>(hud->DiaryButton), this, [this] { OpenDiary(); });
   CloseDiary();
   StartRoutine(LoadAtEndOfFrame());
 }

@@ -62,10 +62,6 @@ namespace {
 
 constexpr float kSetUpDelay = 0.1f;
 
-void OnClick(const Ref<Button>& button, const MainMenu_UI* menu, std::function<void()> action) {
-  if (button) button->onClick.AddListener(menu, std::move(action));
-}
-
 template <class Control>
 void OnChange(const Ref<Control>& control, const MainMenu_UI* menu, void (SavingFunctions::*handler)()) {
   if (!control) return;
