@@ -55,8 +55,8 @@ void PlayerProfile::LoadProfiles() {
 }
 
 bool PlayerProfile::HasSaveFile() const {
-  const std::string& name = *MenuOptions::lastPlayedProfile;
-  return !name.empty() && SaveSystem::DoesFileExists(SaveSystem::ProfileFile(name + ".svq"));
+  return !MenuOptions::lastPlayedProfile->empty() &&
+         SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kProfileExtension));
 }
 
 void PlayerProfile::SaveAsLastPlayed() { SaveProfile(*MenuOptions::lastPlayedProfile); }

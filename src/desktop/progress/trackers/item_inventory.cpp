@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-Path InventoryFile() { return SaveSystem::ProfileFile(std::string(ItemInventory::kFileName)); }
-
 std::shared_ptr<Item> ItemInSlot(const Ref<Object>& slot) {
   const auto behaviour = ComponentOf<ItemSlotBehaviour>(slot);
   return behaviour ? behaviour->item : nullptr;
@@ -74,7 +72,7 @@ void ItemInventory::OnDisable() {
 }
 
 void ItemInventory::Load() {
-  SaveSystem::DoesFileExists(InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
+  SaveSystem::DoesFileExists(SaveSystem::InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
   filled = true;
 }
 

@@ -1,7 +1,6 @@
 #include "desktop/progress/trackers/item_inventory_ho.h"
 
 #include "desktop/progress/save_system.h"
-#include "desktop/progress/trackers/item_inventory.h"
 #include "desktop/progress/trackers/saved_items.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -12,8 +11,6 @@
 
 namespace game {
 namespace {
-
-std::string FileNameFor(const std::string& scene) { return fmt::format("{}{}", ItemInventory::kFileName, scene); }
 
 /// An entry as the bar shows it. Silhouettes lose their picture once found, and written names their text.
 records::ItemInventoryHOInfo RecordOf(const Item& item, const TqSlot* look) {
@@ -54,8 +51,7 @@ Routine ItemInventoryHO::LoadScene() {
   co_await EndOfFrame();
   co_await EndOfFrame();
   itemsInInventory.clear();
-  SaveSystem::DoesFileExists(SaveSystem::ProfileFile(FileNameFor(loadedFor))) ? LoadSceneProgress()
-                                                                              : LoadDefaultSceneProgress();
+  SaveSystem::DoesFileExists(SaveSystem::InventoryFile(loadedFor)) ? LoadSceneProgress() : LoadDefaultSceneProgress();
 }
 
 void ItemInventoryHO::LoadSceneProgress() {

@@ -13,7 +13,7 @@ struct StoredAs;
 
 template <>
 struct StoredAs<records::ItemProgressData> {
-  static constexpr std::string_view kExtension = ".it";
+  static constexpr std::string_view kExtension = SaveSystem::kItemsExtension;
   static auto& List() { return *SaveSystem::savedGamesItems; }
   static void Write(const std::string& scene) { SaveSystem::SaveSceneProgress(scene); }
   static void Read(const std::string& scene) { SaveSystem::LoadSceneProgress(scene); }
@@ -24,7 +24,7 @@ struct StoredAs<records::ItemProgressData> {
 
 template <>
 struct StoredAs<records::ObjectProgressData> {
-  static constexpr std::string_view kExtension = ".ob";
+  static constexpr std::string_view kExtension = SaveSystem::kObjectsExtension;
   static auto& List() { return *SaveSystem::savedObjects; }
   static void Write(const std::string& scene) { SaveSystem::SaveObjectProgress(scene); }
   static void Read(const std::string& scene) { SaveSystem::LoadObjectProgress(scene); }
@@ -35,7 +35,7 @@ struct StoredAs<records::ObjectProgressData> {
 
 template <>
 struct StoredAs<records::TriggerData> {
-  static constexpr std::string_view kExtension = ".tr";
+  static constexpr std::string_view kExtension = SaveSystem::kTriggersExtension;
   static auto& List() { return *SaveSystem::savedTriggers; }
   static void Write(const std::string& scene) { SaveSystem::SaveTriggerProgress(scene); }
   static void Read(const std::string& scene) { SaveSystem::LoadTriggerProgress(scene); }
@@ -75,9 +75,7 @@ class SceneProgress : public Component, public Tracker {
   void OnDisable() override { GameManager::SceneUnloaded->Disconnect(this); }
 
   const std::string& SceneName() const { return Owner().GetScene()->Name(); }
-  bool HasFile() const {
-    return SaveSystem::DoesFileExists(SaveSystem::ProfileFile(fmt::format("{}{}", SceneName(), Stored::kExtension)));
-  }
+  bool HasFile() const { return SaveSystem::DoesFileExists(SaveSystem::SceneFile(SceneName(), Stored::kExtension)); }
 
   /// One fresh record per child, named after it.
   void Gather() {

@@ -1,6 +1,5 @@
 #include "desktop/ui/diary/diary_control.h"
 
-#include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_progress.h"
 #include "desktop/ui/hud/ui_manager.h"
@@ -35,11 +34,6 @@ constexpr int kNameLabel = 1;
 bool IsPlaying(const Ref<Object>& popup) {
   const auto clip = ComponentOf<ClipPlayer>(popup);
   return clip && clip->IsPlaying();
-}
-
-Path DiaryFile() {
-  const std::string& profile = *MenuOptions::lastPlayedProfile;
-  return SaveSystem::ProfileFile(profile + ".di");
 }
 
 }  // namespace
@@ -162,10 +156,10 @@ void DiaryControl::SetLists() {
 }
 
 void DiaryControl::LoadDiary() {
-  if (SaveSystem::DoesFileExists(DiaryFile())) {
+  if (SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kDiaryExtension))) {
     SaveSystem::LoadDiaryData();
     diary = *SaveSystem::savedDiary;
-  } else if (SaveSystem::DoesFileExists(SaveSystem::ProfilesFolder() / "StartingDiaryData.di")) {
+  } else if (SaveSystem::DoesFileExists(SaveSystem::StartingDiaryFile())) {
     SaveSystem::LoadStartingDiaryData();
     diary = *SaveSystem::startingDiaryData;
   }
