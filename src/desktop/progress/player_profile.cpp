@@ -54,6 +54,20 @@ void PlayerProfile::LoadProfiles() {
   achievements = stored->achievements;
 }
 
+void PlayerProfile::StartAfresh(const std::string& name, const std::string& firstScene, TutorialState tutorialChoice,
+                                bool levelChosen) {
+  profileName = name;
+  lastScenePlayed = firstScene;
+  difficulty = "casual";
+  tutorial = tutorialChoice;
+  tutorialStep = 0;
+  globalMissclicks = 0;
+  collectibles.clear();
+  achievements.clear();
+  firstDifficultyDialog = levelChosen;
+  SaveProfile(name);
+}
+
 bool PlayerProfile::HasSaveFile() const {
   return !MenuOptions::lastPlayedProfile->empty() &&
          SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kProfileExtension));
