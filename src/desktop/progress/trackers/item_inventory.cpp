@@ -80,9 +80,7 @@ void ItemInventory::LoadSceneProgress() {
   // A file that cannot be read gives nothing, not the list read last, which may be another profile's.
   SaveSystem::savedInventoryItems->clear();
   SaveSystem::LoadInventoryProgress();
-  const std::vector<records::ItemInventoryData>& saved = *SaveSystem::savedInventoryItems;
-  // The last entry only marks the end of the list.
-  itemInfo = std::vector(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  itemInfo = WithoutEndMark(*SaveSystem::savedInventoryItems);
   UpdateLoadedItems();
 }
 

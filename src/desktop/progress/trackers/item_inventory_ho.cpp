@@ -58,9 +58,7 @@ void ItemInventoryHO::LoadSceneProgress() {
   // A file that cannot be read gives nothing, not the list of the scene read last.
   SaveSystem::savedInventoryHOItems->clear();
   SaveSystem::LoadSceneProgressHO(loadedFor);
-  const std::vector<records::ItemInventoryHOData>& saved = *SaveSystem::savedInventoryHOItems;
-  // The last entry only marks the end of the list.
-  itemInfo.assign(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  itemInfo = WithoutEndMark(*SaveSystem::savedInventoryHOItems);
   for (const records::ItemInventoryHOData& record : itemInfo) {
     if (!record.item) continue;
     if (const std::shared_ptr<Item> item = SavedItem(record.item->itemName))
