@@ -4,6 +4,7 @@
 #pragma once
 
 #include "desktop/progress/save_system.h"
+#include "interaction/showing.h"
 
 namespace game {
 
@@ -44,8 +45,6 @@ struct StoredAs<records::TriggerData> {
   static records::TriggerData Fresh(const std::string& name) { return {.trigger = {.triggerName = name}}; }
 };
 
-/// Switches what makes an object seen and tappable: its sprite renderer, and its box collider or else its polygon one.
-void ShowObject(const Ref<Object>& object, bool on);
 /// An object that has been seen switched off in the scene as it was made.
 bool IsDrawnHidden(const Object& object);
 
