@@ -102,6 +102,7 @@ Routine MainMenu_UI::LateStart() {
 
 void MainMenu_UI::AddingListenersToButtons() {
   AddPanelListeners();
+  AddSubPanelListeners();
   AddProfileListeners();
   AddOptionListeners();
   AddPageListeners();
@@ -120,9 +121,6 @@ void MainMenu_UI::AddPanelListeners() {
   };
   const auto closeOnly = [this](const Ref<Button>& button, Ref<Object> panel) {
     OnClick(button, this, [this, panel] { ClosePanelOnly(panel); });
-  };
-  const auto closeSub = [this](const Ref<Button>& button, Ref<Object> panel) {
-    OnClick(button, this, [this, panel] { CloseSubPanel(panel); });
   };
 
   toggle(moreInfoButton, moreInfoPanel);
@@ -150,6 +148,11 @@ void MainMenu_UI::AddPanelListeners() {
   closeOnly(OkConfirmationButton, lockedContentPopup);
   closeOnly(closeZoomConceptArtImagePanelButton, zoomedConceptArtImagePanel);
 
+  OnClick(confirmeExitProgramButton, this, ExitProgram);
+}
+
+/// The panels inside the extras and the collection: each has its own button to open it and one to hide it again.
+void MainMenu_UI::AddSubPanelListeners() {
   for (const auto& [open, close, panel] :
        {std::tuple{wallpaperButton, closeWallpaperPanelButton, wallpaperPanel},
         {cocneptArtButton, closeConceptArtPanelButton, conceptArtPanel},
@@ -162,11 +165,9 @@ void MainMenu_UI::AddPanelListeners() {
         {wandcollectiblesPanelButton, closeWandCollectiablePanelButton, wandcollectiblePanel},
         {puzzleCollectibleButton, closePuzzleCollectiblePanel, puzzleCollectiblePanel},
         {ghostCollectibleButton, closeGhostCollectiblePanel, ghostCollectiblePanel}}) {
-    toggle(open, panel);
-    closeSub(close, panel);
+    OnClick(open, this, [this, panel] { OpenPanel(panel); });
+    OnClick(close, this, [this, panel] { CloseSubPanel(panel); });
   }
-
-  OnClick(confirmeExitProgramButton, this, ExitProgram);
 }
 
 void MainMenu_UI::AddProfileListeners() {
