@@ -119,6 +119,8 @@ class Item : public PassiveItem {
   virtual void AddItemInInventory(bool effect, bool disableSlotIcon);
   virtual void SaveItem() {}
   virtual void ChangeInventoryImage() {}
+  /// The target of a use has reacted: at once, or once its clip has played out while it was still there.
+  virtual void TargetReacted() {}
 
   /// Frees a locked target before the use.
   void Unlock();
@@ -139,7 +141,7 @@ class Item : public PassiveItem {
   template <class Kind>
   std::shared_ptr<Kind> CopyAs(const Ref<Object>& object);
 
-  void ActOn(const Ref<Object>& found) const;
+  void ActOn(const Ref<Object>& found);
   void SetUpCounter();
 
   std::shared_ptr<Item> definition;

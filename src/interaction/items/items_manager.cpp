@@ -11,8 +11,15 @@
 namespace game {
 namespace {
 
-Routine Play(Ref<Object> obj, bool destroy) {
+Routine Play(Ref<Object> obj, bool destroy, std::function<void()> playedOut) {
   co_await PlayClipOf(obj);
+  if (playedOut) {
+    // The clip's events at its very end come in this frame too; what waits on the clip hears of it after them. A
+    // target that left with its scene before then has not played out.
+    co_await NextFrame();
+    if (!obj) co_return;
+    playedOut();
+  }
   if (destroy) DestroyNow(obj);
 }
 
@@ -58,7 +65,9 @@ void ItemsManager::MoveAndPlay(Ref<Object> obj, Ref<Object> target, bool play) {
   PlayAndDestory(target, false);
 }
 
-void ItemsManager::PlayAndDestory(Ref<Object> obj, bool destroy) { StartRoutine(Play(obj, destroy)); }
+void ItemsManager::PlayAndDestory(Ref<Object> obj, bool destroy, std::function<void()> playedOut) {
+  StartRoutine(Play(obj, destroy, std::move(playedOut)));
+}
 
 void ItemsManager::PlayAndDestory(Ref<Object> obj, Ref<Object> slot, bool destroy, bool final,
                                   std::optional<std::string> animator) {

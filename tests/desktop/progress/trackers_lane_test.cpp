@@ -1,4 +1,6 @@
 // A walk down the lane, with the game closed and opened again after every step.
+#include <fstream>
+
 #include "interaction/collectibles/collectibles_manager.h"
 #include "interaction/room.h"
 #include "trackers_desk.h"
@@ -24,6 +26,26 @@ void OpenMailbox(Player& player) {
 }
 
 int Wands() { return CollectiblesManager::Instance()->GetCollectiblesCount("Wands"); }
+
+/// The files under a folder, by their paths within it.
+using Disk = std::map<std::filesystem::path, std::string>;
+
+Disk Read(const std::filesystem::path& folder) {
+  Disk disk;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    disk[entry.path().lexically_relative(folder)] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return disk;
+}
+
+void Write(const std::filesystem::path& folder, const Disk& disk) {
+  for (const auto& [path, bytes] : disk) {
+    std::filesystem::create_directories((folder / path).parent_path());
+    std::ofstream(folder / path, std::ios::binary) << bytes;
+  }
+}
 
 TEST(Lane, TwoPlacesAndACloseUpAreFoundAsTheyWereLeftAfterEveryRestart) {
   Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true});
@@ -85,6 +107,42 @@ TEST(Lane, TwoPlacesAndACloseUpAreFoundAsTheyWereLeftAfterEveryRestart) {
   EXPECT_FALSE(Exists("Wand"));
   EXPECT_EQ(Wands(), 1);
   EXPECT_THAT(Inventory(), ElementsAre("sealed_letter"));
+}
+
+// The key leaves the bar at once, but the lid is kept as gone only when it has dropped away. Whatever the disk holds at
+// any frame in between is what a crash then leaves: the key must be in the bag, or the lid open.
+TEST(Lane, AGameStoppedWhileTheKeyTurnsKeepsTheKeyOrTheOpenLid) {
+  std::vector<Disk> moments;
+  {
+    Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true});
+    ChooseProfile(kProfile);
+    MenuOptions::Instance()->SaveMenuOptions();
+    Again(player, "lane_porch");
+    Take(player, "MailboxKey");
+    OpenMailbox(player);
+    player.Tap(SlotOf("mailbox_key"));
+    player.Tap("Lid");
+    for (float waited = 0; waited < 1; waited += 1.f / 60) {
+      Disk disk = Read(player.data.path);
+      if (moments.empty() || moments.back() != disk) moments.push_back(std::move(disk));
+      player.Wait(1.f / 60);
+    }
+    ASSERT_FALSE(Exists("Lid"));
+  }
+  ASSERT_GE(moments.size(), 2u) << "the use is written";
+
+  for (size_t moment = 0; moment < moments.size(); ++moment) {
+    SCOPED_TRACE(fmt::format("the disk as it was at change {} of the use", moment));
+    const TemporaryFolder stopped;
+    Write(stopped.path, moments[moment]);
+    Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true, .dataFolder = stopped.path});
+    player.WaitUntil([] { return !IsShown("Fade"); });
+    const std::vector<std::string> bag = Inventory();
+    OpenMailbox(player);
+    const bool keyKept = Contains(bag, std::string("mailbox_key")), lidOpen = !Exists("Lid");
+    EXPECT_TRUE(keyKept || lidOpen);
+    if (moment + 1 == moments.size()) EXPECT_TRUE(!keyKept && lidOpen) << "in the end the key is spent";
+  }
 }
 
 }  // namespace

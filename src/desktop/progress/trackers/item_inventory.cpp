@@ -40,8 +40,8 @@ void MoveBlankSlotsLast(const Ref<Object>& bar) {
   }
 }
 
-records::ItemInventoryData RecordOf(const Item& item) {
-  return {.item = records::ItemInventoryInfo{.itemName = item.Name()}};
+records::ItemInventoryData RecordOf(const std::string& itemName) {
+  return {.item = records::ItemInventoryInfo{.itemName = itemName}};
 }
 
 }  // namespace
@@ -55,6 +55,7 @@ void ItemInventory::OnCreate() {
   TakeRole();
   itemsInInventory->clear();
   itemInfo->clear();
+  beingSpent->clear();
 }
 
 // A bar that is shown while its scene is being made is filled at its start, once every part of the interface exists.
@@ -106,7 +107,13 @@ void ItemInventory::CheckSceneInfo() {
   DropDestroyed();
   itemInfo->clear();
   for (const Ref<Object>& slot : *itemsInInventory) {
-    if (const std::shared_ptr<Item> item = ItemInSlot(slot)) itemInfo->push_back(RecordOf(*item));
+    if (const std::shared_ptr<Item> item = ItemInSlot(slot)) itemInfo->push_back(RecordOf(item->Name()));
+  }
+  for (const std::string& name : *beingSpent) {
+    const bool held = std::ranges::any_of(*itemInfo, [&](const records::ItemInventoryData& record) {
+      return record.item && record.item->itemName == name;
+    });
+    if (!held) itemInfo->push_back(RecordOf(name));
   }
 }
 
@@ -123,8 +130,14 @@ void ItemInventory::AddInventoryItem(const std::shared_ptr<Item>& /*item*/) {
   SaveSceneProgress();
 }
 
+void ItemInventory::KeepUntilSpent(const std::shared_ptr<Item>& item) {
+  if (item) beingSpent->push_back(item->Name());
+}
+
 void ItemInventory::RemoveInventoryItem(const std::shared_ptr<Item>& item) {
   if (!item) return;
+  if (const auto spending = std::ranges::find(*beingSpent, item->Name()); spending != beingSpent->end())
+    beingSpent->erase(spending);
   const auto record = std::ranges::find_if(
       *itemInfo | std::views::reverse,
       [&](const records::ItemInventoryData& each) { return each.item && each.item->itemName == item->Name(); });
