@@ -119,8 +119,9 @@ class Item : public PassiveItem {
   virtual void AddItemInInventory(bool effect, bool disableSlotIcon);
   virtual void SaveItem() {}
   virtual void ChangeInventoryImage() {}
-  /// The target of a use has reacted: at once, or once its clip has played out while it was still there.
-  virtual void TargetReacted() {}
+  /// The target of a use has reacted: at once, or at the end of its clip. It is not `whole` when the target left with
+  /// its scene before then, and kept nothing of the use.
+  virtual void TargetReacted(bool /*whole*/) {}
 
   /// Frees a locked target before the use.
   void Unlock();

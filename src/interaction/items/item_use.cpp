@@ -93,7 +93,7 @@ void Item::ActOn(const Ref<Object>& found) {
       if (HasClip(found)) {
         // The item may have lost its slot meanwhile; it lasts until it hears of the end.
         ItemsManager::Instance()->PlayAndDestory(found, whenFound == WhenFound::playAndDestroy,
-                                                 [item = Shared()] { item->TargetReacted(); });
+                                                 [item = Shared()](bool whole) { item->TargetReacted(whole); });
         return;
       }
       ItemsManager::Instance()->PlayAndDestory(found, whenFound == WhenFound::playAndDestroy);
@@ -108,7 +108,7 @@ void Item::ActOn(const Ref<Object>& found) {
       PickInTurn(found);
       break;
   }
-  TargetReacted();
+  TargetReacted(true);
 }
 
 }  // namespace game

@@ -57,10 +57,14 @@ void UsableItem::TargetFound(Ref<Object>) {
   }
 }
 
-void UsableItem::TargetReacted() {
+void UsableItem::TargetReacted(bool whole) {
   reacted = true;
   if (!std::exchange(spent, false)) return;
-  if (const auto inventory = InventoryTracker::Current()) inventory->RemoveInventoryItem(Shared());
+  const auto inventory = InventoryTracker::Current();
+  if (!inventory) return;
+  if (whole) return inventory->RemoveInventoryItem(Shared());
+  used = false;
+  inventory->GiveBack(Shared());
 }
 
 void PlaceableItem::SetUp() {

@@ -145,5 +145,33 @@ TEST(Lane, AGameStoppedWhileTheKeyTurnsKeepsTheKeyOrTheOpenLid) {
   }
 }
 
+// Leaving the close-up before the lid has dropped away keeps nothing of the use: the lid is locked when the close-up
+// opens again, and the key is back in the bar at once.
+TEST(Lane, ACloseUpLeftWhileTheKeyTurnsGivesTheKeyBack) {
+  Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true});
+  ChooseProfile(kProfile);
+  MenuOptions::Instance()->SaveMenuOptions();
+  Again(player, "lane_porch");
+  Take(player, "MailboxKey");
+  OpenMailbox(player);
+  player.Tap(SlotOf("mailbox_key"));
+  player.Tap("Lid");
+  player.Wait(0.1f);
+  player.Tap("CloseUp/Back");
+  player.WaitUntil([] { return !Scenes::Find("lane_porch_ZZ_mailbox"); });
+  player.Wait(1);
+  EXPECT_THAT(Inventory(), ElementsAre("mailbox_key"));
+  OpenMailbox(player);
+  EXPECT_TRUE(Exists("Lid"));
+  Use(player, "mailbox_key", "Lid");
+  EXPECT_FALSE(Exists("Lid"));
+  EXPECT_THAT(Inventory(), IsEmpty());
+
+  Again(player, "lane_porch");
+  EXPECT_THAT(Inventory(), IsEmpty());
+  OpenMailbox(player);
+  EXPECT_FALSE(Exists("Lid"));
+}
+
 }  // namespace
 }  // namespace game

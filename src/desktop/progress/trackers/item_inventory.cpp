@@ -134,10 +134,27 @@ void ItemInventory::KeepUntilSpent(const std::shared_ptr<Item>& item) {
   if (item) beingSpent->push_back(item->Name());
 }
 
+void ItemInventory::GiveBack(const std::shared_ptr<Item>& item) {
+  if (!item || !ForgetSpending(item->Name())) return;
+  // The file still holds it; a bar filled from the file since then holds it too.
+  const bool held = std::ranges::any_of(Owner().Children(), [&](const Ref<Object>& slot) {
+    const std::shared_ptr<Item> inSlot = ItemInSlot(slot);
+    return slot != item->slot && inSlot && inSlot->Name() == item->Name();
+  });
+  if (held) return;
+  if (const std::shared_ptr<Item> again = SavedItem(item->Name())) again->AddItemInInventory(false, false);
+}
+
+bool ItemInventory::ForgetSpending(const std::string& itemName) {
+  const auto spending = std::ranges::find(*beingSpent, itemName);
+  if (spending == beingSpent->end()) return false;
+  beingSpent->erase(spending);
+  return true;
+}
+
 void ItemInventory::RemoveInventoryItem(const std::shared_ptr<Item>& item) {
   if (!item) return;
-  if (const auto spending = std::ranges::find(*beingSpent, item->Name()); spending != beingSpent->end())
-    beingSpent->erase(spending);
+  ForgetSpending(item->Name());
   const auto record = std::ranges::find_if(
       *itemInfo | std::views::reverse,
       [&](const records::ItemInventoryData& each) { return each.item && each.item->itemName == item->Name(); });

@@ -22,8 +22,9 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
   void AddInventoryItem(const std::shared_ptr<Item>& item) override;
   /// Forgets an item that has been used up, and writes what the bar holds without it.
   void RemoveInventoryItem(const std::shared_ptr<Item>& item) override;
-  /// Each write of the bar holds the item, though its slot has gone, until it is removed.
+  /// Each write of the bar holds the item, though its slot has gone, until it is removed or given back.
   void KeepUntilSpent(const std::shared_ptr<Item>& item) override;
+  void GiveBack(const std::shared_ptr<Item>& item) override;
 
   void Load();
   void LoadSceneProgress();
@@ -42,6 +43,8 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
 
   /// The captured slots, without those that have gone since.
   static void DropDestroyed();
+  /// Whether the item was being spent.
+  static bool ForgetSpending(const std::string& itemName);
 
   bool started = false;
   /// The bar holds what the file says. A bar hidden before it was filled has nothing to write.
