@@ -281,6 +281,9 @@ class DesktopPlay : public SavingPlay {
     return items.empty() ? "-" : fmt::format("{}", fmt::join(items, ","));
   }
 
+  /// The profile's entry in the title's list.
+  static std::string Listed() { return fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName); }
+
   /// Going straight to a scene plays on a guest's new profile when the one played last is gone, which is progress that
   /// the journal does not follow: then the game is started through the splash.
   void ToTheTitle() {
@@ -302,13 +305,19 @@ class DesktopPlay : public SavingPlay {
     }
   }
 
-  /// A first start, or one after the last profile went, asks for a name at once.
-  void CreateProfile() { visitor.MakeProfile(kName); }
+  /// A first start, or one after the last profile went, asks for a name at once. A kill may have come after the
+  /// profile was made and before the options named it: then it is listed, and chosen as a player would choose it.
+  void CreateProfile() {
+    if (!engine::FindObject(Listed(), engine::Inactive::Include)) return visitor.MakeProfile(kName);
+    player.Tap("ProfileButton");
+    player.Tap(Listed());
+    player.Wait(kSettling);
+  }
 
   void DeleteProfile() {
     ToTheTitle();
     player.Tap("ProfileButton");
-    player.Tap(fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName));
+    player.Tap(Listed());
     player.Tap("DeleteProfile");
     player.Tap("DeleteProfile_Popup/Sheet/Delete");
     player.Wait(kSettling);

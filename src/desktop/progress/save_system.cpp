@@ -24,6 +24,19 @@ Path InventoryFile(const std::string& scene = "") { return SaveSystem::ProfileFi
 Path SceneFile(const std::string& scene, std::string_view extension) {
   return SaveSystem::ProfileFile(fmt::format("{}{}", scene, extension));
 }
+Path ProfileRecordFile(const std::string& profile) { return SaveSystem::ProfileFolder(profile) / (profile + ".svq"); }
+
+PlayerProfileData RecordOf(const PlayerProfile& profile) {
+  return {.profileName = profile.profileName,
+          .lastScenePlayed = profile.lastScenePlayed,
+          .difficulty = profile.difficulty,
+          .firstDifficultyDialog = profile.firstDifficultyDialog,
+          .globalMissclicks = profile.globalMissclicks,
+          .tutorialStep = profile.tutorialStep,
+          .tutorial = profile.tutorial,
+          .collectibles = profile.collectibles,
+          .achievements = profile.achievements};
+}
 
 /// A list whose file is missing or unusable stays as it was.
 template <class T>
@@ -61,16 +74,11 @@ void SaveSystem::SaveMenuOptions(const MenuOptions& menu) {
 }
 
 void SaveSystem::SaveProfile(const PlayerProfile& profile, const std::string& directoryName) {
-  SaveRecord(ProfileFolder(directoryName) / (directoryName + ".svq"),
-             PlayerProfileData{.profileName = profile.profileName,
-                               .lastScenePlayed = profile.lastScenePlayed,
-                               .difficulty = profile.difficulty,
-                               .firstDifficultyDialog = profile.firstDifficultyDialog,
-                               .globalMissclicks = profile.globalMissclicks,
-                               .tutorialStep = profile.tutorialStep,
-                               .tutorial = profile.tutorial,
-                               .collectibles = profile.collectibles,
-                               .achievements = profile.achievements});
+  SaveRecord(ProfileRecordFile(directoryName), RecordOf(profile));
+}
+
+void SaveSystem::CreateProfile(const PlayerProfile& profile, const std::string& directoryName) {
+  if (!directoryName.empty()) WriteFileMakingFolder(ProfileRecordFile(directoryName), ToBinary(RecordOf(profile)));
 }
 
 void SaveSystem::SaveMapProgress(std::vector<std::string> locations) {

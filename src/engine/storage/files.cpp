@@ -143,6 +143,25 @@ std::error_code RemoveAtOnce(const fs::path& path) {
   return error;
 }
 
+/// The folder is made under a draft's name, given the file, and then named.
+std::error_code ReplaceMakingFolder(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.parent_path(), parent = folder.parent_path();
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return Replace(path, bytes);
+  SweepStaleDrafts(parent);
+  std::string draftPath = DraftPattern(parent);
+  if (!mkdtemp(draftPath.data())) return LastError();
+  error = Replace(fs::path(draftPath) / path.filename(), bytes);
+  if (!error && rename(draftPath.c_str(), folder.c_str()) != 0) error = LastError();
+  if (error) {
+    std::error_code ignored;
+    fs::remove_all(draftPath, ignored);
+    return error;
+  }
+  SyncFolder(parent);
+  return {};
+}
+
 std::error_code CreateWithParents(const fs::path& path) {
   std::error_code error;
   if (path.empty() || fs::is_directory(path, error)) return {};
@@ -190,6 +209,13 @@ bool WriteFile(const Path& file, std::string_view bytes) {
   const fs::path path = file.Native();
   const bool named = !file.Name().empty();
   return Succeeded(named ? Replace(path, bytes) : std::make_error_code(std::errc::is_a_directory), "write", path);
+}
+
+bool WriteFileMakingFolder(const Path& file, std::string_view bytes) {
+  const fs::path path = file.Native();
+  const bool named = !file.Name().empty();
+  return Succeeded(named ? ReplaceMakingFolder(path, bytes) : std::make_error_code(std::errc::is_a_directory), "write",
+                   path);
 }
 
 bool AppendLine(const Path& file, std::string_view line) {

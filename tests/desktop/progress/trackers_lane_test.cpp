@@ -109,19 +109,24 @@ TEST(Lane, TwoPlacesAndACloseUpAreFoundAsTheyWereLeftAfterEveryRestart) {
   EXPECT_THAT(Inventory(), ElementsAre("sealed_letter"));
 }
 
+/// On a new profile: the key from the porch, turned in the mailbox's lid.
+void TurnTheKey(Player& player) {
+  ChooseProfile(kProfile);
+  MenuOptions::Instance()->SaveMenuOptions();
+  Again(player, "lane_porch");
+  Take(player, "MailboxKey");
+  OpenMailbox(player);
+  player.Tap(SlotOf("mailbox_key"));
+  player.Tap("Lid");
+}
+
 // The key leaves the bar at once, but the lid is kept as gone only when it has dropped away. Whatever the disk holds at
 // any frame in between is what a crash then leaves: the key must be in the bag, or the lid open.
 TEST(Lane, AGameStoppedWhileTheKeyTurnsKeepsTheKeyOrTheOpenLid) {
   std::vector<Disk> moments;
   {
     Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true});
-    ChooseProfile(kProfile);
-    MenuOptions::Instance()->SaveMenuOptions();
-    Again(player, "lane_porch");
-    Take(player, "MailboxKey");
-    OpenMailbox(player);
-    player.Tap(SlotOf("mailbox_key"));
-    player.Tap("Lid");
+    TurnTheKey(player);
     for (float waited = 0; waited < 1; waited += 1.f / 60) {
       Disk disk = Read(player.data.path);
       if (moments.empty() || moments.back() != disk) moments.push_back(std::move(disk));
@@ -149,13 +154,7 @@ TEST(Lane, AGameStoppedWhileTheKeyTurnsKeepsTheKeyOrTheOpenLid) {
 // opens again, and the key is back in the bar at once.
 TEST(Lane, ACloseUpLeftWhileTheKeyTurnsGivesTheKeyBack) {
   Player player = Player::In("lane_porch", {.edition = "desktop", .bare = true});
-  ChooseProfile(kProfile);
-  MenuOptions::Instance()->SaveMenuOptions();
-  Again(player, "lane_porch");
-  Take(player, "MailboxKey");
-  OpenMailbox(player);
-  player.Tap(SlotOf("mailbox_key"));
-  player.Tap("Lid");
+  TurnTheKey(player);
   player.Wait(0.1f);
   player.Tap("CloseUp/Back");
   player.WaitUntil([] { return !Scenes::Find("lane_porch_ZZ_mailbox"); });

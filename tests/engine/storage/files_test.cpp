@@ -116,6 +116,38 @@ TEST_F(Files, AFolderDeletedAtAnyMomentIsWholeOrGone) {
   }
 }
 
+TEST_F(Files, AFolderMadeForItsFileAppearsHoldingItOrNotAtAll) {
+  const Path profiles = Path::Data() / "Profiles";
+  const Path file = profiles / "Ann" / "Ann.svq";
+  const std::string bytes(100'000, 'p');
+  CreateFolder(profiles);
+  for (int round = 0; round < 30; ++round) {
+    const pid_t maker = fork();
+    ASSERT_GE(maker, 0);
+    if (maker == 0) {
+      for (;;) {
+        WriteFileMakingFolder(file, bytes);
+        DeleteFolder(profiles / "Ann");
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(300 + round * 7919 % 5000));
+    kill(maker, SIGKILL);
+    waitpid(maker, nullptr, 0);
+    if (FolderExists(profiles / "Ann")) {
+      ASSERT_EQ(ReadFile(file), bytes) << "in round " << round;
+    }
+    EXPECT_THAT(ListFolders(profiles), testing::AnyOf(ElementsAre("Ann"), testing::IsEmpty()));
+  }
+
+  // A folder that is there keeps what else it holds; one without a parent is not made.
+  ASSERT_TRUE(WriteFileMakingFolder(file, "first"));
+  ASSERT_TRUE(WriteFile(profiles / "Ann" / "map", "m"));
+  ASSERT_TRUE(WriteFileMakingFolder(file, "second"));
+  EXPECT_EQ(ReadFile(file), "second");
+  EXPECT_EQ(ReadFile(profiles / "Ann" / "map"), "m");
+  EXPECT_FALSE(WriteFileMakingFolder(Path::Data() / "none" / "Bo" / "Bo.svq", "x"));
+}
+
 TEST_F(Files, AWriteSweepsTheStaleDraftsOfItsFolderAndNothingElse) {
   // The game's own names never hold a bare "%", so these are made beside its files by hand.
   const fs::path data = Path::Data().Native(), profiles = data / "Profiles";

@@ -46,7 +46,6 @@ class DesktopQuickStart : public Component {
   /// Going straight to a scene skips the title's offer of the tutorial; the guest has declined it.
   void MakeGuest(PlayerProfile& profile, MenuOptions& options) const {
     MenuOptions::lastPlayedProfile = guest;
-    SaveSystem::CreateDirectory(guest);
     profile.profileName = guest;
     profile.lastScenePlayed.clear();
     profile.difficulty = "casual";
@@ -56,7 +55,7 @@ class DesktopQuickStart : public Component {
     profile.collectibles.clear();
     profile.achievements.clear();
     profile.firstDifficultyDialog = true;
-    profile.SaveProfile(guest);
+    SaveSystem::CreateProfile(profile, guest);
     options.SaveMenuOptions();
   }
 };

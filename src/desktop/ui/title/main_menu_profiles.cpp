@@ -169,7 +169,6 @@ void MainMenu_UI::CreateProfile() {
     return ShowWarning("*Profile name is taken");
   } else {
     const bool hadProfiles = HasProfiles();
-    SaveSystem::CreateDirectory(name);
     SetNewPlayerProfile();
     const auto profile = PlayerProfile::Instance();
     ShowDifficulty("casual");
@@ -210,7 +209,8 @@ void MainMenu_UI::SetNewPlayerProfile() {
   profile->collectibles = {};
   profile->achievements = {};
   profile->firstDifficultyDialog = false;
-  profile->SaveProfile(profile->profileName);
+  // The folder comes with the profile's file in it, so that a crash leaves no profile without one.
+  SaveSystem::CreateProfile(*profile, profile->profileName);
 }
 
 void MainMenu_UI::MakeCurrent(const std::string& name) {
