@@ -45,6 +45,8 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
   static void DropDestroyed();
   /// Whether the item was being spent.
   static bool ForgetSpending(const std::string& itemName);
+  /// The bar holds an item that the file, as last read or written, does not name.
+  bool HoldsUnwritten() const;
 
   bool started = false;
   /// The bar holds what the file says. A bar hidden before it was filled has nothing to write.
