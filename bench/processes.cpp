@@ -38,12 +38,6 @@ double CurrentMemory() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-double CpuSeconds(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 bool HasPicture(const Drawing& drawing) {
   return std::ranges::any_of(drawing.batches, [](const Drawing::Batch& batch) { return batch.texture != nullptr; });
 }

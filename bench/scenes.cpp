@@ -35,18 +35,15 @@ void Report(benchmark::State& state, const std::vector<double>& frames) {
   state.counters["max_ms"] = Percentile(frames, 1);
 }
 
-/// Milliseconds of processor time that this thread has used. Unlike the clock on the wall, it leaves out the time
-/// that other programs on a busy machine take from the game.
-double ThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+/// Until the scene has been set up and is being played.
+void Settle(Session& session) {
+  session.WaitUntilPlayable();
+  for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
 }
 
 void SceneFrames(benchmark::State& state, const std::string& scene) {
   Session session(scene, Session::Where::headless);
-  session.WaitUntilPlayable();
-  for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
+  Settle(session);
   std::vector<double> frames;
   for ([[maybe_unused]] auto frame : state) frames.push_back(TimedFrame(session));
   Report(state, frames);
@@ -65,10 +62,10 @@ void SceneChanges(benchmark::State& state, const std::string& edition) try {
     int shownFor = 0;
     while (shownFor < kSettlingFrames) {
       const Clock::time_point start = Clock::now();
-      const double used = ThreadMilliseconds();
+      const double used = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       session.Step();
       frames.push_back(MillisecondsSince(start));
-      busiest = std::max(busiest, ThreadMilliseconds() - used);
+      busiest = std::max(busiest, (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - used) * 1e3);
       if (session.HasArrived()) ++shownFor;
     }
   }
@@ -105,8 +102,7 @@ int Survey() {
   for (const std::string& scene : SampleContent()->SceneNames()) {
     try {
       Session session(scene, Session::Where::headless);
-      session.WaitUntilPlayable();
-      for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
+      Settle(session);
       std::vector<double> frames;
       for (int frame = 0; frame < 300; ++frame) frames.push_back(TimedFrame(session));
       all.push_back({Percentile(frames, 0.99), Percentile(frames, 0.5), scene});

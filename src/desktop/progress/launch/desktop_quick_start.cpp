@@ -62,17 +62,7 @@ class DesktopQuickStart : public Component {
   /// Going straight to a scene skips the title's offer of the tutorial; the guest has declined it.
   void MakeGuest(PlayerProfile& profile, MenuOptions& options) const {
     MenuOptions::lastPlayedProfile = guest;
-    SaveSystem::CreateDirectory(guest);
-    profile.profileName = guest;
-    profile.lastScenePlayed.clear();
-    profile.difficulty = "casual";
-    profile.tutorial = TutorialState::DONTPLAY;
-    profile.tutorialStep = 0;
-    profile.globalMissclicks = 0;
-    profile.collectibles.clear();
-    profile.achievements.clear();
-    profile.firstDifficultyDialog = true;
-    profile.SaveProfile(guest);
+    profile.StartAfresh(guest, "", TutorialState::DONTPLAY, true);
     options.SaveMenuOptions();
   }
 };
