@@ -86,11 +86,13 @@ Size Checked(Size size, std::string_view name) {
   return size;
 }
 
-Bitmap DecodeSvg(const std::string& text, Size size, float scale) {
+/// The pixels across or down of a picture's side at `scale`, as the rasteriser rounds them.
+int Scaled(int side, float scale) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); }
+
+Bitmap DecodeSvg(const std::string& text, int width, int height) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> in(
       SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
-  const auto scaled = [&](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); };
-  return ToBitmap(Surface(IMG_LoadSizedSVG_RW(in.get(), scaled(size.width), scaled(size.height))));
+  return ToBitmap(Surface(IMG_LoadSizedSVG_RW(in.get(), width, height)));
 }
 
 Bitmap DecodeRaster(const fs::path& file) {
@@ -108,11 +110,21 @@ Bitmap DecodeRaster(const std::string& bytes) {
 
 PictureSource ScalableSource(Svg svg, std::string_view name) {
   const Size size = Checked({svg.width, svg.height}, name);
-  return {.width = size.width,
-          .height = size.height,
-          .scalable = true,
-          .anyThread = true,
-          .decode = [text = std::move(svg.text), size](float scale) { return DecodeSvg(text, size, scale); }};
+  auto held = std::make_shared<const Svg>(std::move(svg));
+  PictureSource source{.width = size.width,
+                       .height = size.height,
+                       .scalable = true,
+                       .anyThread = true,
+                       .decode = [held, size](float scale) {
+                         return DecodeSvg(held->Text(), Scaled(size.width, scale), Scaled(size.height, scale));
+                       }};
+  if (held->CanBand()) {
+    source.decodeRows = [held, size](float scale, int first, int count) {
+      const std::string band = held->Band(static_cast<float>(first) / scale, static_cast<float>(count) / scale);
+      return DecodeSvg(band, Scaled(size.width, scale), count);
+    };
+  }
+  return source;
 }
 
 /// The font may be used by one thread at a time; glyphs are drawn by the picture decoders and looked up by the game.
