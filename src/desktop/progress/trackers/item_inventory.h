@@ -10,8 +10,6 @@ namespace game {
 /// it writes them; each time the bar is shown it fills it again from the file.
 class ItemInventory : public Component, public InventoryTracker, public Single<ItemInventory> {
  public:
-  static constexpr std::string_view kFileName = "Inventory";
-
   /// The slots as they were when the bar was last hidden.
   static inline PerRun<std::vector<Ref<Object>>> itemsInInventory;
   static inline PerRun<std::vector<records::ItemInventoryData>> itemInfo;
@@ -38,6 +36,8 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
 
   /// The captured slots, without those that have gone since.
   static void DropDestroyed();
+  /// The bar holds an item that the file, as last read or written, does not name.
+  bool HoldsUnwritten() const;
 
   bool started = false;
   /// The bar holds what the file says. A bar hidden before it was filled has nothing to write.
