@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     Minigame(folder, "attic_HO", "mobile_search");
     Minigame(folder, "birthday_cake", "mobile_puzzle");
     Desktop(folder, "00_00_Main_Menu", "desktop_title");
-    Desktop(folder, "03_mill", "desktop_location");
+    Desktop(folder, "02_lane", "desktop_location");
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "screenshots: " << error.what() << '\n';
