@@ -64,6 +64,8 @@ class Texture {
   uint64_t Id() const { return id; }
   /// Grows with each edit.
   uint64_t Version() const { return version; }
+  /// Expires with the texture, so that what was made from it elsewhere can go with it.
+  std::weak_ptr<const void> Lifetime() const { return lifetime; }
   bool IsEditable() const { return editable != nullptr; }
 
  private:
@@ -87,6 +89,7 @@ class Texture {
   mutable std::map<Part, std::shared_ptr<Level>> levels;
   uint64_t id;
   uint64_t version = 0;
+  std::shared_ptr<const char> lifetime = std::make_shared<const char>();
 };
 
 }  // namespace engine

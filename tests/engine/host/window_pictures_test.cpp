@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/host/sdl/sdl_host.h"
@@ -87,6 +88,38 @@ TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInBands) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(wholeDecodes, 0);
+}
+
+TEST(TheWindow, KeepsAPictureInUseThoughItIsLargerThanTheRoomForUnusedOnes) {
+  const support::TemporaryFolder data;
+  const std::unique_ptr<Host> host = HiddenWindow(data.path);
+  // Larger than all the pictures that the window keeps unused, so that a sweep would take it if it seemed unused.
+  constexpr int kTall = 14000;
+  std::atomic<int> decodes = 0;
+  const auto counted = [&decodes](int first, int count) {
+    ++decodes;
+    return StripeRows(first, count);
+  };
+  const Texture stripes({.width = kWidth,
+                         .height = kTall,
+                         .anyThread = true,
+                         .decode = [&](float) { return counted(0, kTall); },
+                         .decodeRows = [&](float, int first, int count) { return counted(first, count); }},
+                        "tall stripes");
+  Drawing drawing;
+  drawing.quads = {RowsOnScreen(0, static_cast<float>(kScreen.width), 0, false)};
+  drawing.batches = {{.texture = &stripes,
+                      .viewport = {0, 0, kScreen.width, kScreen.height},
+                      .coverage = static_cast<float>(kWidth) * kTall,
+                      .quadCount = 1}};
+  ASSERT_EQ(drawing.batches[0].Level(), 0);
+
+  // A screenshot waits for all of it. From then on, shown in every frame, it is never decoded again.
+  host->GetWindow().Capture(drawing);
+  const int whole = decodes;
+  ASSERT_GT(whole, 1);
+  for (int frame = 0; frame < 400; ++frame) host->GetWindow().Present(drawing);
+  EXPECT_EQ(decodes, whole);
 }
 
 }  // namespace

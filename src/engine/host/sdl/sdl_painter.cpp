@@ -48,6 +48,8 @@ Resolution SdlPainter::OutputSize() const {
 void SdlPainter::Present(const Drawing& drawing) {
   Paint(drawing, true);
   SDL_RenderPresent(renderer.get());
+  // A texture that has gone is never shown again: a scene's pictures leave the card with the scene, not after it.
+  std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
   if (++frame % kFramesBetweenSweeps == 0) DropUnusedCopies();
 }
 
@@ -72,7 +74,8 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
   SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
   SDL_RenderClear(renderer.get());
   for (const Drawing::Batch& batch : drawing.batches) {
-    const Copy* copy = batch.texture ? CopyOf(*batch.texture, batch.Level(), allowStandIns) : nullptr;
+    Copy* copy = batch.texture ? CopyOf(*batch.texture, batch.Level(), allowStandIns) : nullptr;
+    if (copy) copy->lastUsed = frame;
     if (batch.texture && (!copy || !copy->bands.front().texture)) continue;
     if (batch.quadCount == 0) continue;
     if (copy && copy->bands.size() > 1) {
@@ -213,6 +216,7 @@ bool SdlPainter::Upload(const Texture& texture, int level, Copy& copy, bool inPi
       return true;
     }
     copy.bands.clear();
+    copy.owner = texture.Lifetime();
     copy.bandsWanted = Cut::Of(texture, level).count;
     copy.size = size;
     copy.editable = texture.IsEditable();

@@ -37,6 +37,7 @@ class SdlPainter {
   struct Copy {
     std::vector<Band> bands;
     int bandsWanted = 1;
+    std::weak_ptr<const void> owner;  ///< The texture's lifetime: once it has gone, nothing can show this again.
     Resolution size;
     bool editable = false;
     uint64_t version = 0;
