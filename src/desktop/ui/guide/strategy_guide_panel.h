@@ -11,7 +11,6 @@ class StrategyGuidePanel : public Component {
   int panelIndex = 0;
 
   const std::string& Title() const { return title; }
-  int PanelIndex() const { return panelIndex; }
 };
 
 }  // namespace game
