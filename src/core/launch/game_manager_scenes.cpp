@@ -149,11 +149,6 @@ Routine Uncover(Ref<UIManagerMobile> hub, bool fadeIn) {
   co_await Seconds(hub->fadeInDuration + kRest);
 }
 
-Routine AddScene(std::string sceneName) {
-  co_await Scenes::LoadAsync(sceneName, LoadMode::Additive);
-  Scenes::SetActive(Scenes::Find(sceneName));
-}
-
 Routine RemoveScene(std::string sceneName) {
   co_await Scenes::Unload(sceneName);
   GameManagerMobile::SceneUnloaded->Emit();
@@ -236,7 +231,9 @@ void GameManagerMobile::FinishLoad(bool isMap) {
   if (dailyRewards && !isMap && Minigame::CurrentMinigame()) dailyRewards->playedLevel = true;
 }
 
-void GameManagerMobile::LoadSceneAdditive(const std::string& sceneName) { StartRoutine(AddScene(sceneName)); }
+void GameManagerMobile::LoadSceneAdditive(const std::string& sceneName) {
+  StartRoutine(Scenes::AddAndActivate(sceneName));
+}
 void GameManagerMobile::UnloadScene(const std::string& sceneName) { StartRoutine(RemoveScene(sceneName)); }
 
 bool GameManagerMobile::CheckIsMainSceneActive() const {
