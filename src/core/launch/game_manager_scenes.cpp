@@ -9,7 +9,6 @@
 #include "interaction/hand/hand_control.h"
 #include "interaction/inventory/toolbar_control.h"
 #include "meta/days/days_controller.h"
-#include "meta/rewards/daily_rewards_manager.h"
 #include "minigames/framework/minigame.h"
 #include "story/cutscenes/cutscene_event_object.h"
 #include "ui/hub/ui_manager_mobile.h"
@@ -197,7 +196,7 @@ Routine GameManagerMobile::WaitSceneLoad(std::string sceneName, bool fadeIn) {
   co_await EndOfFrame();
 
   if (hub && loadingScreen && !reloadIsDue) co_await Uncover(hub, fadeIn);
-  FinishLoad(isMap);
+  FinishLoad();
 }
 
 Routine GameManagerMobile::SetUpMap() {
@@ -217,7 +216,7 @@ Routine GameManagerMobile::SetUpMap() {
   if (!reloadIsDue) mapNeedsInterface = !PlayDueCutscene();
 }
 
-void GameManagerMobile::FinishLoad(bool isMap) {
+void GameManagerMobile::FinishLoad() {
   CameraController::BlockInput(false);
   CameraController::SetPermissionToDefault();
   isLoading = false;
@@ -227,8 +226,6 @@ void GameManagerMobile::FinishLoad(bool isMap) {
   }
 
   if (const auto hub = UIManagerMobile::Instance(); hub && mapNeedsInterface) hub->ShowMainSceneUI();
-  const auto dailyRewards = DailyRewardsManager::Instance();
-  if (dailyRewards && !isMap && Minigame::CurrentMinigame()) dailyRewards->playedLevel = true;
 }
 
 void GameManagerMobile::LoadSceneAdditive(const std::string& sceneName) {
