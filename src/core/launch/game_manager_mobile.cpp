@@ -157,4 +157,22 @@ void GameManagerMobile::DevSkipMinigame() {
 
 void GameManagerMobile::ChangeQualitySettings(int index) { Machine::SetQuality(index); }
 
+void GameManagerMobile::IncreaseQualitySettings() {
+  LogInfo("Quality Increased!");
+  isQualityIncreased = true;
+  if (std::max(*startingQuality, *currentQuality) < Machine::kHighestQuality) Machine::SetQuality(*startingQuality + 1);
+}
+
+void GameManagerMobile::ResetQualitySettings() {
+  LogInfo("Quality Reset!");
+  isQualityIncreased = false;
+  Machine::SetQuality(*startingQuality);
+}
+
+void GameManagerMobile::OnLowMemory() {
+  LogInfo("OnLowMemory - Quality Reset!");
+  currentQuality = *startingQuality;
+  isQualityIncreased = false;
+}
+
 }  // namespace game

@@ -67,6 +67,8 @@ class GameManagerMobile : public Component, public Single<GameManagerMobile> {
   static inline PerRun<Signal<>> SceneUnloaded;
 
   static inline PerRun<int> currentQuality;
+  static inline PerRun<int> startingQuality;
+  static inline PerRun<bool> isQualityIncreased;
 
   /// False too when there is no manager.
   static bool IsLoadingScene() { return Instance() && Instance()->isLoading; }
@@ -105,6 +107,9 @@ class GameManagerMobile : public Component, public Single<GameManagerMobile> {
   static void DevSkipMinigame();
 
   static void ChangeQualitySettings(int index);
+  static void IncreaseQualitySettings();
+  static void ResetQualitySettings();
+  static void OnLowMemory();
 
  private:
   void OnCreate() override;

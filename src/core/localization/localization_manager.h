@@ -16,6 +16,8 @@ class LocalizationManager : public Component, public Single<LocalizationManager>
   bool HasLocalText(const std::string& rawKey) const;
   static void UpdateTextObjects() { onLangChange->Emit(); }
 
+  static std::string GetAssetLocation(const std::string& relativePath) { return "Assets/NewFolder/" + relativePath; }
+
  private:
   void OnCreate() override;
   void OnStart() override;

@@ -56,9 +56,20 @@ Ref<Object> Partials::GetSlot(const std::shared_ptr<Item>& item) {
   return nullptr;
 }
 
+void Partials::SetSlot(const std::shared_ptr<Item>& item, Ref<Object> slot) {
+  for (Partial* whole : WholesOf(item)) {
+    if (!whole->slot) whole->slot = slot;
+  }
+}
+
 bool Partials::Added(const std::shared_ptr<Item>& item) const {
   const std::vector<Partial*> wholes = WholesOf(item);
   return !wholes.empty() && wholes.front()->added;
+}
+
+int Partials::GetCount(const std::shared_ptr<Item>& item) const {
+  const std::vector<Partial*> wholes = WholesOf(item);
+  return wholes.empty() ? 0 : wholes.front()->count;
 }
 
 bool Partials::Finished(const std::shared_ptr<Item>& item) const {

@@ -34,8 +34,11 @@ class Partials : public Component, public Single<Partials> {
 
   /// The whole's entry. A whole without one takes the item's, and the answer is none.
   Ref<Object> GetSlot(const std::shared_ptr<Item>& item);
+  /// Only for wholes without an entry.
+  void SetSlot(const std::shared_ptr<Item>& item, Ref<Object> slot);
 
   bool Added(const std::shared_ptr<Item>& item) const;
+  int GetCount(const std::shared_ptr<Item>& item) const;
   bool Finished(const std::shared_ptr<Item>& item) const;
 
  private:

@@ -5,6 +5,7 @@
 namespace game {
 
 class Item;
+class ItemSlotBehaviour;
 
 /// The minigame interface's hint button: a trail flies from it to whatever is useful next. Its first child is the
 /// trail; its second is the circle, whose particle system says how long it plays.

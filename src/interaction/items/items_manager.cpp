@@ -58,6 +58,12 @@ void ItemsManager::AddItemsInInventory() {
     DefinitionOn(object)->AddItemInInventoryHO(false, false);
 }
 
+void ItemsManager::MoveAndPlay(Ref<Object> obj, Ref<Object> target, bool play) {
+  if (!obj || !target || !play) return;
+  obj->SetPosition(target->Position());
+  PlayAndDestory(target, false);
+}
+
 void ItemsManager::PlayAndDestory(Ref<Object> obj, bool destroy, std::function<void(bool)> over) {
   StartRoutine(Play(obj, destroy, std::move(over)));
 }

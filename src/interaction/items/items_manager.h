@@ -16,6 +16,7 @@ class ItemsManager : public Component, public Single<ItemsManager> {
 
   /// Gives every hidden object under "Items" its entry in the bar.
   void AddItemsInInventory();
+  void MoveAndPlay(Ref<Object> obj, Ref<Object> target, bool play);
   /// Plays the object's clip, if it has one. Once the clip is over, `over` hears whether the object played it out or
   /// left before.
   void PlayAndDestory(Ref<Object> obj, bool destroy, std::function<void(bool)> over = {});

@@ -110,6 +110,12 @@ IAPManager::ProductInfo IAPManager::GetAdRewardInfo(const std::string& productId
   return found ? *found : ProductInfo();
 }
 
+bool IAPManager::IsAbleToPurchase(const std::string& productId) const {
+  if (!Find(productId)) return false;
+  LogInfo("{}", productId);
+  return IsAvailableInStore(productId);
+}
+
 void IAPManager::BuyProduct(BuyType buyType, const std::string& productId, Ref<IAPButtonManager> buttonManager) {
   if (buyType == BuyType::IAP) return BuyProductID(productId, buttonManager);
   const ProductInfo* wanted = Find(productId);

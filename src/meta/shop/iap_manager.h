@@ -51,6 +51,8 @@ class IAPManager : public Component, public Single<IAPManager> {
 
   /// An empty record, and 0, when there is no such product.
   ProductInfo GetAdRewardInfo(const std::string& productId) const;
+  int GetProductCoinsCost(const std::string& productId) const { return GetAdRewardInfo(productId).coinsCost; }
+  bool IsAbleToPurchase(const std::string& productId) const;
 
  private:
   void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }

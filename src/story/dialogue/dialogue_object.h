@@ -5,6 +5,8 @@
 
 namespace game {
 
+class SpriteAddressable;
+
 /// The box in which a dialogue is shown: two speakers with portraits, and a line that is typed out.
 class DialogueObject : public Component, public Single<DialogueObject> {
  public:
@@ -55,6 +57,10 @@ class DialogueObject : public Component, public Single<DialogueObject> {
   /// Ends the dialogue without telling the cutscene. Events that are still waiting are dropped.
   void Close();
   static void CloseAny();
+
+  /// Points `spriteAddressable` at a picture of an atlas and, unless `dontLoad`, shows that.
+  static void LoadAddressableImage(const std::string& atlasReference, const std::string& imageName,
+                                   SpriteAddressable& spriteAddressable, bool dontLoad);
 
  private:
   void OnCreate() override { ClaimInstance(SecondCopy::Replace); }

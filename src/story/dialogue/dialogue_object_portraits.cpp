@@ -126,4 +126,15 @@ Routine DialogueObject::Scale(const Speaker* side, Vec3 portraitScale, Vec3 bubb
   co_await Over(seconds, step, kCutscenePace);
 }
 
+void DialogueObject::LoadAddressableImage(const std::string& atlasReference, const std::string& imageName,
+                                          SpriteAddressable& spriteAddressable, bool dontLoad) {
+  spriteAddressable.atlasReference = atlasReference;
+  spriteAddressable.atlasedSpriteName = imageName;
+  if (dontLoad) return;
+  if (!spriteAddressable.image) spriteAddressable.image = spriteAddressable.Get<Image>();
+  spriteAddressable.image->SetEnabled(false);
+  spriteAddressable.UnloadSprite(true, false);
+  spriteAddressable.LoadSprite(true);
+}
+
 }  // namespace game

@@ -50,6 +50,9 @@ class RectOverlapCheck : public Component {
   static bool IsVisibleFrom(const Widget& rectTransform, const Camera& camera) {
     return CountCornersVisibleFrom(rectTransform, camera) > 0;
   }
+  static bool IsFullyVisibleFrom(const Widget& rectTransform, const Camera& camera) {
+    return CountCornersVisibleFrom(rectTransform, camera) == 4;
+  }
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ class TutorialManager : public Component, public Single<TutorialManager> {
   /// All of these are switched on when the tutorial ends.
   std::vector<Ref<Collider>> disabledColliders;
 
+  bool HasTutorial(const std::string& tutorialName) const { return GetTutorial(tutorialName) != nullptr; }
   const Tutorial* GetTutorial(const std::string& tutorialName) const;
   /// True when it is not to be shown.
   bool CheckFinished(const std::string& tutorialName) const;

@@ -11,6 +11,7 @@ class StrategyGuidePanel : public Component {
   int panelIndex = 0;
 
   const std::string& Title() const { return title; }
+  int PanelIndex() const { return panelIndex; }
 };
 
 }  // namespace game

@@ -186,6 +186,8 @@ bool HintSystem::ItemsAvailable(const std::string& scene) {
       *items, [&](const ItemStruct& entry) { return entry.item && entry.scene == scene && !entry.locked; });
 }
 
+bool HintSystem::ItemsOnScene(const std::string& scene) { return ItemsOnSceneCount(scene) > 0; }
+
 int HintSystem::ItemsOnSceneCount(const std::string& scene) {
   return static_cast<int>(std::ranges::count(*items, scene, &ItemStruct::scene));
 }
@@ -196,6 +198,10 @@ int HintSystem::ZonesOnSceneCount(const std::string& scene) {
   return static_cast<int>(
       std::ranges::count_if(*zones, [&](const ZoneStruct& zone) { return zone.active && zone.scene == scene; }));
 }
+
+bool HintSystem::DummiesOnScene(const std::string& /*scene*/) { return FindWithTag("Dummy") != nullptr; }
+
+bool HintSystem::EmptyScene(const std::string& scene) { return !ItemsOnScene(scene) && !DummiesOnScene(scene); }
 
 HintSystem::ZoneStruct HintSystem::ContainZone(const std::string& zone) {
   const auto found = std::ranges::find(*zones, zone, &ZoneStruct::name);

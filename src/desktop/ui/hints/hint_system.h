@@ -82,7 +82,11 @@ class HintSystem : public Component, public Single<HintSystem> {
 
   /// Something in the scene can be hinted at.
   static bool ItemsAvailable(const std::string& scene);
+  static bool ItemsOnScene(const std::string& scene);
   static bool ZonesOnScene(const std::string& scene);
+  /// Whether the loaded scenes hold any dummy, whatever `scene` says.
+  static bool DummiesOnScene(const std::string& scene);
+  static bool EmptyScene(const std::string& scene);
   static int ItemsOnSceneCount(const std::string& scene);
   static int ZonesOnSceneCount(const std::string& scene);
   /// A blank entry when there is none.

@@ -44,6 +44,7 @@ class UIManager : public Component, public DesktopHud, public Single<UIManager> 
   void FadeOut(bool FadeIn);
   void FadeIn();
   float GetFadeOutTime() const { return fadeOutDuration; }
+  float GetFadeInTime() const { return fadeInDuration; }
   void ActivateInventoryImages() override;
 
  private:

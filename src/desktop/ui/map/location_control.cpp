@@ -30,6 +30,8 @@ std::string LocationControl::SceneNamedIn(const std::string& objectName) {
   return parts.size() > 1 ? parts[1] : std::string();
 }
 
+std::string LocationControl::CurrentScene() const { return Scenes::ActiveName(); }
+
 Ref<MapControl> LocationControl::Map() const {
   const Ref<Object> container = Owner().Parent();
   const auto own = ComponentOf<MapControl>(container ? container->Parent() : nullptr);

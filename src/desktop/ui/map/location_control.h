@@ -34,6 +34,7 @@ class LocationControl : public Component {
   /// Shows the picture and the marks of the state.
   void ChangeLocationIcon();
   void SetLocation(LocationState st);
+  std::string CurrentScene() const;
 
   /// The part of a location's object name that names its scene.
   static std::string SceneNamedIn(const std::string& objectName);
