@@ -253,7 +253,7 @@ void DrawList::AddPolygon(const Polygon& polygon) {
   ++drawing.batches.back().quadCount;
 }
 
-Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
+[[gnu::always_inline]] Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
   if (!drawing.batches.empty()) {
     Drawing::Batch& last = drawing.batches.back();
     if (last.texture == texture && last.blend == blend && last.viewport == viewport) return last;
