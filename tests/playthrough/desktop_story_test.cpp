@@ -2,6 +2,7 @@
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
@@ -231,6 +232,17 @@ TEST(DesktopStory, GoingStraightToAScenePlaysOnAGuestsProfileAndKeepsIt) {
   EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Guest");
   EXPECT_EQ(Keepsakes("Wands"), 1);
   EXPECT_TRUE(SaveSystem::DoesFileExists(SaveSystem::ProfileFile("02_lane.it")));
+}
+
+TEST(DesktopStory, GoingStraightToASceneLaidOverALocationOpensTheLocationBeneath) {
+  for (const auto& [scene, location] :
+       {std::pair{"01_window_ZZ_chest", "01_window"}, {"DLG_02_miller", "02_lane"}, {"MG_03_supper", "03_mill"}}) {
+    SCOPED_TRACE(scene);
+    Player player = Player::In(scene, {.edition = "desktop", .frameSeconds = kFrame});
+    player.WaitForScene(scene);
+    EXPECT_TRUE(Scenes::Find(location));
+    EXPECT_TRUE(Camera::Main()) << "something to see it through";
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/edition/desktop_game.h"
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
@@ -12,10 +13,18 @@ namespace game {
 /// and loads the scene. Its template keeps its object across that load.
 class DesktopQuickStart : public Component {
  public:
+  /// A scene that the story only opens over a location, seen through that location's camera.
+  struct Beneath {
+    std::string scene;
+    std::string location;
+  };
+
   /// What those scenes would have made.
   std::vector<Ref<Object>> templates;
   /// The profile that is made when there is none to play on.
   std::string guest = "Guest";
+  /// Going straight to one of these scenes opens its location first, as the way there would; alone it would be black.
+  std::vector<Beneath> beneath;
 
  private:
   void OnStart() override { StartRoutine(GoTo(Edition::RequestedScene())); }
@@ -25,8 +34,15 @@ class DesktopQuickStart : public Component {
     // The options are read when they start, and with them the name of the profile played last.
     co_await NextFrame();
     ChooseProfile();
-    Scenes::Load(sceneName);
+    Open(sceneName);
     Destroy(&Owner());
+  }
+
+  void Open(const std::string& sceneName) const {
+    const auto under = std::ranges::find(beneath, sceneName, &Beneath::scene);
+    const auto manager = DesktopGame::Current();
+    if (under == beneath.end() || !manager) return Scenes::Load(sceneName);
+    manager->LoadScene(under->location, sceneName);
   }
 
   void ChooseProfile() const {
@@ -61,6 +77,7 @@ class DesktopQuickStart : public Component {
   }
 };
 
-DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest));
+DESCRIBE_RECORD(DesktopQuickStart::Beneath, FIELDS(scene, location));
+DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest, beneath));
 
 }  // namespace game

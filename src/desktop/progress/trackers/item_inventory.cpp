@@ -76,6 +76,17 @@ void ItemInventory::OnDisable() {
 void ItemInventory::Load() {
   SaveSystem::DoesFileExists(InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
   filled = true;
+  // An item given while the bar was hidden, such as the prize of a search, is in the bar but not yet in the file.
+  if (HoldsUnwritten()) AddInventoryItem(nullptr);
+}
+
+bool ItemInventory::HoldsUnwritten() const {
+  return std::ranges::any_of(Owner().Children(), [](const Ref<Object>& slot) {
+    const std::shared_ptr<Item> item = ItemInSlot(slot);
+    return item && std::ranges::none_of(*itemInfo, [&](const records::ItemInventoryData& record) {
+             return record.item && record.item->itemName == item->Name();
+           });
+  });
 }
 
 void ItemInventory::LoadSceneProgress() {

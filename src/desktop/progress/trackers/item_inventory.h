@@ -38,6 +38,8 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
 
   /// The captured slots, without those that have gone since.
   static void DropDestroyed();
+  /// The bar holds an item that the file, as last read or written, does not name.
+  bool HoldsUnwritten() const;
 
   bool started = false;
   /// The bar holds what the file says. A bar hidden before it was filled has nothing to write.

@@ -493,11 +493,22 @@ objects:
   player.WaitForScene(kFirstScene, 1);
 }
 
-TEST(TitleExtras, OnlyTheTitleOfAFinishedStoryPlaysItsCutscenes) {
-  for (const bool finished : {false, true}) {
-    SCOPED_TRACE(finished);
-    Player player = Player::In(finished ? "00_00_Main_Menu_Finished" : kTitle, OnDesktop());
+TEST(TitleExtras, OnlyAFinishedStoryPlaysItsCutscenesAndGoOnPlayingThemAfterARestart) {
+  constexpr const char* kFinishedTitle = "00_00_Main_Menu_Finished";
+  struct Case {
+    const char* first;
+    const char* thenAfterARestart;
+    bool finished;
+  };
+  for (const auto& [first, restart, finished] : {Case{kTitle, nullptr, false}, Case{kFinishedTitle, nullptr, true},
+                                                 Case{kFinishedTitle, kTitle, true}, Case{kTitle, kTitle, false}}) {
+    SCOPED_TRACE(fmt::format("{} then {}", first, restart ? restart : "nothing"));
+    Player player = Player::In(first, OnDesktop());
     player.Wait(Title::kSetUpSeconds);
+    if (restart) {
+      player.Restart(restart);
+      player.Wait(Title::kSetUpSeconds);
+    }
     CreateProfile(player, "Ann");
     player.Tap("ExtrasButton");
     player.Tap("ExtrasPanel/Content/Cutscenes");
