@@ -5,7 +5,7 @@
 
 #include "core/profile/game_resources.h"
 #include "desktop/progress/menu_options.h"
-#include "desktop/progress/trackers_desk.h"
+#include "desktop/progress/trackers/trackers_desk.h"
 #include "engine/services/social.h"
 #include "interaction/room.h"
 #include "playthrough/desktop_visitor.h"

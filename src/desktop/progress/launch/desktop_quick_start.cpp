@@ -63,16 +63,7 @@ class DesktopQuickStart : public Component {
   void MakeGuest(PlayerProfile& profile, MenuOptions& options) const {
     MenuOptions::lastPlayedProfile = guest;
     SaveSystem::CreateDirectory(guest);
-    profile.profileName = guest;
-    profile.lastScenePlayed.clear();
-    profile.difficulty = "casual";
-    profile.tutorial = TutorialState::DONTPLAY;
-    profile.tutorialStep = 0;
-    profile.globalMissclicks = 0;
-    profile.collectibles.clear();
-    profile.achievements.clear();
-    profile.firstDifficultyDialog = true;
-    profile.SaveProfile(guest);
+    profile.StartAfresh(guest, "", TutorialState::DONTPLAY, true);
     options.SaveMenuOptions();
   }
 };

@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-Path InventoryFile() { return SaveSystem::ProfileFile(std::string(ItemInventory::kFileName)); }
-
 std::shared_ptr<Item> ItemInSlot(const Ref<Object>& slot) {
   const auto behaviour = ComponentOf<ItemSlotBehaviour>(slot);
   return behaviour ? behaviour->item : nullptr;
@@ -74,7 +72,7 @@ void ItemInventory::OnDisable() {
 }
 
 void ItemInventory::Load() {
-  SaveSystem::DoesFileExists(InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
+  SaveSystem::DoesFileExists(SaveSystem::InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
   filled = true;
   // An item given while the bar was hidden, such as the prize of a search, is in the bar but not yet in the file.
   if (HoldsUnwritten()) AddInventoryItem(nullptr);
@@ -93,9 +91,7 @@ void ItemInventory::LoadSceneProgress() {
   // A file that cannot be read gives nothing, not the list read last, which may be another profile's.
   SaveSystem::savedInventoryItems->clear();
   SaveSystem::LoadInventoryProgress();
-  const std::vector<records::ItemInventoryData>& saved = *SaveSystem::savedInventoryItems;
-  // The last entry only marks the end of the list.
-  itemInfo = std::vector(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  itemInfo = WithoutEndMark(*SaveSystem::savedInventoryItems);
   UpdateLoadedItems();
 }
 

@@ -10,8 +10,6 @@ namespace game {
 /// it writes them; each time the bar is shown it fills it again from the file.
 class ItemInventory : public Component, public InventoryTracker, public Single<ItemInventory> {
  public:
-  static constexpr std::string_view kFileName = "Inventory";
-
   /// The slots as they were when the bar was last hidden.
   static inline PerRun<std::vector<Ref<Object>>> itemsInInventory;
   static inline PerRun<std::vector<records::ItemInventoryData>> itemInfo;

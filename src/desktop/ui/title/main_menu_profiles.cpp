@@ -200,17 +200,7 @@ void MainMenu_UI::CreateProfile() {
 }
 
 void MainMenu_UI::SetNewPlayerProfile() {
-  const auto profile = PlayerProfile::Instance();
-  profile->profileName = profileNameInputFiled->text;
-  profile->lastScenePlayed = SceneToLoad;
-  profile->difficulty = "casual";
-  profile->tutorial = TutorialState::UNDECIDED;
-  profile->tutorialStep = 0;
-  profile->globalMissclicks = 0;
-  profile->collectibles = {};
-  profile->achievements = {};
-  profile->firstDifficultyDialog = false;
-  profile->SaveProfile(profile->profileName);
+  PlayerProfile::Instance()->StartAfresh(profileNameInputFiled->text, SceneToLoad, TutorialState::UNDECIDED, false);
 }
 
 void MainMenu_UI::MakeCurrent(const std::string& name) {
