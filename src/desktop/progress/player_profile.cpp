@@ -65,7 +65,8 @@ void PlayerProfile::StartAfresh(const std::string& name, const std::string& firs
   collectibles.clear();
   achievements.clear();
   firstDifficultyDialog = levelChosen;
-  SaveProfile(name);
+  // The folder appears with the profile's file already in it, so that a crash leaves no profile without one.
+  SaveSystem::CreateProfile(*this, name);
 }
 
 bool PlayerProfile::HasSaveFile() const {

@@ -15,6 +15,21 @@ using records::PlayerProfileData;
 constexpr const char* kNoDiary = "There is no diary system";
 
 Path OptionsFile() { return SaveSystem::OptionsFolder() / "menu.svq"; }
+Path ProfileRecordFile(const std::string& profile) {
+  return SaveSystem::ProfileFolder(profile) / fmt::format("{}{}", profile, SaveSystem::kProfileExtension);
+}
+
+PlayerProfileData RecordOf(const PlayerProfile& profile) {
+  return {.profileName = profile.profileName,
+          .lastScenePlayed = profile.lastScenePlayed,
+          .difficulty = profile.difficulty,
+          .firstDifficultyDialog = profile.firstDifficultyDialog,
+          .globalMissclicks = profile.globalMissclicks,
+          .tutorialStep = profile.tutorialStep,
+          .tutorial = profile.tutorial,
+          .collectibles = profile.collectibles,
+          .achievements = profile.achievements};
+}
 
 /// A list whose file is missing or unusable stays as it was.
 template <class T>
@@ -61,16 +76,11 @@ void SaveSystem::SaveMenuOptions(const MenuOptions& menu) {
 }
 
 void SaveSystem::SaveProfile(const PlayerProfile& profile, const std::string& directoryName) {
-  SaveRecord(ProfileFolder(directoryName) / fmt::format("{}{}", directoryName, kProfileExtension),
-             PlayerProfileData{.profileName = profile.profileName,
-                               .lastScenePlayed = profile.lastScenePlayed,
-                               .difficulty = profile.difficulty,
-                               .firstDifficultyDialog = profile.firstDifficultyDialog,
-                               .globalMissclicks = profile.globalMissclicks,
-                               .tutorialStep = profile.tutorialStep,
-                               .tutorial = profile.tutorial,
-                               .collectibles = profile.collectibles,
-                               .achievements = profile.achievements});
+  SaveRecord(ProfileRecordFile(directoryName), RecordOf(profile));
+}
+
+void SaveSystem::CreateProfile(const PlayerProfile& profile, const std::string& directoryName) {
+  if (!directoryName.empty()) WriteFileMakingFolder(ProfileRecordFile(directoryName), ToBinary(RecordOf(profile)));
 }
 
 void SaveSystem::SaveMapProgress(std::vector<std::string> locations) {

@@ -54,10 +54,13 @@ struct SaveSystem {
 
   static bool DoesFileExists(const Path& path);
 
-  // Writers. None creates a folder.
+  // Writers. None but CreateProfile creates a folder.
 
   static void SaveMenuOptions(const MenuOptions& menu);
   static void SaveProfile(const PlayerProfile& profile, const std::string& directoryName);
+  /// Saves a new profile in its own folder, which appears already holding it: after a crash there is the whole profile
+  /// or none.
+  static void CreateProfile(const PlayerProfile& profile, const std::string& directoryName);
   static void SaveMapProgress(std::vector<std::string> locations);
   static void SaveGameManagerProgress(const GameManagerData* gmData);
   static void SaveInventoryProgress();

@@ -62,7 +62,6 @@ class DesktopQuickStart : public Component {
   /// Going straight to a scene skips the title's offer of the tutorial; the guest has declined it.
   void MakeGuest(PlayerProfile& profile, MenuOptions& options) const {
     MenuOptions::lastPlayedProfile = guest;
-    SaveSystem::CreateDirectory(guest);
     profile.StartAfresh(guest, "", TutorialState::DONTPLAY, true);
     options.SaveMenuOptions();
   }

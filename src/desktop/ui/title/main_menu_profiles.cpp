@@ -169,7 +169,6 @@ void MainMenu_UI::CreateProfile() {
     return ShowWarning("*Profile name is taken");
   } else {
     const bool hadProfiles = HasProfiles();
-    SaveSystem::CreateDirectory(name);
     SetNewPlayerProfile();
     const auto profile = PlayerProfile::Instance();
     ShowDifficulty("casual");

@@ -1,6 +1,5 @@
 #include "desktop/ui/title/saving_functions.h"
 
-#include "desktop/progress/game_manager.h"
 #include "desktop/progress/menu_options.h"
 #include "desktop/ui/hints/difficulty_control.h"
 #include "desktop/ui/hints/difficulty_system.h"
@@ -23,12 +22,9 @@ namespace {
 
 const std::string kAudioManager = "AudioManager";
 
-/// The options of the run and, when it is another, the component that the game manager knows as its options.
 template <class Change>
 void ChangeOptions(Change change) {
-  const Ref<MenuOptions> options = MenuOptions::Instance();
-  if (options) change(*options);
-  if (const Ref<MenuOptions> known = *GameManager::Profile; known && known != options) change(*known);
+  if (const Ref<MenuOptions> options = MenuOptions::Instance()) change(*options);
 }
 
 void SetVolume(const Ref<AudioSource>& source, float volume) {

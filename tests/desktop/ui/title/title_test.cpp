@@ -268,3 +268,37 @@ TEST_F(TitleKeys, EscapeClosesASubPanelBeforeThePanelUnderItAndStopsTheExtrasMus
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A title reached from the command line, or from a place reached so, comes after the shortcut's lasting managers:
+// the panel must still change the one set of options, and closing it must save what it shows.
+TEST(TitleShortcut, ReachedAnyWayThePanelChangesTheOptionsThatAreSaved) {
+  for (const std::string start : {kTitle, "lane_porch"}) {
+    SCOPED_TRACE("started in " + start);
+    Player player = Player::In(start, {.edition = "desktop"});
+    player.WaitUntil([] { return !IsShown("Fade"); });
+    if (start != kTitle) {
+      Scenes::Load(kTitle);
+      player.WaitForScene(kTitle);
+    }
+    player.Wait(Title::kSetUpSeconds);
+    player.Tap("MoreButton");
+    player.Tap("OptionsButton");
+    const bool fullScreen = Find<Toggle>("Screen/Toggle")->isOn, ownCursor = Find<Toggle>("Cursor/Toggle")->isOn;
+    player.Tap("Screen/Toggle");
+    player.Tap("Cursor/Toggle");
+    player.Tap("Options/Sheet/Close");
+
+    EXPECT_EQ(FindAll<MenuOptions>(Inactive::Include).size(), 1u);
+    EXPECT_EQ(MenuOptions::Instance()->isFullscreen, !fullScreen);
+    EXPECT_EQ(player.host.window.fullScreen, !fullScreen);
+    ASSERT_TRUE(Options());
+    EXPECT_EQ(Options()->isFullscreen, !fullScreen);
+    EXPECT_EQ(Options()->isCustomCursor, !ownCursor);
+  }
+}
+
+}  // namespace
+}  // namespace game
