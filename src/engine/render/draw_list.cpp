@@ -124,6 +124,20 @@ void DrawList::Clear() {
   drawing.batches.clear();
 }
 
+DrawList::Mark DrawList::Marked() const {
+  return {.quadCount = drawing.quads.size(),
+          .batchCount = drawing.batches.size(),
+          .outlinePointCount = outlinePoints.size(),
+          .lastBatch = drawing.batches.empty() ? std::nullopt : std::optional(drawing.batches.back())};
+}
+
+void DrawList::Rewind(const Mark& mark) {
+  drawing.quads.resize(mark.quadCount);
+  drawing.batches.resize(mark.batchCount);
+  if (mark.lastBatch) drawing.batches.back() = *mark.lastBatch;
+  outlinePoints.resize(mark.outlinePointCount);
+}
+
 void DrawList::BeginView(const Mat4& worldToScreen, Drawing::Area newViewport) {
   view = worldToScreen;
   viewport = newViewport;
@@ -248,8 +262,15 @@ void DrawList::AddPolygon(const Polygon& polygon) {
   }
 }
 
+// A quad is made in its place and filled corner by corner. Copied whole from the stack, where its parts had just been
+// stored one by one, it would have to wait for those stores to land before it could be read back.
 [[gnu::always_inline]] void DrawList::Append(const Quad& quad) {
-  drawing.quads.push_back(quad);
+  Quad& added = drawing.quads.emplace_back();
+  for (size_t i = 0; i < quad.size(); ++i) {
+    added[i].position = quad[i].position;
+    added[i].color = quad[i].color;
+    added[i].uv = quad[i].uv;
+  }
   ++drawing.batches.back().quadCount;
 }
 
