@@ -48,9 +48,7 @@ std::array<float, 4> Stops(float min, float max, float nearBorder, float farBord
 void DrawList::SetTransform(const Mat4& localToWorld) {
   // Each column is taken whole, by value. Read in place, its parts were read as wide loads that reach into the next
   // column, and a pose that was worked out just before could not be read until it had been stored.
-  const auto project = [this](Vec4 v) {
-    return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z;
-  };
+  const auto project = [this](Vec4 v) { return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z; };
   xAxis = project(localToWorld[0]);
   yAxis = project(localToWorld[1]);
   zAxis = project(localToWorld[2]);
