@@ -12,8 +12,9 @@ namespace {
 using namespace engine;
 
 /// The busiest scenes of the sample, by a survey of all of them (`--survey`).
-constexpr std::array kBusiest{"seed_trays",      "moon_stones", "kitchen_HO", "00_00_Main_Menu_Finished",
-                              "extras_showcase", "02-mob"};
+constexpr std::array kBusiest{"widgets",     "lists",          "seed_trays",         "extras_showcase",
+                              "MG_03_sacks", "MG_01_oddments", "01_window_ZZ_chest", "MG_02_wheel",
+                              "02_lane",     "kitchen_HO"};
 /// A round of scene changes for each edition, through the manager that the edition changes scenes with.
 const std::map<std::string, std::vector<std::string>> kRounds{
     {"mobile", {"kitchen_HO", "02-mob", "01_02_frontParlour", "pizza_order", "attic_HO", "berry_chains"}},

@@ -29,9 +29,9 @@ std::array<float, 4> Stops(float min, float max, float nearBorder, float farBord
 }  // namespace
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-  const auto project = [this](const Vec4& v) {
-    return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z;
-  };
+  // Each column is taken whole, by value. Read in place, its parts were read as wide loads that reach into the next
+  // column, and a pose that was worked out just before could not be read until it had been stored.
+  const auto project = [this](Vec4 v) { return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z; };
   xAxis = project(localToWorld[0]);
   yAxis = project(localToWorld[1]);
   zAxis = project(localToWorld[2]);
@@ -105,6 +105,20 @@ float DrawList::PixelsPerUnit() const { return std::max(glm::length(xAxis), glm:
 void DrawList::Clear() {
   drawing.quads.clear();
   drawing.batches.clear();
+}
+
+DrawList::Mark DrawList::Marked() const {
+  return {.quadCount = drawing.quads.size(),
+          .batchCount = drawing.batches.size(),
+          .outlinePointCount = outlinePoints.size(),
+          .lastBatch = drawing.batches.empty() ? std::nullopt : std::optional(drawing.batches.back())};
+}
+
+void DrawList::Rewind(const Mark& mark) {
+  drawing.quads.resize(mark.quadCount);
+  drawing.batches.resize(mark.batchCount);
+  if (mark.lastBatch) drawing.batches.back() = *mark.lastBatch;
+  outlinePoints.resize(mark.outlinePointCount);
 }
 
 void DrawList::BeginView(const Mat4& worldToScreen, Drawing::Area newViewport) {
@@ -231,12 +245,19 @@ void DrawList::AddPolygon(const Polygon& polygon) {
   }
 }
 
+// A quad is made in its place and filled corner by corner. Copied whole from the stack, where its parts had just been
+// stored one by one, it would have to wait for those stores to land before it could be read back.
 [[gnu::always_inline]] void DrawList::Append(const Quad& quad) {
-  drawing.quads.push_back(quad);
+  Quad& added = drawing.quads.emplace_back();
+  for (size_t i = 0; i < quad.size(); ++i) {
+    added[i].position = quad[i].position;
+    added[i].color = quad[i].color;
+    added[i].uv = quad[i].uv;
+  }
   ++drawing.batches.back().quadCount;
 }
 
-Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
+[[gnu::always_inline]] Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
   if (!drawing.batches.empty()) {
     Drawing::Batch& last = drawing.batches.back();
     if (last.texture == texture && last.blend == blend && last.viewport == viewport) return last;

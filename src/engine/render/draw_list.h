@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,17 @@ class DrawList {
   void AddMask(std::span<const Vec2> outline, int lowestOrder, int highestOrder);
   /// Keeps only what is inside (or outside) the masks that apply to a sorting order.
   void UseMasks(bool inside, int order);
+
+  /// How far the drawing has come, so that what follows can be taken back.
+  struct Mark {
+    size_t quadCount = 0;
+    size_t batchCount = 0;
+    size_t outlinePointCount = 0;
+    std::optional<Drawing::Batch> lastBatch;
+  };
+  Mark Marked() const;
+  /// Forgets all shapes added since the mark, within the same view.
+  void Rewind(const Mark& mark);
 
   const Drawing& Result() const { return drawing; }
 

@@ -32,6 +32,8 @@ struct Candidate {
 PerRun<DrawList> drawList;
 PerRun<std::vector<Candidate>> candidates;
 PerRun<std::vector<Queued>> drawQueue;
+/// For each camera, and last for the pass over the whole window: whether its renderers came in order last frame.
+PerRun<std::vector<bool>> viewsInOrder;
 
 /// A window counts its pixels from the top.
 Vec2 FromTop(Vec2 screenPoint) { return {screenPoint.x, Screen::Size().y - screenPoint.y}; }
@@ -50,7 +52,16 @@ void BeginView(DrawList& list, const Camera* camera) {
   list.BeginView(toScreen, {corner.x, corner.y, size.x, size.y});
 }
 
-void DrawView(DrawList& list, const Camera* camera) {
+void Draw(DrawList& list, const Queued& queued) {
+  list.BeginRenderer(*queued.pose);
+  Guarded(queued.renderer, "the drawing", [&] { queued.renderer->Draw(list); });
+}
+
+/// Draws what a camera sees, or with none what the pass over the whole window adds, and answers whether its renderers
+/// came in drawing order. They mostly keep their order from frame to frame, so a view that came in order last time is
+/// drawn during the walk that gathers it, while each renderer and its pose are still in the cache. The first renderer
+/// out of order takes back what was drawn, and the view is sorted and drawn as it would have been.
+bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
   BeginView(list, camera);
   if (camera && camera->background) list.FillView(*camera->background);
   SpriteMask::All().ForEach([&](SpriteMask& mask) {
@@ -59,6 +70,8 @@ void DrawView(DrawList& list, const Camera* camera) {
 
   std::vector<Queued>& queue = *drawQueue;
   queue.clear();
+  const DrawList::Mark start = list.Marked();
+  bool isDrawing = cameInOrder;
   const Vec3 forward = camera ? camera->Forward() : Vec3(0);
   for (Candidate& candidate : *candidates) {
     const Renderer& renderer = *candidate.renderer;
@@ -67,14 +80,21 @@ void DrawView(DrawList& list, const Camera* camera) {
     const Object& object = renderer.Owner();
     const int rank = object.Rank();
     const Mat4& pose = object.LocalToWorld();
-    queue.push_back({renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose});
+    // Made in place: a copy of an entry that was just put together would wait for its parts to be stored.
+    const Queued& queued =
+        queue.emplace_back(renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose);
+    if (isDrawing && queue.size() > 1 && queued < queue[queue.size() - 2]) {
+      list.Rewind(start);
+      isDrawing = false;
+    }
+    if (isDrawing) Draw(list, queued);
   }
-  if (!std::is_sorted(queue.begin(), queue.end())) std::sort(queue.begin(), queue.end());
+  if (isDrawing) return true;
 
-  for (const Queued& queued : queue) {
-    list.BeginRenderer(*queued.pose);
-    Guarded(queued.renderer, "the drawing", [&] { queued.renderer->Draw(list); });
-  }
+  const bool isSorted = std::is_sorted(queue.begin(), queue.end());
+  if (!isSorted) std::sort(queue.begin(), queue.end());
+  for (const Queued& queued : queue) Draw(list, queued);
+  return isSorted;
 }
 
 }  // namespace
@@ -84,8 +104,12 @@ const Drawing& ComposeFrame() {
   std::vector<Candidate>& all = *candidates;
   all.clear();
   Renderer::All().ForEach([&](const Renderer& renderer) { all.push_back({&renderer}); });
-  for (const Camera* camera : Camera::All()) DrawView(*drawList, camera);
-  DrawView(*drawList, nullptr);
+  const std::vector<Camera*>& cameras = Camera::All();
+  std::vector<bool>& inOrder = *viewsInOrder;
+  inOrder.resize(cameras.size() + 1);
+  for (size_t view = 0; view < cameras.size(); ++view)
+    inOrder[view] = DrawView(*drawList, cameras[view], inOrder[view]);
+  inOrder.back() = DrawView(*drawList, nullptr, inOrder.back());
   return drawList->Result();
 }
 

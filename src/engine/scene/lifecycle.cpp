@@ -74,7 +74,7 @@ bool Lifecycle::IsDoomed(const Component& component) {
   return component.isDoomed || component.isDying;
 }
 
-void Lifecycle::RunHook(Component& component, const char* name, void (Component::*hook)()) {
+void Lifecycle::RunHook(Component& component, std::string_view name, void (Component::*hook)()) {
   if (!component.isSilenced) Guarded(&component, name, [&] { (component.*hook)(); });
 }
 

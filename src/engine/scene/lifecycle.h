@@ -38,7 +38,7 @@ class Lifecycle {
 
   static void PropagateActive(Object& object, Components& affected);
   static bool IsDoomed(const Component& component);
-  static void RunHook(Component& component, const char* name, void (Component::*hook)());
+  static void RunHook(Component& component, std::string_view name, void (Component::*hook)());
   static void SayFarewell(const Components& components);
   static void Dismantle(Object& object);
 };

@@ -89,7 +89,10 @@ class Object final : public Entity {
   Rotation LocalRotation() const { return localRotation; }
   Vec3 LocalAngles() const { return localRotation.Angles(); }
   Vec3 LocalScale() const { return localScale; }
-  void SetLocalPosition(Vec3 position);
+  void SetLocalPosition(Vec3 position) {
+    localPosition = position;
+    MarkPoseStale();
+  }
   void SetLocalRotation(Rotation rotation);
   void SetLocalAngles(Vec3 degrees) { SetLocalRotation(Rotation::Euler(degrees)); }
   void SetLocalScale(Vec3 scale);
@@ -195,7 +198,11 @@ class Object final : public Entity {
   Rotation Mirrored(const Rotation& rotation) const;
   Vec3 InheritedScale() const;
   void KeepWorldScale(Vec3 scale);
-  void MarkPoseStale();
+  void MarkPoseStale() {
+    // Below a stale object everything is stale already.
+    if (!poseIsStale) MarkTreeStale();
+  }
+  void MarkTreeStale();
   void RefreshPose() const;
 
   static inline bool ranksAreStale = true;

@@ -13,11 +13,6 @@ Vec3 Unscale(Vec3 value, Vec3 scale, Vec3 fallback) {
 
 }  // namespace
 
-void Object::SetLocalPosition(Vec3 position) {
-  localPosition = position;
-  MarkPoseStale();
-}
-
 void Object::SetLocalRotation(Rotation rotation) {
   localRotation = rotation;
   MarkPoseStale();
@@ -74,9 +69,8 @@ void Object::KeepWorldScale(Vec3 scale) {
   SetLocalScale(parent ? Unscale(scale, InheritedScale(), localScale) : scale);
 }
 
-void Object::MarkPoseStale() {
-  // Below a stale object everything is stale already.
-  if (std::exchange(poseIsStale, true)) return;
+void Object::MarkTreeStale() {
+  poseIsStale = true;
   for (Object* child : children) child->MarkPoseStale();
 }
 

@@ -1,4 +1,6 @@
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "allocations.h"
 #include "engine/animation/particle_system.h"
@@ -44,6 +46,46 @@ TEST(Drawing, GoesByOrderThenDepthThenHierarchy) {
   Find<SpriteRenderer>("Blue")->material = Material::Additive;
   EXPECT_EQ(Seen(player, {}), (Pixel{255, 0, 255, 255}));
   EXPECT_EQ(ComposeFrame().batches.size(), 3) << "the background, the two plain squares, the additive one";
+}
+
+void ExpectSameDrawing(const Drawing& expected, const Drawing& actual) {
+  ASSERT_EQ(expected.quads.size(), actual.quads.size());
+  EXPECT_EQ(std::memcmp(expected.quads.data(), actual.quads.data(), expected.quads.size() * sizeof(Drawing::Quad)), 0);
+  ASSERT_EQ(expected.batches.size(), actual.batches.size());
+  for (size_t i = 0; i < expected.batches.size(); ++i) {
+    const Drawing::Batch &a = expected.batches[i], &b = actual.batches[i];
+    EXPECT_EQ(std::tie(a.texture, a.blend, a.viewport, a.coverage, a.firstQuad, a.quadCount),
+              std::tie(b.texture, b.blend, b.viewport, b.coverage, b.firstQuad, b.quadCount))
+        << "batch " << i;
+  }
+}
+
+// A view whose renderers came in order is drawn while they are gathered, and what was drawn is taken back at the first
+// one out of order. Each change below takes them out of order or puts them back, so that of the two frames after it
+// one is drawn the quick way or taken back, and the other is sorted first.
+TEST(Drawing, IsTheSameWhetherItsRenderersCameInOrderOrNot) {
+  Player player = Showing(R"(
+  - {name: Line, LineRenderer: {points: [[-2, 0], [2, 0]], width: 0.2}}
+  - {name: A, SpriteRenderer: {sprite: shapes/square, color: "#ff0000"}}
+  - {name: B, position: [0.5, 0], SpriteRenderer: {sprite: shapes/square}}
+  - {name: C, position: [1, 0], SpriteRenderer: {sprite: shapes/circle}}
+)");
+  const auto setOrder = [](const char* name, int order) { return [=] { Find<SpriteRenderer>(name)->order = order; }; };
+  const auto setDepth = [](const char* name, float z) { return [=] { FindObject(name)->SetPosition({0, 0, z}); }; };
+  const auto setSiblingIndex = [](const char* name, int index) {
+    return [=] { FindObject(name)->SetSiblingIndex(index); };
+  };
+  const std::vector<std::function<void()>> changes{setOrder("C", -1),       setOrder("C", 0),       setDepth("B", 5),
+                                                   setDepth("B", 0),        setOrder("A", 2),       setOrder("A", 0),
+                                                   setSiblingIndex("A", 4), setSiblingIndex("A", 2)};
+  ComposeFrame();
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    const Drawing first = ComposeFrame();
+    SCOPED_TRACE(i);
+    EXPECT_EQ(first.quads.size(), 5) << "the background, the line and three squares";
+    ExpectSameDrawing(first, ComposeFrame());
+  }
 }
 
 TEST(Drawing, MasksLinesAndOutlinesShowWhereTheyShould) {
