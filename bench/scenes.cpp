@@ -35,10 +35,15 @@ void Report(benchmark::State& state, const std::vector<double>& frames) {
   state.counters["max_ms"] = Percentile(frames, 1);
 }
 
-void SceneFrames(benchmark::State& state, const std::string& scene) {
-  Session session(scene, Session::Where::headless);
+/// Until the scene has been set up and is being played.
+void Settle(Session& session) {
   session.WaitUntilPlayable();
   for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
+}
+
+void SceneFrames(benchmark::State& state, const std::string& scene) {
+  Session session(scene, Session::Where::headless);
+  Settle(session);
   std::vector<double> frames;
   for ([[maybe_unused]] auto frame : state) frames.push_back(TimedFrame(session));
   Report(state, frames);
@@ -92,8 +97,7 @@ int Survey() {
   for (const std::string& scene : SampleContent()->SceneNames()) {
     try {
       Session session(scene, Session::Where::headless);
-      session.WaitUntilPlayable();
-      for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
+      Settle(session);
       std::vector<double> frames;
       for (int frame = 0; frame < 300; ++frame) frames.push_back(TimedFrame(session));
       all.push_back({Percentile(frames, 0.99), Percentile(frames, 0.5), scene});

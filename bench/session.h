@@ -61,8 +61,6 @@ class Session {
   /// Whether the change asked for last has been carried out.
   bool HasArrived() const;
 
-  engine::Host& GetHost() { return *host; }
-
  private:
   DataFolder data;
   std::unique_ptr<engine::Host> host;

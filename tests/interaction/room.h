@@ -25,6 +25,15 @@ inline std::vector<std::string> NamesIn(const Ref<Object>& bar) {
 
 inline std::vector<std::string> Inventory() { return NamesIn(game::InventoryBar()); }
 
+/// The items in the bar whose hint points at their real target.
+inline std::vector<std::string> HintedItems() {
+  std::vector<std::string> names;
+  for (const auto& slot : game::FilledSlotsOf(game::InventoryBar())) {
+    if (!slot->item->dummyHint) names.push_back(slot->item->Name());
+  }
+  return names;
+}
+
 /// In either bar; none when the item has no slot.
 inline Ref<game::TqSlot> SlotOf(const std::string& itemName) {
   for (const Ref<Object>& bar : {game::InventoryBar(), game::HiddenObjectBar()}) {

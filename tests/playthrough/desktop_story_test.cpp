@@ -2,6 +2,7 @@
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
@@ -51,16 +52,8 @@ void PlayTutorial(Player& player, Visitor& visitor) {
   visitor.Click("Diary/Window/Close");
 }
 
-TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
-  Player player = Player::Launch({.edition = "desktop", .frameSeconds = kFrame});
-  Visitor visitor(player);
-  visitor.PassSplash();
-  visitor.MakeProfile("Vessa");
-  visitor.Play();
-  ASSERT_EQ(Scenes::ActiveName(), "01_window");
-  visitor.Picture("arrival");
-
-  // Grandmother's room: the tutorial, the lantern, the chest and the basket of oddments.
+/// Grandmother's room: the tutorial, the lantern, the chest and the basket of oddments.
+void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   PlayTutorial(player, visitor);
   visitor.HearIntro();
   visitor.Take("Lantern");
@@ -84,8 +77,10 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.LookDown();
   visitor.Use("cottage_key", "Door");
   visitor.Enter("DoorDownTrigger", "02_lane");
+}
 
-  // The lane: the miller, and his cart wheel. The guide, the help and the hint are at hand.
+/// The lane: the miller, and his cart wheel. The guide, the help and the hint are at hand.
+void PlayLane(Player& player, Visitor& visitor) {
   visitor.Picture("lane");
   visitor.Click("StrategyButton");
   visitor.Click("Guide/Book/Pages/Contents/Entries/The lane");
@@ -113,15 +108,10 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   player.Wait(1);
   EXPECT_FALSE(IsShown("Cart"));
   visitor.Enter("ToMill", "03_mill");
+}
 
-  // Closed and started again, the game takes up where it was left.
-  player.Restart();
-  visitor.PassSplash();
-  visitor.Play();
-  ASSERT_EQ(Scenes::ActiveName(), "03_mill");
-  for (const char* item : {"cottage_lantern", "lark_bell", "sewing_spool"}) EXPECT_TRUE(visitor.InBag(item)) << item;
-
-  // The mill: the loft, the sacks, and the three repairs.
+/// The mill: the loft, the sacks, and the three repairs.
+void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("mill");
   visitor.Use("cottage_lantern", "LoftHatch");
   visitor.Enter("Loft", "HO_03_loft");
@@ -154,8 +144,10 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   visitor.LaySupper();
   visitor.Take("PuzzlePiece");
   visitor.Leave("Exit", "03_mill");
+}
 
-  // Back in the lane by the map the gate is open, and the bell calls the lark home.
+/// Back in the lane by the map the gate is open, and the bell calls the lark home.
+void PlayHomecoming(Player& player, Visitor& visitor) {
   visitor.Click("MapButton");
   visitor.Picture("map");
   EXPECT_TRUE(IsShown("Locations/Cottage*01_window") && IsShown("Locations/Lane*02_lane"));
@@ -176,13 +168,28 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
   EXPECT_TRUE(GameManager::Instance()->finishedGame) << "the extras are open";
 }
 
-}  // namespace
-}  // namespace game
+TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
+  Player player = Player::Launch({.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  visitor.PassSplash();
+  visitor.MakeProfile("Vessa");
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "01_window");
+  visitor.Picture("arrival");
 
-namespace game {
-namespace {
+  PlayGrandmothersRoom(player, visitor);
+  PlayLane(player, visitor);
 
-using namespace support;
+  // Closed and started again, the game takes up where it was left.
+  player.Restart();
+  visitor.PassSplash();
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "03_mill");
+  for (const char* item : {"cottage_lantern", "lark_bell", "sewing_spool"}) EXPECT_TRUE(visitor.InBag(item)) << item;
+
+  PlayMill(player, visitor);
+  PlayHomecoming(player, visitor);
+}
 
 /// Eight clicks on nothing in a row cost an expert a few seconds, under a veil that takes the clicks.
 TEST(DesktopStory, AnExpertWhoClicksAboutWildlyIsHeldUpForAWhile) {
@@ -207,14 +214,6 @@ TEST(DesktopStory, AnExpertWhoClicksAboutWildlyIsHeldUpForAWhile) {
   EXPECT_TRUE(player.CanTap("Miller"));
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
-using namespace support;
-
 /// Straight to a scene, the game plays on a guest's profile, made as the title would make one, and keeps to it.
 TEST(DesktopStory, GoingStraightToAScenePlaysOnAGuestsProfileAndKeepsIt) {
   Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
@@ -231,6 +230,17 @@ TEST(DesktopStory, GoingStraightToAScenePlaysOnAGuestsProfileAndKeepsIt) {
   EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Guest");
   EXPECT_EQ(Keepsakes("Wands"), 1);
   EXPECT_TRUE(SaveSystem::DoesFileExists(SaveSystem::ProfileFile("02_lane.it")));
+}
+
+TEST(DesktopStory, GoingStraightToASceneLaidOverALocationOpensTheLocationBeneath) {
+  for (const auto& [scene, location] :
+       {std::pair{"01_window_ZZ_chest", "01_window"}, {"DLG_02_miller", "02_lane"}, {"MG_03_supper", "03_mill"}}) {
+    SCOPED_TRACE(scene);
+    Player player = Player::In(scene, {.edition = "desktop", .frameSeconds = kFrame});
+    player.WaitForScene(scene);
+    EXPECT_TRUE(Scenes::Find(location));
+    EXPECT_TRUE(Camera::Main()) << "something to see it through";
+  }
 }
 
 }  // namespace

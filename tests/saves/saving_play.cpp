@@ -5,7 +5,7 @@
 
 #include "core/profile/game_resources.h"
 #include "desktop/progress/menu_options.h"
-#include "desktop/progress/trackers_desk.h"
+#include "desktop/progress/trackers/trackers_desk.h"
 #include "engine/services/social.h"
 #include "interaction/room.h"
 #include "playthrough/desktop_visitor.h"
@@ -104,7 +104,8 @@ class MobilePlay : public SavingPlay {
 };
 
 /// The desktop edition: its options, a profile, and the files of the scenes along the lane by the porch. The game
-/// starts as a player starts it, through the splash to the title, and goes to the lane as `--scene` goes there.
+/// comes to the title as a player starts it, through the splash, or as `--scene` goes straight to the title or to the
+/// porch, and goes to the lane as `--scene` goes there.
 class DesktopPlay : public SavingPlay {
  public:
   DesktopPlay(const std::filesystem::path& data, uint64_t seed)
@@ -189,6 +190,7 @@ class DesktopPlay : public SavingPlay {
 
  private:
   enum class Deed { createProfile, deleteProfile, switchScreen, takeKey, lightLantern, openLid, takeLetter, takeWand };
+  static constexpr const char* kTitle = "00_00_Main_Menu";
   static constexpr const char* kPorch = "lane_porch";
   static constexpr const char* kMailbox = "lane_porch_ZZ_mailbox";
   static constexpr const char* kMeadow = "lane_meadow";
@@ -279,18 +281,43 @@ class DesktopPlay : public SavingPlay {
     return items.empty() ? "-" : fmt::format("{}", fmt::join(items, ","));
   }
 
+  /// The profile's entry in the title's list.
+  static std::string Listed() { return fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName); }
+
+  /// Going straight to a scene plays on a guest's new profile when the one played last is gone, which is progress that
+  /// the journal does not follow: then the game is started through the splash.
   void ToTheTitle() {
-    if (std::exchange(started, true)) player.Restart();
-    visitor.PassSplash();
+    enum class WayIn { splash, title, porch };
+    const bool first = !std::exchange(started, true);
+    const bool straight = !first && PlayerProfile::Instance()->HasSaveFile();
+    switch (straight ? WayIn(std::uniform_int_distribution(0, 2)(random)) : WayIn::splash) {
+      case WayIn::splash:
+        if (!first) player.Restart();
+        return visitor.PassSplash();
+      case WayIn::title:
+        player.Restart(kTitle);
+        return player.Wait(kSettling);
+      case WayIn::porch:
+        Enter(kPorch);
+        engine::Scenes::Load(kTitle);
+        player.WaitForScene(kTitle);
+        return player.Wait(kSettling);
+    }
   }
 
-  /// A first start, or one after the last profile went, asks for a name at once.
-  void CreateProfile() { visitor.MakeProfile(kName); }
+  /// A first start, or one after the last profile went, asks for a name at once. A kill may have come after the
+  /// profile was made and before the options named it: then it is listed, and chosen as a player would choose it.
+  void CreateProfile() {
+    if (!engine::FindObject(Listed(), engine::Inactive::Include)) return visitor.MakeProfile(kName);
+    player.Tap("ProfileButton");
+    player.Tap(Listed());
+    player.Wait(kSettling);
+  }
 
   void DeleteProfile() {
     ToTheTitle();
     player.Tap("ProfileButton");
-    player.Tap(fmt::format("Profiles/Sheet/List/Viewport/Content/{}", kName));
+    player.Tap(Listed());
     player.Tap("DeleteProfile");
     player.Tap("DeleteProfile_Popup/Sheet/Delete");
     player.Wait(kSettling);

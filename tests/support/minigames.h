@@ -18,4 +18,12 @@ inline void Begin(Player& player) {
   player.WaitUntil([] { return !TheMinigame()->pause; });
 }
 
+/// Taps each in turn and lets `secondsBetween` pass after every tap, so that a move can play out before the next.
+inline void TapEach(Player& player, const std::vector<Target>& targets, float secondsBetween) {
+  for (const Target& target : targets) {
+    player.Tap(target);
+    player.Wait(secondsBetween);
+  }
+}
+
 }  // namespace support

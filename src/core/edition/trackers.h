@@ -49,6 +49,11 @@ class InventoryTracker : public Role<InventoryTracker> {
   /// An item has landed in the bar. It is told before the scene's tracker hears that the item has left the scene.
   virtual void AddInventoryItem(const std::shared_ptr<Item>& item) = 0;
   virtual void RemoveInventoryItem(const std::shared_ptr<Item>& item) = 0;
+  /// An item has left the bar on a target that is still reacting: the bag goes on keeping it until it is removed or
+  /// given back.
+  virtual void KeepUntilSpent(const std::shared_ptr<Item>& item) = 0;
+  /// The target left before it had reacted: the item has a slot in the bar again.
+  virtual void GiveBack(const std::shared_ptr<Item>& item) = 0;
 };
 
 /// The bar of a hidden-object scene.

@@ -30,7 +30,7 @@ class GameManager : public Component, public DesktopGame, public Single<GameMana
   /// The title scene. Reaching it forgets which hidden-object scene was open.
   static constexpr const char* kTitleScene = "00_00_Main_Menu";
 
-  /// The story has been played to its end. Set by the scene that holds the manager.
+  /// The story has been played to its end. Set by the scene that holds the manager, and kept from then on.
   bool finishedGame = false;
   GameManagerData data;
 

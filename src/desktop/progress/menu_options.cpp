@@ -24,15 +24,6 @@ constexpr float kFirstVoices = 0.1f;
 /// How far a size may be from 16:9, as |w/16 - h/9|, and still count as a window of that shape.
 constexpr float kWidescreenTolerance = 10;
 
-/// The title's audio manager carries one source on each of its first four children, in this order.
-enum class AudioChild { music, interface, extrasMusic, voices };
-
-void SetChildVolume(const Object& audioManager, AudioChild child, float volume) {
-  const int index = static_cast<int>(child);
-  if (index >= audioManager.ChildCount()) return;
-  if (const auto source = audioManager.Child(index)->Get<AudioSource>()) source->SetVolume(volume);
-}
-
 }  // namespace
 
 Resolution MenuOptions::WindowedResolution(const std::vector<Resolution>& offered) {
@@ -88,11 +79,13 @@ void MenuOptions::SetResolution() {
 void MenuOptions::SetVolume() {
   const auto handlers = SavingFunctions::Instance();
   if (!handlers || !handlers->audioManager) return;
-  const Object& audioManager = *handlers->audioManager;
-  SetChildVolume(audioManager, AudioChild::music, music);
-  SetChildVolume(audioManager, AudioChild::extrasMusic, music);
-  SetChildVolume(audioManager, AudioChild::interface, sound);
-  SetChildVolume(audioManager, AudioChild::voices, voices);
+  using Child = SavingFunctions::AudioChild;
+  for (const auto& [child, volume] : {std::pair{Child::music, music},
+                                      {Child::extrasMusic, music},
+                                      {Child::interface, sound},
+                                      {Child::voices, voices}}) {
+    if (const auto source = SavingFunctions::SourceOf(*handlers->audioManager, child)) source->SetVolume(volume);
+  }
 }
 
 void SettingsManager::OnCreate() {

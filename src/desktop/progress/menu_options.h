@@ -49,6 +49,9 @@ class PlayerProfile : public Component, public DesktopProfile, public Single<Pla
   void LoadProfiles();
   /// Without saving.
   void SetLastPlayedScene(const std::string& scene) { lastScenePlayed = scene; }
+  /// Makes this a new player's record under `name`, and saves it: the casual level, nothing found or missed yet.
+  void StartAfresh(const std::string& name, const std::string& firstScene, TutorialState tutorialChoice,
+                   bool levelChosen);
 
   bool HasSaveFile() const override;
   void SaveAsLastPlayed() override;

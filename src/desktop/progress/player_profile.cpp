@@ -54,9 +54,24 @@ void PlayerProfile::LoadProfiles() {
   achievements = stored->achievements;
 }
 
+void PlayerProfile::StartAfresh(const std::string& name, const std::string& firstScene, TutorialState tutorialChoice,
+                                bool levelChosen) {
+  profileName = name;
+  lastScenePlayed = firstScene;
+  difficulty = "casual";
+  tutorial = tutorialChoice;
+  tutorialStep = 0;
+  globalMissclicks = 0;
+  collectibles.clear();
+  achievements.clear();
+  firstDifficultyDialog = levelChosen;
+  // The folder appears with the profile's file already in it, so that a crash leaves no profile without one.
+  SaveSystem::CreateProfile(*this, name);
+}
+
 bool PlayerProfile::HasSaveFile() const {
-  const std::string& name = *MenuOptions::lastPlayedProfile;
-  return !name.empty() && SaveSystem::DoesFileExists(SaveSystem::ProfileFile(name + ".svq"));
+  return !MenuOptions::lastPlayedProfile->empty() &&
+         SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kProfileExtension));
 }
 
 void PlayerProfile::SaveAsLastPlayed() { SaveProfile(*MenuOptions::lastPlayedProfile); }

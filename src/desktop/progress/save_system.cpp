@@ -15,14 +15,20 @@ using records::PlayerProfileData;
 constexpr const char* kNoDiary = "There is no diary system";
 
 Path OptionsFile() { return SaveSystem::OptionsFolder() / "menu.svq"; }
-Path StartingDiaryFile() { return SaveSystem::ProfilesFolder() / "StartingDiaryData.di"; }
-/// A file named after the current profile, in its folder.
-Path OwnFile(std::string_view extension) {
-  return SaveSystem::ProfileFile(fmt::format("{}{}", *MenuOptions::lastPlayedProfile, extension));
+Path ProfileRecordFile(const std::string& profile) {
+  return SaveSystem::ProfileFolder(profile) / fmt::format("{}{}", profile, SaveSystem::kProfileExtension);
 }
-Path InventoryFile(const std::string& scene = "") { return SaveSystem::ProfileFile("Inventory" + scene); }
-Path SceneFile(const std::string& scene, std::string_view extension) {
-  return SaveSystem::ProfileFile(fmt::format("{}{}", scene, extension));
+
+PlayerProfileData RecordOf(const PlayerProfile& profile) {
+  return {.profileName = profile.profileName,
+          .lastScenePlayed = profile.lastScenePlayed,
+          .difficulty = profile.difficulty,
+          .firstDifficultyDialog = profile.firstDifficultyDialog,
+          .globalMissclicks = profile.globalMissclicks,
+          .tutorialStep = profile.tutorialStep,
+          .tutorial = profile.tutorial,
+          .collectibles = profile.collectibles,
+          .achievements = profile.achievements};
 }
 
 /// A list whose file is missing or unusable stays as it was.
@@ -46,6 +52,15 @@ Path SaveSystem::ProfileFolder(const std::string& profileName) { return Profiles
 Path SaveSystem::ProfileFile(const std::string& fileName) {
   return ProfileFolder(*MenuOptions::lastPlayedProfile) / fileName;
 }
+Path SaveSystem::OwnFile(std::string_view extension) {
+  return ProfileFile(fmt::format("{}{}", *MenuOptions::lastPlayedProfile, extension));
+}
+Path SaveSystem::SceneFile(const std::string& scene, std::string_view extension) {
+  return ProfileFile(fmt::format("{}{}", scene, extension));
+}
+Path SaveSystem::InventoryFile(const std::string& scene) { return ProfileFile("Inventory" + scene); }
+Path SaveSystem::StartingDiaryFile() { return ProfilesFolder() / "StartingDiaryData.di"; }
+Path SaveSystem::MapFile() { return ProfileFile("map.svq"); }
 
 bool SaveSystem::DoesFileExists(const Path& path) { return FileExists(path); }
 
@@ -61,21 +76,16 @@ void SaveSystem::SaveMenuOptions(const MenuOptions& menu) {
 }
 
 void SaveSystem::SaveProfile(const PlayerProfile& profile, const std::string& directoryName) {
-  SaveRecord(ProfileFolder(directoryName) / (directoryName + ".svq"),
-             PlayerProfileData{.profileName = profile.profileName,
-                               .lastScenePlayed = profile.lastScenePlayed,
-                               .difficulty = profile.difficulty,
-                               .firstDifficultyDialog = profile.firstDifficultyDialog,
-                               .globalMissclicks = profile.globalMissclicks,
-                               .tutorialStep = profile.tutorialStep,
-                               .tutorial = profile.tutorial,
-                               .collectibles = profile.collectibles,
-                               .achievements = profile.achievements});
+  SaveRecord(ProfileRecordFile(directoryName), RecordOf(profile));
+}
+
+void SaveSystem::CreateProfile(const PlayerProfile& profile, const std::string& directoryName) {
+  if (!directoryName.empty()) WriteFileMakingFolder(ProfileRecordFile(directoryName), ToBinary(RecordOf(profile)));
 }
 
 void SaveSystem::SaveMapProgress(std::vector<std::string> locations) {
   savedMapProgress = std::move(locations);
-  SaveRecord(ProfileFile("map.svq"), *savedMapProgress);
+  SaveRecord(MapFile(), *savedMapProgress);
 }
 
 void SaveSystem::SaveGameManagerProgress(const GameManagerData* gmData) {
@@ -89,14 +99,20 @@ void SaveSystem::SaveSceneProgressHO(const std::string& scene) {
   if (!savedInventoryHOItems->empty()) SaveTerminated(InventoryFile(scene), *savedInventoryHOItems);
 }
 
-void SaveSystem::SaveSceneProgress(const std::string& scene) { SaveRecord(SceneFile(scene, ".it"), *savedGamesItems); }
-void SaveSystem::SaveObjectProgress(const std::string& scene) { SaveRecord(SceneFile(scene, ".ob"), *savedObjects); }
-void SaveSystem::SaveTriggerProgress(const std::string& scene) { SaveRecord(SceneFile(scene, ".tr"), *savedTriggers); }
-void SaveSystem::SaveCollectibles() { SaveRecord(OwnFile(".cl"), *savedCollectibles); }
+void SaveSystem::SaveSceneProgress(const std::string& scene) {
+  SaveRecord(SceneFile(scene, kItemsExtension), *savedGamesItems);
+}
+void SaveSystem::SaveObjectProgress(const std::string& scene) {
+  SaveRecord(SceneFile(scene, kObjectsExtension), *savedObjects);
+}
+void SaveSystem::SaveTriggerProgress(const std::string& scene) {
+  SaveRecord(SceneFile(scene, kTriggersExtension), *savedTriggers);
+}
+void SaveSystem::SaveCollectibles() { SaveRecord(OwnFile(kCollectiblesExtension), *savedCollectibles); }
 
 void SaveSystem::SaveDiaryData(const std::vector<DiaryData>& diary) {
   savedDiary = diary;
-  SaveRecord(OwnFile(".di"), *savedDiary);
+  SaveRecord(OwnFile(kDiaryExtension), *savedDiary);
 }
 
 void SaveSystem::SaveStartingDiaryData(const std::vector<DiaryData>* diary) {
@@ -107,31 +123,37 @@ void SaveSystem::SaveStartingDiaryData(const std::vector<DiaryData>* diary) {
 
 void SaveSystem::SaveDiaryProgress(const std::vector<DiaryProgressData>& unlockedTasks) {
   allUnlockedTasks = unlockedTasks;
-  SaveRecord(OwnFile(".dipro"), *allUnlockedTasks);
+  SaveRecord(OwnFile(kDiaryProgressExtension), *allUnlockedTasks);
 }
 
 // Readers
 
 std::optional<MenuOptionsData> SaveSystem::LoadMenuOptions() { return LoadRecord<MenuOptionsData>(OptionsFile()); }
 std::optional<PlayerProfileData> SaveSystem::LoadPlayerProfile() {
-  return LoadRecord<PlayerProfileData>(OwnFile(".svq"));
+  return LoadRecord<PlayerProfileData>(OwnFile(kProfileExtension));
 }
 std::optional<GameManagerData> SaveSystem::LoadGameManagerProgress() {
   return LoadRecord<GameManagerData>(ProfileFile("gmData.gm"));
 }
 
-void SaveSystem::LoadMapData() { LoadList(ProfileFile("map.svq"), *savedMapProgress); }
+void SaveSystem::LoadMapData() { LoadList(MapFile(), *savedMapProgress); }
 void SaveSystem::LoadInventoryProgress() { LoadList(InventoryFile(), *savedInventoryItems); }
 void SaveSystem::LoadSceneProgressHO(const std::string& scene) {
   LoadList(InventoryFile(scene), *savedInventoryHOItems);
 }
-void SaveSystem::LoadSceneProgress(const std::string& scene) { LoadList(SceneFile(scene, ".it"), *savedGamesItems); }
-void SaveSystem::LoadObjectProgress(const std::string& scene) { LoadList(SceneFile(scene, ".ob"), *savedObjects); }
-void SaveSystem::LoadTriggerProgress(const std::string& scene) { LoadList(SceneFile(scene, ".tr"), *savedTriggers); }
-void SaveSystem::LoadCollectibles() { LoadList(OwnFile(".cl"), *savedCollectibles); }
-void SaveSystem::LoadDiaryData() { LoadList(OwnFile(".di"), *savedDiary); }
+void SaveSystem::LoadSceneProgress(const std::string& scene) {
+  LoadList(SceneFile(scene, kItemsExtension), *savedGamesItems);
+}
+void SaveSystem::LoadObjectProgress(const std::string& scene) {
+  LoadList(SceneFile(scene, kObjectsExtension), *savedObjects);
+}
+void SaveSystem::LoadTriggerProgress(const std::string& scene) {
+  LoadList(SceneFile(scene, kTriggersExtension), *savedTriggers);
+}
+void SaveSystem::LoadCollectibles() { LoadList(OwnFile(kCollectiblesExtension), *savedCollectibles); }
+void SaveSystem::LoadDiaryData() { LoadList(OwnFile(kDiaryExtension), *savedDiary); }
 void SaveSystem::LoadStartingDiaryData() { LoadList(StartingDiaryFile(), *startingDiaryData); }
-void SaveSystem::LoadDiaryProgress() { LoadList(OwnFile(".dipro"), *allUnlockedTasks); }
+void SaveSystem::LoadDiaryProgress() { LoadList(OwnFile(kDiaryProgressExtension), *allUnlockedTasks); }
 
 // Folders
 

@@ -33,13 +33,34 @@ struct SaveSystem {
   static Path ProfileFolder(const std::string& profileName);
   /// A file in the current profile's folder.
   static Path ProfileFile(const std::string& fileName);
+  /// The current profile's file of one kind, named after the profile.
+  static Path OwnFile(std::string_view extension);
+  /// The current profile's file of one kind for one scene, named after the scene.
+  static Path SceneFile(const std::string& scene, std::string_view extension);
+  /// The inventory bar's file; with a scene, that of the scene's hidden-object bar.
+  static Path InventoryFile(const std::string& scene = "");
+  static Path MapFile();
+  /// The diary as the game ships it, which every new profile starts from.
+  static Path StartingDiaryFile();
+
+  // The kinds of file in a profile's folder.
+  static constexpr std::string_view kProfileExtension = ".svq";
+  static constexpr std::string_view kDiaryExtension = ".di";
+  static constexpr std::string_view kDiaryProgressExtension = ".dipro";
+  static constexpr std::string_view kCollectiblesExtension = ".cl";
+  static constexpr std::string_view kItemsExtension = ".it";
+  static constexpr std::string_view kObjectsExtension = ".ob";
+  static constexpr std::string_view kTriggersExtension = ".tr";
 
   static bool DoesFileExists(const Path& path);
 
-  // Writers. None creates a folder.
+  // Writers. None but CreateProfile creates a folder.
 
   static void SaveMenuOptions(const MenuOptions& menu);
   static void SaveProfile(const PlayerProfile& profile, const std::string& directoryName);
+  /// Saves a new profile in its own folder, which appears already holding it: after a crash there is the whole profile
+  /// or none.
+  static void CreateProfile(const PlayerProfile& profile, const std::string& directoryName);
   static void SaveMapProgress(std::vector<std::string> locations);
   static void SaveGameManagerProgress(const GameManagerData* gmData);
   static void SaveInventoryProgress();

@@ -32,12 +32,6 @@ Rotation Rotation::Euler(Vec3 degrees) {
   return rotation;
 }
 
-Rotation Rotation::AboutAxis(Vec3 axis, float degrees) {
-  axis = Normalized(axis);
-  if (axis.x == 0 && axis.y == 0) return AboutZ(axis.z * degrees);
-  return Rotation(glm::angleAxis(Radians(degrees), axis));
-}
-
 Rotation Rotation::Looking(Vec3 forward, Vec3 up) {
   forward = Normalized(forward);
   if (forward == Vec3(0)) return {};

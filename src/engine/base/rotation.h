@@ -15,7 +15,6 @@ class Rotation {
 
   static Rotation Euler(Vec3 degrees);
   static Rotation AboutZ(float degrees) { return Euler({0, 0, degrees}); }
-  static Rotation AboutAxis(Vec3 axis, float degrees);
   /// Turns +z towards `forward`, keeping +y as near to `up` as it can. No turn for a zero vector.
   static Rotation Looking(Vec3 forward, Vec3 up = {0, 1, 0});
 

@@ -122,11 +122,4 @@ int LayerNamed(std::string_view name) {
   return -1;
 }
 
-std::string LayerName(int layer) {
-  for (const Node& named : LayerNames()) {
-    if (named.Int() == layer) return named.key;
-  }
-  return "";
-}
-
 }  // namespace engine

@@ -48,7 +48,7 @@ Objects Follow(Objects places, std::span<const std::string> steps, const Objects
   return places;
 }
 
-/// Parts "Path:Class" and "Path#2" into the path and what chooses the component.
+/// Splits "Path:Class" and "Path#2" into the path and what chooses the component.
 std::pair<std::string_view, std::string_view> SplitSelector(std::string_view text) {
   const size_t mark = text.find_first_of(":#", text.starts_with(kTemplatePrefix) ? kTemplatePrefix.size() : 0);
   if (mark == text.npos) return {text, ""};
@@ -113,11 +113,7 @@ void Reader::Read(const Type& type, void* value, const Node& node) {
       ReadList(type, value, node);
       break;
     case Map:
-      for (const Node& entry : node.Entries()) {
-        const Value key(*type.key);
-        Read(*type.key, key.Data(), Node::Scalar(entry.key, entry.where));
-        Read(*type.element, type.entry(value, key.Data()), entry);
-      }
+      ReadMap(type, value, node);
       break;
     case Optional:
       type.resize(value, node.IsNull() ? 0 : 1);
@@ -142,6 +138,14 @@ void Reader::ReadField(const Type& type, void* record, const Node& entry) {
   const Bound<Field> field = type.FindField(entry.key, record);
   if (!field) FailOnUnknownField(type, entry);
   Read(*field->type, field->address(field.owner), entry);
+}
+
+void Reader::ReadMap(const Type& type, void* map, const Node& node) {
+  for (const Node& entry : node.Entries()) {
+    const Value key(*type.key);
+    Read(*type.key, key.Data(), Node::Scalar(entry.key, entry.where));
+    Read(*type.element, type.entry(map, key.Data()), entry);
+  }
 }
 
 void Reader::ReadList(const Type& type, void* list, const Node& node) {

@@ -33,6 +33,7 @@ class Reader {
 
  private:
   void ReadList(const Type& type, void* list, const Node& node);
+  void ReadMap(const Type& type, void* map, const Node& node);
   void ReadAsset(const Type& type, void* value, const Node& node);
   std::vector<AnyRef> FindTargets(const Type& reference, const Node& node) const;
   std::vector<Ref<Object>> FindNearest(std::string_view path) const;

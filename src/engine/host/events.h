@@ -59,10 +59,6 @@ struct TextTyped {
   std::string text;  ///< UTF-8.
 };
 
-struct FocusChanged {
-  bool focused;
-};
-
 struct MinimisedChanged {
   bool minimised;
 };
@@ -72,8 +68,8 @@ struct QuitRequested {};
 
 }  // namespace events
 
-using HostEvent = std::variant<events::MouseMoved, events::MouseButtonChanged, events::WheelTurned,
-                               events::FingerChanged, events::KeyChanged, events::TextTyped, events::FocusChanged,
-                               events::MinimisedChanged, events::QuitRequested>;
+using HostEvent =
+    std::variant<events::MouseMoved, events::MouseButtonChanged, events::WheelTurned, events::FingerChanged,
+                 events::KeyChanged, events::TextTyped, events::MinimisedChanged, events::QuitRequested>;
 
 }  // namespace engine

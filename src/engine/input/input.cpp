@@ -174,9 +174,6 @@ bool Input::IsHeld(Key key) { return SwitchOf(key).held; }
 bool Input::WentDown(Key key) { return JustDown(SwitchOf(key)); }
 bool Input::WentUp(Key key) { return SwitchOf(key).changed && !IsHeld(key); }
 bool Input::WasStruck(Key key) { return WentDown(key) || SwitchOf(key).repeated; }
-bool Input::AnyWentDown() {
-  return std::ranges::any_of(hands->keys, JustDown) || std::ranges::any_of(hands->buttons, JustDown);
-}
 const std::string& Input::TypedText() { return hands->typed; }
 
 void Input::Take(const HostEvent& event) { hands->waiting.push_back(event); }

@@ -39,7 +39,6 @@ class Input {
   static bool WentUp(Key key);
   /// It went down, or is being held long enough to repeat.
   static bool WasStruck(Key key);
-  static bool AnyWentDown();
   /// UTF-8.
   static const std::string& TypedText();
 

@@ -92,6 +92,11 @@ Ref<Object> ObjectOf(const Ref<T>& component) {
   return component ? &component->Owner() : nullptr;
 }
 
+/// The child at `index`, or none when there is no parent or no such child.
+inline Ref<Object> ChildOrNone(const Ref<Object>& parent, int index) {
+  return parent && index >= 0 && index < parent->ChildCount() ? parent->Child(index) : nullptr;
+}
+
 /// Switches an object, or a component's object, when there is one.
 inline void SetActiveIfSet(const Ref<Object>& object, bool on) {
   if (object) object->SetActive(on);

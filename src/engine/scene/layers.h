@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace engine {
 
 /// An object lies on one of 32 layers, by which cameras and queries choose what they see. The content's layers.yaml
-/// names them. These give -1 and "" for a layer that it does not name.
+/// names them. This gives -1 for a layer that it does not name.
 int LayerNamed(std::string_view name);
-std::string LayerName(int layer);
 
 constexpr int kLayerCount = 32;
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
 
 #include "engine/base/log.h"
@@ -71,9 +72,44 @@ void SyncFolder(const fs::path& path) {
   if (!folder.IsOpen() || !folder.Sync()) LogWarning("Could not sync {}: {}", path.string(), LastError().message());
 }
 
+/// Drafts of files and folders on their way out are named so. PathComponent never yields "%p", so a draft that a crash
+/// leaves behind is not mistaken for a saved file, and nothing else in a folder of the game bears such a name.
+constexpr std::string_view kDraftPrefix = "%partial-";
+/// The random end that mkstemp and mkdtemp give the name.
+constexpr size_t kDraftSuffixLength = 6;
+/// A writer is done with its draft within one call; one this old was left by a run that was stopped.
+constexpr time_t kStaleDraftSeconds = 60;
+
+std::string DraftPattern(const fs::path& folder) {
+  return (folder / (std::string(kDraftPrefix) + std::string(kDraftSuffixLength, 'X'))).string();
+}
+
+bool IsDraftName(std::string_view name) {
+  return name.size() == kDraftPrefix.size() + kDraftSuffixLength && name.starts_with(kDraftPrefix);
+}
+
+/// Removes the stale drafts in the folder: files and folders of this user under a draft's name, long untouched. Links
+/// and anything else are left alone.
+void SweepStaleDrafts(const fs::path& folder) {
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!IsDraftName(entry->path().filename().string())) continue;
+    struct stat found{};
+    if (lstat(entry->path().c_str(), &found) != 0 || found.st_uid != geteuid()) continue;
+    if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) continue;
+    if (time(nullptr) - found.st_mtime >= kStaleDraftSeconds) stale.push_back(entry->path());
+  }
+  for (const fs::path& draft : stale) {
+    std::error_code failure;
+    fs::remove_all(draft, failure);
+    if (failure) LogWarning("Could not remove the stale draft {}: {}", draft.string(), failure.message());
+  }
+}
+
 std::error_code Replace(const fs::path& path, std::string_view bytes) {
-  // PathComponent never yields "%p", so a draft that a crash leaves behind is not mistaken for a saved file.
-  std::string draftPath = (path.parent_path() / "%partial-XXXXXX").string();
+  SweepStaleDrafts(path.parent_path());
+  std::string draftPath = DraftPattern(path.parent_path());
   const Descriptor draft(mkostemp(draftPath.data(), O_CLOEXEC));
   if (!draft.IsOpen()) return LastError();
 
@@ -94,7 +130,8 @@ std::error_code RemoveAtOnce(const fs::path& path) {
   if (fs::is_symlink(fs::symlink_status(path, error))) {
     return unlink(path.c_str()) == 0 ? std::error_code() : LastError();
   }
-  std::string doomedPath = (path.parent_path() / "%partial-XXXXXX").string();
+  SweepStaleDrafts(path.parent_path());
+  std::string doomedPath = DraftPattern(path.parent_path());
   if (!mkdtemp(doomedPath.data())) return LastError();
   if (rename(path.c_str(), doomedPath.c_str()) != 0) {
     const std::error_code failure = LastError();
@@ -104,6 +141,25 @@ std::error_code RemoveAtOnce(const fs::path& path) {
   SyncFolder(path.parent_path());
   fs::remove_all(doomedPath, error);
   return error;
+}
+
+/// The folder is made under a draft's name, given the file, and then named.
+std::error_code ReplaceMakingFolder(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.parent_path(), parent = folder.parent_path();
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return Replace(path, bytes);
+  SweepStaleDrafts(parent);
+  std::string draftPath = DraftPattern(parent);
+  if (!mkdtemp(draftPath.data())) return LastError();
+  error = Replace(fs::path(draftPath) / path.filename(), bytes);
+  if (!error && rename(draftPath.c_str(), folder.c_str()) != 0) error = LastError();
+  if (error) {
+    std::error_code ignored;
+    fs::remove_all(draftPath, ignored);
+    return error;
+  }
+  SyncFolder(parent);
+  return {};
 }
 
 std::error_code CreateWithParents(const fs::path& path) {
@@ -153,6 +209,13 @@ bool WriteFile(const Path& file, std::string_view bytes) {
   const fs::path path = file.Native();
   const bool named = !file.Name().empty();
   return Succeeded(named ? Replace(path, bytes) : std::make_error_code(std::errc::is_a_directory), "write", path);
+}
+
+bool WriteFileMakingFolder(const Path& file, std::string_view bytes) {
+  const fs::path path = file.Native();
+  const bool named = !file.Name().empty();
+  return Succeeded(named ? ReplaceMakingFolder(path, bytes) : std::make_error_code(std::errc::is_a_directory), "write",
+                   path);
 }
 
 bool AppendLine(const Path& file, std::string_view line) {

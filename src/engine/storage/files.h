@@ -23,6 +23,10 @@ std::optional<std::string> ReadFile(const Path& file);
 /// either whole and old or whole and new. Its folder must exist.
 bool WriteFile(const Path& file, std::string_view bytes);
 
+/// The same, but a missing folder is made with the file already in it: it appears in one step, so that after a crash
+/// it is there holding the file, or not there at all. Its parent must exist.
+bool WriteFileMakingFolder(const Path& file, std::string_view bytes);
+
 /// Adds a line to a journal, where losing the last lines to a power cut does no harm.
 bool AppendLine(const Path& file, std::string_view line);
 

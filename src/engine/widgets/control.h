@@ -40,6 +40,11 @@ class Button : public Control {
   void React(PointerEvent event) override;
 };
 
+/// Calls `action` on each click while `owner` lives. A button that the scene leaves out is passed over.
+inline void OnClick(const Ref<Button>& button, ListenerOwner owner, std::function<void()> action) {
+  if (button) button->onClick.AddListener(std::move(owner), std::move(action));
+}
+
 class Toggle : public Control {
  public:
   bool isOn = false;

@@ -39,8 +39,7 @@ class Widget : public Component, public Shaped {
   /// From the anchors to the pivot.
   Vec2 AnchoredPosition() const { return Vec2(Owner().LocalPosition()) - placedAt; }
   void SetAnchoredPosition(Vec2 position);
-  /// From the lower left anchor to the lower left corner, and the same at the upper right.
-  Rect Offsets() const { return {AnchoredPosition() - pivot * size, AnchoredPosition() + (1.f - pivot) * size}; }
+  /// Places the lower left corner this far from the lower left anchor, and the same at the upper right.
   void SetOffsets(const Rect& offsets);
 
   /// Bottom left, top left, top right, bottom right.

@@ -102,8 +102,7 @@ Routine ItemEffects::RemoveItemFromSceneCor(Ref<Object> itemObj) {
 }
 
 Vec2 ItemEffects::GetSlotPosition(int index) {
-  const Ref<Object> bar = InventoryBar();
-  if (bar && index >= 0 && index < bar->ChildCount()) return bar->Child(index)->Position();
+  if (const Ref<Object> slot = ChildOrNone(InventoryBar(), index)) return slot->Position();
   LogInfo("Rect is null");
   return {};
 }

@@ -119,6 +119,9 @@ class Item : public PassiveItem {
   virtual void AddItemInInventory(bool effect, bool disableSlotIcon);
   virtual void SaveItem() {}
   virtual void ChangeInventoryImage() {}
+  /// The target of a use has reacted: at once, or at the end of its clip. It is not `whole` when the target left with
+  /// its scene before then, and kept nothing of the use.
+  virtual void TargetReacted(bool /*whole*/) {}
 
   /// Frees a locked target before the use.
   void Unlock();
@@ -139,7 +142,7 @@ class Item : public PassiveItem {
   template <class Kind>
   std::shared_ptr<Kind> CopyAs(const Ref<Object>& object);
 
-  void ActOn(const Ref<Object>& found) const;
+  void ActOn(const Ref<Object>& found);
   void SetUpCounter();
 
   std::shared_ptr<Item> definition;

@@ -86,10 +86,16 @@ void Item::TargetFound(Ref<Object> found) {
   if (const auto diary = Diary::Current()) diary->OnUsedItem(targetName);
 }
 
-void Item::ActOn(const Ref<Object>& found) const {
+void Item::ActOn(const Ref<Object>& found) {
   switch (whenFound) {
     case WhenFound::playAnimation:
     case WhenFound::playAndDestroy:
+      if (HasClip(found)) {
+        // The item may have lost its slot meanwhile; it lasts until it hears of the end.
+        ItemsManager::Instance()->PlayAndDestory(found, whenFound == WhenFound::playAndDestroy,
+                                                 [item = Shared()](bool whole) { item->TargetReacted(whole); });
+        return;
+      }
       ItemsManager::Instance()->PlayAndDestory(found, whenFound == WhenFound::playAndDestroy);
       break;
     case WhenFound::activateAnimatorParametar:
@@ -102,6 +108,7 @@ void Item::ActOn(const Ref<Object>& found) const {
       PickInTurn(found);
       break;
   }
+  TargetReacted(true);
 }
 
 }  // namespace game

@@ -11,9 +11,15 @@
 namespace game {
 namespace {
 
-Routine Play(Ref<Object> obj, bool destroy) {
+Routine Play(Ref<Object> obj, bool destroy, std::function<void(bool)> over) {
   co_await PlayClipOf(obj);
-  if (destroy) DestroyNow(obj);
+  if (over) {
+    // The clip's events at its very end come in this frame too; what waits on the clip hears of it after them. A
+    // target that left with its scene before then has not played out.
+    co_await NextFrame();
+    over(static_cast<bool>(obj));
+  }
+  if (destroy && obj) DestroyNow(obj);
 }
 
 /// Afterwards the target is gone, or takes no more taps.
@@ -58,7 +64,9 @@ void ItemsManager::MoveAndPlay(Ref<Object> obj, Ref<Object> target, bool play) {
   PlayAndDestory(target, false);
 }
 
-void ItemsManager::PlayAndDestory(Ref<Object> obj, bool destroy) { StartRoutine(Play(obj, destroy)); }
+void ItemsManager::PlayAndDestory(Ref<Object> obj, bool destroy, std::function<void(bool)> over) {
+  StartRoutine(Play(obj, destroy, std::move(over)));
+}
 
 void ItemsManager::PlayAndDestory(Ref<Object> obj, Ref<Object> slot, bool destroy, bool final,
                                   std::optional<std::string> animator) {

@@ -17,8 +17,9 @@ class ItemsManager : public Component, public Single<ItemsManager> {
   /// Gives every hidden object under "Items" its entry in the bar.
   void AddItemsInInventory();
   void MoveAndPlay(Ref<Object> obj, Ref<Object> target, bool play);
-  /// Plays the object's clip, if it has one.
-  void PlayAndDestory(Ref<Object> obj, bool destroy);
+  /// Plays the object's clip, if it has one. Once the clip is over, `over` hears whether the object played it out or
+  /// left before.
+  void PlayAndDestory(Ref<Object> obj, bool destroy, std::function<void(bool)> over = {});
   /// The use of a reusable item on `obj`; a `final` one costs the slot. `animator` names a parameter to set instead.
   void PlayAndDestory(Ref<Object> obj, Ref<Object> slot, bool destroy, bool final, std::optional<std::string> animator);
 

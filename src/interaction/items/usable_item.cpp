@@ -35,6 +35,7 @@ void UsableItem::OnRightClick(Ref<Object> item) {
 
 void UsableItem::TargetFound(Ref<Object>) {
   used = true;
+  reacted = false;
   Item::TargetFound(nullptr);
 
   if (!DestroyAfterUsing) {
@@ -47,8 +48,23 @@ void UsableItem::TargetFound(Ref<Object>) {
   } else {
     HandControl::LetGo();
     Destroy(slot);
-    if (const auto inventory = InventoryTracker::Current()) inventory->RemoveInventoryItem(Shared());
+    // The bag's file holds the item until what it opened is kept, so that a game stopped in between still has one.
+    const auto inventory = InventoryTracker::Current();
+    if (!inventory) return;
+    if (reacted) return inventory->RemoveInventoryItem(Shared());
+    spent = true;
+    inventory->KeepUntilSpent(Shared());
   }
+}
+
+void UsableItem::TargetReacted(bool whole) {
+  reacted = true;
+  if (!std::exchange(spent, false)) return;
+  const auto inventory = InventoryTracker::Current();
+  if (!inventory) return;
+  if (whole) return inventory->RemoveInventoryItem(Shared());
+  used = false;
+  inventory->GiveBack(Shared());
 }
 
 void PlaceableItem::SetUp() {

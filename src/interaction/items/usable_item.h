@@ -10,10 +10,17 @@ class UsableItem : public Item {
   void OnClick() override;
   void OnRightClick(Ref<Object> item) override;
   void TargetFound(Ref<Object> found) override;
+  void TargetReacted(bool whole) override;
 
  protected:
   void SetUp() override;
   void HoldInPlace() const;
+
+ private:
+  /// Its slot has gone, but the bag is written without it only once the target has reacted; a target that left
+  /// midway gives it back.
+  bool spent = false;
+  bool reacted = false;
 };
 
 /// Always used up: the minigame puts a copy of its scene object on the target.

@@ -6,13 +6,13 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/media/audio_source.h"
-#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "interaction/items/item.h"
 #include "interaction/items/item_behaviour.h"
 #include "interaction/items/items_list.h"
+#include "interaction/showing.h"
 #include "minigames/framework/gravity/gravity_system.h"
 #include "story/audio/audio_manager.h"
 #include "story/hooks/inventory_slots.h"
@@ -118,10 +118,7 @@ void AnimationEvents::DisableObject() const {
 void AnimationEvents::ActivateObject(const std::string& name) {
   const Ref<Object> object = FindObject(name);
   if (!object) return;
-  if (const auto renderer = object->Get<SpriteRenderer>()) renderer->SetEnabled(true);
-  Ref<Collider> collider = object->Get<BoxCollider>();
-  if (!collider) collider = object->Get<PolygonCollider>();
-  if (collider) collider->SetEnabled(true);
+  ShowObject(object, true);
   SaveActivateObject(name);
 }
 

@@ -1,25 +1,20 @@
 #include "core/edition/either_edition.h"
 #include "core/edition/zone_trigger_file.h"
 #include "core/launch/game_manager_mobile.h"
+#include "support/desktop_game_double.h"
 #include "support/player.h"
 #include "support/stage.h"
 
 namespace game {
 namespace {
 
-class DesktopDouble : public Component, public DesktopGame {
+class DesktopDouble : public Component, public support::QuietDesktopGame {
  public:
   std::string asked;
 
  private:
   void OnCreate() override { TakeRole(); }
   void LoadScene(const std::string& sceneName, const std::string&) override { asked += "load " + sceneName; }
-  void LoadSceneAdditive(const std::string&) override {}
-  void UnloadScene(const std::string&) override {}
-  void Destroy(Ref<Object>) override {}
-  void AddTriggerToActivate(const std::string&, const std::string&) override {}
-  void AddTriggerToDestroy(const std::string&, const std::string&) override {}
-  void AddObjectToDestroy(const std::string&, const std::string&) override {}
 };
 
 TEST(EitherEdition, TheDesktopManagerGoesFirstWhileItLives) {

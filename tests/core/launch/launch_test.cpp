@@ -26,6 +26,18 @@ void AwaitManagers(Player& player) {
   GameManagerMobile::Instance()->mainMenuScene = "bare_title";
 }
 
+/// A player signed in, whose copy here (11 coins) and copy in the cloud (22 coins) have both been played.
+support::Setup WithCopiesThatDiffer() {
+  support::Setup setup = kWithBareTitle;
+  setup.prepare = [] {
+    ProfileStage::RememberLogIn();
+    CreateFolder(ProfileStage::Bucket());
+    SaveRecord(XmlSaver::LocalFile(), ProfileStage::Played(10, 11));
+    WriteFile(ProfileStage::CloudFile(), ToXml(ProfileStage::Played(9, 22), "profile"));
+  };
+  return setup;
+}
+
 float BarFill() { return Find<Image>("LoadingBar/Fill")->fillAmount; }
 
 TEST(Launch, TheSplashLeadsToTheTermsOnceAndThenToTheTitle) {
@@ -90,14 +102,7 @@ TEST(Launch, StartingOverKeepsTheFirstManagersAndTheirProfile) {
 TEST(Launch, TheChoiceOfCopyIsMadeOnTheLoadingScreenAndEitherLeadsToTheTitle) {
   for (const auto& [button, coins] : {std::pair{"TakeLocal", 11}, {"TakeCloud", 22}}) {
     SCOPED_TRACE(button);
-    support::Setup setup = kWithBareTitle;
-    setup.prepare = [] {
-      ProfileStage::RememberLogIn();
-      CreateFolder(ProfileStage::Bucket());
-      SaveRecord(XmlSaver::LocalFile(), ProfileStage::Played(10, 11));
-      WriteFile(ProfileStage::CloudFile(), ToXml(ProfileStage::Played(9, 22), "profile"));
-    };
-    Player player = Player::Launch(setup);
+    Player player = Player::Launch(WithCopiesThatDiffer());
     AwaitManagers(player);
     player.WaitFor(button);
     player.Wait(8);
@@ -114,14 +119,7 @@ TEST(Launch, TheChoiceOfCopyIsMadeOnTheLoadingScreenAndEitherLeadsToTheTitle) {
 }
 
 TEST(Launch, GoingStraightToASceneAsksForTheCopyFirstAndThenGoesThere) {
-  support::Setup setup = kWithBareTitle;
-  setup.prepare = [] {
-    ProfileStage::RememberLogIn();
-    CreateFolder(ProfileStage::Bucket());
-    SaveRecord(XmlSaver::LocalFile(), ProfileStage::Played(10, 11));
-    WriteFile(ProfileStage::CloudFile(), ToXml(ProfileStage::Played(9, 22), "profile"));
-  };
-  Player player = Player::Launch(setup);
+  Player player = Player::Launch(WithCopiesThatDiffer());
   player.Relaunch("bare_title");
   player.WaitFor("TakeCloud");
   player.Tap("TakeCloud");

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/storage/preferences.h"
@@ -113,6 +114,75 @@ TEST_F(Files, AFolderDeletedAtAnyMomentIsWholeOrGone) {
     }
     EXPECT_THAT(ListFolders(profiles), testing::AnyOf(ElementsAre("Ann"), testing::IsEmpty()));
   }
+}
+
+TEST_F(Files, AFolderMadeForItsFileAppearsHoldingItOrNotAtAll) {
+  const Path profiles = Path::Data() / "Profiles";
+  const Path file = profiles / "Ann" / "Ann.svq";
+  const std::string bytes(100'000, 'p');
+  CreateFolder(profiles);
+  for (int round = 0; round < 30; ++round) {
+    const pid_t maker = fork();
+    ASSERT_GE(maker, 0);
+    if (maker == 0) {
+      for (;;) {
+        WriteFileMakingFolder(file, bytes);
+        DeleteFolder(profiles / "Ann");
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(300 + round * 7919 % 5000));
+    kill(maker, SIGKILL);
+    waitpid(maker, nullptr, 0);
+    if (FolderExists(profiles / "Ann")) {
+      ASSERT_EQ(ReadFile(file), bytes) << "in round " << round;
+    }
+    EXPECT_THAT(ListFolders(profiles), testing::AnyOf(ElementsAre("Ann"), testing::IsEmpty()));
+  }
+
+  // A folder that is there keeps what else it holds; one without a parent is not made.
+  ASSERT_TRUE(WriteFileMakingFolder(file, "first"));
+  ASSERT_TRUE(WriteFile(profiles / "Ann" / "map", "m"));
+  ASSERT_TRUE(WriteFileMakingFolder(file, "second"));
+  EXPECT_EQ(ReadFile(file), "second");
+  EXPECT_EQ(ReadFile(profiles / "Ann" / "map"), "m");
+  EXPECT_FALSE(WriteFileMakingFolder(Path::Data() / "none" / "Bo" / "Bo.svq", "x"));
+}
+
+TEST_F(Files, AWriteSweepsTheStaleDraftsOfItsFolderAndNothingElse) {
+  // The game's own names never hold a bare "%", so these are made beside its files by hand.
+  const fs::path data = Path::Data().Native(), profiles = data / "Profiles";
+  fs::create_directories(profiles / "Ann");
+  const auto age = [](const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  const auto make = [&](const fs::path& file, bool old) {
+    std::ofstream(file) << "x";
+    if (old) age(file);
+  };
+  // What stopped runs left: a draft, and a profile folder on its way out.
+  make(data / "%partial-a1B2c3", true);
+  fs::create_directory(data / "%partial-Zz9yX8");
+  make(data / "%partial-Zz9yX8" / "map", false);
+  age(data / "%partial-Zz9yX8");
+  // A draft that a writer may still be at, one in a folder that is not written, names that only look alike, a link.
+  make(data / "%partial-fresh1", false);
+  make(profiles / "Ann" / "%partial-qwerty", true);
+  make(data / "%partial-notes.txt", true);
+  make(data / "partial-a1B2c3", true);
+  fs::create_symlink(profiles / "Ann", data / "%partial-linked");
+
+  ASSERT_TRUE(WriteFile(save, "new"));
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(data)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"save", "Profiles", "%partial-fresh1", "%partial-notes.txt", "partial-a1B2c3",
+                                         "%partial-linked"}));
+  EXPECT_TRUE(fs::exists(profiles / "Ann" / "%partial-qwerty"));
+  EXPECT_EQ(ReadFile(save), "new");
+
+  // Deleting a folder sweeps beside it too.
+  make(profiles / "%partial-OLD123", true);
+  ASSERT_TRUE(DeleteFolder(Path::Data() / "Profiles" / "Ann"));
+  EXPECT_TRUE(fs::is_empty(profiles));
 }
 
 TEST_F(Files, PreferencesReachTheDiskAtPauseAndAtQuit) {

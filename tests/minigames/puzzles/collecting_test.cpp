@@ -21,15 +21,6 @@ void Brew(Player& player, const std::vector<int>& order) {
   for (const int index : order) Use(player, kRecipe[index], "Cauldron");
 }
 
-/// The items whose hint shows their real target.
-std::vector<std::string> Hinted() {
-  std::vector<std::string> names;
-  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
-    if (!slot->item->dummyHint) names.push_back(slot->item->Name());
-  }
-  return names;
-}
-
 TEST(Potion, AFailedBrewComesBackForAnotherTry) {
   const std::vector<std::vector<int>> failures{{1, 0, 2, 3, 4}, {0, 1, 4}};
   for (const auto& failure : failures) {
@@ -39,10 +30,10 @@ TEST(Potion, AFailedBrewComesBackForAnotherTry) {
     player.Wait(2);
     EXPECT_FALSE(TheMinigame()->Finished());
     ASSERT_THAT(Inventory(), UnorderedElementsAreArray(kRecipe));
-    EXPECT_THAT(Hinted(), ElementsAre("spring_water"));
+    EXPECT_THAT(HintedItems(), ElementsAre("spring_water"));
 
     Brew(player, {3, 0});
-    EXPECT_THAT(Hinted(), ElementsAre("red_mushroom"));
+    EXPECT_THAT(HintedItems(), ElementsAre("red_mushroom"));
     Brew(player, {1, 2, 4});
     player.WaitUntil(MinigameWon);
   }

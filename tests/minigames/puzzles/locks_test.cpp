@@ -8,13 +8,6 @@ namespace {
 using namespace support;
 using Taps = std::vector<const char*>;
 
-void TapEach(Player& player, const Taps& taps, float secondsBetween) {
-  for (const char* name : taps) {
-    player.Tap(name);
-    player.Wait(secondsBetween);
-  }
-}
-
 /// The pictures of these objects, one after another.
 std::string Shown(const Taps& names) {
   std::string pictures;
@@ -130,7 +123,7 @@ TEST(DrumLock, TheDrumsWrapAndStopOnceOpen) {
 }
 
 const Taps kReels{"Reel0", "Reel1", "Reel2"};
-const Taps kPulls{"Red", "Red", "Green", "Blue", "Blue"};
+const std::vector<Target> kPulls{"Red", "Red", "Green", "Blue", "Blue"};
 const std::string kJackpot = "🍒🍒🍒";
 
 TEST(FruitMachine, APullOutOfTurnSpoilsItUntilTheReset) {

@@ -31,22 +31,15 @@ TEST(FireflyTrail, OnlyADragThatKeepsToThePathArrives) {
   EXPECT_TRUE(IsLit("Dot12"));
 }
 
-void TapAll(Player& player, const std::vector<const char*>& targets, float pause) {
-  for (const char* target : targets) {
-    player.Tap(target);
-    player.Wait(pause);
-  }
-}
-
 TEST(FeedingTime, AWrongDishIsTakenUntilItsAnimalIsSentBack) {
   Player player = Player::In("feeding_time");
   Begin(player);
-  TapAll(player, {"Rabbit", "Dish0", "Mouse", "Dish3", "Dog", "Dish0"}, 0.7f);
+  TapEach(player, {"Rabbit", "Dish0", "Mouse", "Dish3", "Dog", "Dish0"}, 0.7f);
   player.Screenshot("feeding_time");
   EXPECT_TRUE(IsShown("Rabbit/Figure/Puzzled") && IsShown("Dog/Chosen") && !player.CanTap("Rabbit"));
-  TapAll(player, {"Dog", "Dish0"}, 0.7f);
+  TapEach(player, {"Dog", "Dish0"}, 0.7f);
   EXPECT_EQ(FindObject("Rabbit/Figure")->LocalPosition(), Vec3(0));
-  TapAll(player, {"Dog", "Dish0", "Rabbit", "Dish2", "Monkey"}, 0.7f);
+  TapEach(player, {"Dog", "Dish0", "Rabbit", "Dish2", "Monkey"}, 0.7f);
   EXPECT_FALSE(TheMinigame()->Finished());
   player.Tap("Dish1");
   player.WaitUntil(MinigameWon);
@@ -63,20 +56,20 @@ TEST(PartConnection, EitherPartOfAPairCanBeTakenButOnlyOneAtATime) {
         - {name: $it, each: [Here, There], position: [0, -2], step: [2, 0], BoxCollider: {size: 1},
            EventTrigger: {pointerDown: {on: .., call: TqPartConnection.ConnectPart, with: .}}})",
                                  {.bare = true});
-  TapAll(player, {"Second", "Here", "First", "There"}, 0.2f);
+  TapEach(player, {"Second", "Here", "First", "There"}, 0.2f);
   EXPECT_TRUE(player.CanTap("First") && !player.CanTap("Second"));
-  TapAll(player, {"First", "Here"}, 0.2f);
+  TapEach(player, {"First", "Here"}, 0.2f);
   EXPECT_TRUE(player.CanTap("Second"));
 }
 
 TEST(ThreeOfAKind, EachGroupCountsOnceAndOnlyWhole) {
   Player player = Player::In("three_of_a_kind");
   Begin(player);
-  TapAll(player, {"Fruit0", "Fruit1", "Fruit0"}, 0.7f);
+  TapEach(player, {"Fruit0", "Fruit1", "Fruit0"}, 0.7f);
   player.Screenshot("three_of_a_kind");
   EXPECT_TRUE(player.CanTap("Fruit0"));
   // The third fruit comes too late: a wrong pick is already ending the run.
-  TapAll(player, {"Tool0", "Fruit2"}, 0.1f);
+  TapEach(player, {"Tool0", "Fruit2"}, 0.1f);
   player.Wait(1);
   EXPECT_EQ(Find<SpriteRenderer>("Fruit0/Ring")->Alpha(), 0);
 
@@ -99,7 +92,7 @@ TEST(GroupSelection, WithoutAClipAFoundGroupFadesAndTakesNoTaps) {
            TqSpriteFader: {fadeOutDuration: 0.1},
            EventTrigger: {pointerDown: {on: .., call: TqGroupSelectionCheck.SelectPiece, with: .}}})",
                                  {.bare = true});
-  TapAll(player, {"Piece0", "Piece1"}, 0.8f);
+  TapEach(player, {"Piece0", "Piece1"}, 0.8f);
   EXPECT_FALSE(player.CanTap("Piece0") || player.CanTap("Piece1"));
   EXPECT_EQ(Find<SpriteRenderer>("Piece0")->Alpha(), 0);
 }

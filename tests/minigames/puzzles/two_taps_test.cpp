@@ -1,9 +1,9 @@
 #include "core/edition/desktop_front_end.h"
-#include "core/edition/desktop_game.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/control.h"
 #include "minigames/puzzles/pairs/fitting_game.h"
 #include "minigames/puzzles/pairs/minigame_mahjong.h"
+#include "support/desktop_game_double.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -51,7 +51,7 @@ TEST(PetFood, OnlyPartnersVanish) {
 }
 
 /// Stands in for the desktop edition's manager, interface and help.
-class DesktopDouble : public Component, public DesktopGame, public DesktopHud, public HelpPages {
+class DesktopDouble : public Component, public QuietDesktopGame, public DesktopHud, public HelpPages {
  public:
   static Ref<DesktopDouble> Install() { return Object::Create("Desktop")->Add<DesktopDouble>(); }
 
@@ -66,13 +66,6 @@ class DesktopDouble : public Component, public DesktopGame, public DesktopHud, p
   }
   void UnloadScene(const std::string& sceneName) override { unloaded.push_back(sceneName); }
   void OpenHelpWithSpecificPage(int pageNumber) override { pages.push_back(pageNumber); }
-
-  void LoadScene(const std::string&, const std::string&) override {}
-  void LoadSceneAdditive(const std::string&) override {}
-  void Destroy(Ref<Object>) override {}
-  void AddTriggerToActivate(const std::string&, const std::string&) override {}
-  void AddTriggerToDestroy(const std::string&, const std::string&) override {}
-  void AddObjectToDestroy(const std::string&, const std::string&) override {}
   void ActivateInventoryImages() override {}
 };
 

@@ -16,13 +16,8 @@ void Open(Player& player, const std::string& picture) {
   player.Screenshot(picture);
 }
 
-/// Each move is over before the next.
-void TapInTurn(Player& player, std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    player.Tap(name);
-    player.Wait(0.7f);
-  }
-}
+/// Long enough for any move of these machines to be over.
+constexpr float kMoveSeconds = 0.7f;
 
 /// What the scale's display reads.
 int ShownWeight() {
@@ -41,10 +36,10 @@ TEST(BoilerLevers, SwitchesGoBackAndForthAndThePlanWins) {
   Open(player, "boiler_levers");
   const Ref<Object> handle = FindObject("Handle1");
   const Vec3 rest = handle->LocalPosition();
-  TapInTurn(player, {"Handle1", "Handle0", "Handle2", "Handle3", "Valve1"});
+  TapEach(player, {"Handle1", "Handle0", "Handle2", "Handle3", "Valve1"}, kMoveSeconds);
   EXPECT_EQ(handle->LocalPosition(), Vec3(0, -0.7f, 0));
   EXPECT_FALSE(TheMinigame()->Finished());
-  TapInTurn(player, {"Handle1"});
+  TapEach(player, {"Handle1"}, kMoveSeconds);
   EXPECT_EQ(handle->LocalPosition(), rest);
   player.WaitUntil(MinigameWon);
 }
@@ -89,9 +84,9 @@ TEST(MachinePanel, IsHintedAtOnlyOnce) {
 TEST(MissingGears, TheLastGearFreesTheButton) {
   Player player = Player::In("missing_gears");
   Open(player, "missing_gears");
-  TapInTurn(player, {"Loose0", "Loose2"});
+  TapEach(player, {"Loose0", "Loose2"}, kMoveSeconds);
   EXPECT_FALSE(player.CanTap("Starter"));
-  TapInTurn(player, {"Loose1", "Starter"});
+  TapEach(player, {"Loose1", "Starter"}, kMoveSeconds);
   player.WaitUntil(MinigameWon);
 }
 
@@ -99,16 +94,16 @@ TEST(ClockDials, ARightDialLocksAndLeavesTheHints) {
   Player player = Player::In("clock_dials");
   Open(player, "clock_dials");
   EXPECT_TRUE(HintList::GetList()->InList(FindObject("Dial0")));
-  TapInTurn(player, {"Dial0", "Dial0", "Dial0", "Dial0"});
+  TapEach(player, {"Dial0", "Dial0", "Dial0", "Dial0"}, kMoveSeconds);
   EXPECT_EQ(FindObject("Dial0/Needle")->Angles().z, 300);
   EXPECT_FALSE(player.CanTap("Dial0"));
   EXPECT_FALSE(HintList::GetList()->InList(FindObject("Dial0")));
 
   ThePanel()->lockOnCorrectNumber = false;
-  TapInTurn(player, {"Dial1", "Dial1", "Dial1", "Dial1"});
+  TapEach(player, {"Dial1", "Dial1", "Dial1", "Dial1"}, kMoveSeconds);
   EXPECT_TRUE(HintList::GetList()->InList(FindObject("Dial1")));
-  for (int i = 0; i < 11; ++i) TapInTurn(player, {"Dial1"});
-  for (int i = 0; i < 5; ++i) TapInTurn(player, {"Dial2"});
+  for (int i = 0; i < 11; ++i) TapEach(player, {"Dial1"}, kMoveSeconds);
+  for (int i = 0; i < 5; ++i) TapEach(player, {"Dial2"}, kMoveSeconds);
   player.WaitUntil(MinigameWon);
 }
 
@@ -116,20 +111,20 @@ TEST(GearScale, AWrongSetGoesBackAndTheRightOneWins) {
   Player player = Player::In("gear_scale");
   Begin(player);
   const Vec3 rest = FindObject("Gear20")->Position();
-  TapInTurn(player, {"Gear20", "Gear7"});
+  TapEach(player, {"Gear20", "Gear7"}, kMoveSeconds);
   player.Screenshot("gear_scale");
   EXPECT_EQ(ShownWeight(), 27);
   EXPECT_TRUE(IsShown("Socket1/Lamp"));
-  TapInTurn(player, {"Gear11"});
+  TapEach(player, {"Gear11"}, kMoveSeconds);
   player.Wait(0.7f);
   EXPECT_EQ(ShownWeight(), 0);
   EXPECT_FALSE(IsShown("Socket0/Lamp"));
   EXPECT_TRUE(Near(FindObject("Gear20")->Position(), rest));
   EXPECT_FALSE(TheMinigame()->isReset);
 
-  TapInTurn(player, {"Gear2", "Reset"});
+  TapEach(player, {"Gear2", "Reset"}, kMoveSeconds);
   EXPECT_TRUE(TheMinigame()->isReset);
-  TapInTurn(player, {"Gear16", "Gear7", "Gear11"});
+  TapEach(player, {"Gear16", "Gear7", "Gear11"}, kMoveSeconds);
   player.WaitUntil(MinigameWon);
 }
 
@@ -159,12 +154,12 @@ TEST(GearScale, AGearWithoutAPathLandsAtOnceAndComesBack) {
 TEST(BakerScale, OnlyTheExactWeightWins) {
   Player player = Player::In("baker_scale");
   Open(player, "baker_scale");
-  TapInTurn(player, {"Milk", "Butter", "Apple", "Honey"});
+  TapEach(player, {"Milk", "Butter", "Apple", "Honey"}, kMoveSeconds);
   EXPECT_EQ(ShownWeight(), 37);
-  TapInTurn(player, {"Reset"});
+  TapEach(player, {"Reset"}, kMoveSeconds);
   EXPECT_TRUE(TheMinigame()->isReset);
   EXPECT_FALSE(TheMinigame()->Finished());
-  TapInTurn(player, {"Apple", "Honey", "Butter"});
+  TapEach(player, {"Apple", "Honey", "Butter"}, kMoveSeconds);
   player.WaitUntil(MinigameWon);
 }
 
@@ -175,7 +170,7 @@ TEST(BakerScale, ALoadOnItsWayBackCannotBePutOn) {
   segments.resize(3, segments.front());
   player.Tap("Egg");
   player.Wait(2);
-  TapInTurn(player, {"Reset"});
+  TapEach(player, {"Reset"}, kMoveSeconds);
   Find<TqScaleWeight>("Scale")->PutObjectOnScale(FindObject("Egg"));
   player.Wait(3);
   EXPECT_EQ(ShownWeight(), 0);
@@ -185,10 +180,10 @@ TEST(BakerScale, ALoadOnItsWayBackCannotBePutOn) {
 TEST(SoupScale, OnlyTheRightObjectsWin) {
   Player player = Player::In("soup_scale");
   Open(player, "soup_scale");
-  TapInTurn(player, {"Carrot", "Corn", "Onion"});
+  TapEach(player, {"Carrot", "Corn", "Onion"}, kMoveSeconds);
   player.Wait(0.7f);
   EXPECT_EQ(ShownWeight(), 0);
-  TapInTurn(player, {"Onion", "Carrot", "Potato"});
+  TapEach(player, {"Onion", "Carrot", "Potato"}, kMoveSeconds);
   player.WaitUntil(MinigameWon);
 }
 
@@ -210,22 +205,22 @@ TEST(SoupScale, WithACapacityTheTapThatFillsItFinishes) {
 TEST(LightBeams, TheChainFollowsTheSource) {
   Player player = Player::In("light_beams");
   Begin(player);
-  TapInTurn(player, {"Upper", "Upper", "Middle", "Lamp"});
+  TapEach(player, {"Upper", "Upper", "Middle", "Lamp"}, kMoveSeconds);
   EXPECT_FALSE(IsShown("Upper/Ray/Beam"));
-  TapInTurn(player, {"Lamp"});
+  TapEach(player, {"Lamp"}, kMoveSeconds);
   EXPECT_TRUE(IsShown("Lower/Ray/Beam"));
   player.Screenshot("light_beams");
 
-  TapInTurn(player, {"Middle"});
+  TapEach(player, {"Middle"}, kMoveSeconds);
   EXPECT_TRUE(IsShown("Upper/Ray/Beam"));
   EXPECT_FALSE(IsShown("Lower/Ray/Beam"));
-  TapInTurn(player, {"Middle", "Lamp"});
+  TapEach(player, {"Middle", "Lamp"}, kMoveSeconds);
   EXPECT_FALSE(IsShown("Upper/Ray/Beam"));
   EXPECT_FALSE(IsShown("Lower/Ray/Beam"));
 
-  TapInTurn(player, {"Lower", "Lower", "Lamp", "Lamp"});
+  TapEach(player, {"Lower", "Lower", "Lamp", "Lamp"}, kMoveSeconds);
   EXPECT_FALSE(TheMinigame()->Finished());
-  TapInTurn(player, {"Lamp"});
+  TapEach(player, {"Lamp"}, kMoveSeconds);
   EXPECT_TRUE(IsShown("Star/Shine"));
   player.WaitUntil(MinigameWon);
 }

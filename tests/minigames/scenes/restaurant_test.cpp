@@ -26,15 +26,6 @@ bool IsAt(const Ref<Object>& object, const std::string& place) {
 }
 Ref<Object> FirstHint() { return HintList::GetList()->HintObjects.at(0).obj; }
 
-/// The items of the slots that a hint may point at.
-std::vector<std::string> HintedItems() {
-  std::vector<std::string> names;
-  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
-    if (!slot->item->dummyHint) names.push_back(slot->item->Name());
-  }
-  return names;
-}
-
 // Cake
 
 void Decorate(Player& player, const std::string& tier, const std::string& row) {

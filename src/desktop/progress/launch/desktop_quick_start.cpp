@@ -1,3 +1,4 @@
+#include "core/edition/desktop_game.h"
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
@@ -12,10 +13,18 @@ namespace game {
 /// and loads the scene. Its template keeps its object across that load.
 class DesktopQuickStart : public Component {
  public:
+  /// A scene that the story only opens over a location, seen through that location's camera.
+  struct Beneath {
+    std::string scene;
+    std::string location;
+  };
+
   /// What those scenes would have made.
   std::vector<Ref<Object>> templates;
   /// The profile that is made when there is none to play on.
   std::string guest = "Guest";
+  /// Going straight to one of these scenes opens its location first, as the way there would; alone it would be black.
+  std::vector<Beneath> beneath;
 
  private:
   void OnStart() override { StartRoutine(GoTo(Edition::RequestedScene())); }
@@ -25,8 +34,15 @@ class DesktopQuickStart : public Component {
     // The options are read when they start, and with them the name of the profile played last.
     co_await NextFrame();
     ChooseProfile();
-    Scenes::Load(sceneName);
+    Open(sceneName);
     Destroy(&Owner());
+  }
+
+  void Open(const std::string& sceneName) const {
+    const auto under = std::ranges::find(beneath, sceneName, &Beneath::scene);
+    const auto manager = DesktopGame::Current();
+    if (under == beneath.end() || !manager) return Scenes::Load(sceneName);
+    manager->LoadScene(under->location, sceneName);
   }
 
   void ChooseProfile() const {
@@ -46,21 +62,12 @@ class DesktopQuickStart : public Component {
   /// Going straight to a scene skips the title's offer of the tutorial; the guest has declined it.
   void MakeGuest(PlayerProfile& profile, MenuOptions& options) const {
     MenuOptions::lastPlayedProfile = guest;
-    SaveSystem::CreateDirectory(guest);
-    profile.profileName = guest;
-    profile.lastScenePlayed.clear();
-    profile.difficulty = "casual";
-    profile.tutorial = TutorialState::DONTPLAY;
-    profile.tutorialStep = 0;
-    profile.globalMissclicks = 0;
-    profile.collectibles.clear();
-    profile.achievements.clear();
-    profile.firstDifficultyDialog = true;
-    profile.SaveProfile(guest);
+    profile.StartAfresh(guest, "", TutorialState::DONTPLAY, true);
     options.SaveMenuOptions();
   }
 };
 
-DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest));
+DESCRIBE_RECORD(DesktopQuickStart::Beneath, FIELDS(scene, location));
+DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest, beneath));
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "desktop/progress/trackers/collectibles_progress.h"
 
-#include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "engine/scene/scenes.h"
 #include "interaction/collectibles/collectibles_manager.h"
@@ -10,10 +9,6 @@ namespace {
 
 /// The title and menu scenes, in which the profile may be changing.
 constexpr std::string_view kMenuMarker = "00";
-
-Path CollectiblesFile() {
-  return SaveSystem::ProfileFile(*MenuOptions::lastPlayedProfile + std::string(CollectiblesProgress::kExtension));
-}
 
 records::CollectiblesProgressData RecordOf(const std::string& name, int count) {
   return {.item = {.name = name, .count = count}};
@@ -47,7 +42,8 @@ void CollectiblesProgress::OnDestroy() {
 }
 
 void CollectiblesProgress::OnSceneWasSwitched(const std::string& /*current*/, const std::string& /*next*/) {
-  SaveSystem::DoesFileExists(CollectiblesFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
+  SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kCollectiblesExtension)) ? LoadSceneProgress()
+                                                                                      : LoadDefaultSceneProgress();
 }
 
 void CollectiblesProgress::LoadSceneProgress() {

@@ -10,8 +10,6 @@ namespace game {
 /// every pick-up and when the tracker goes; the title and menu scenes write nothing.
 class CollectiblesProgress : public Component, public CollectiblesTracker, public Single<CollectiblesProgress> {
  public:
-  static constexpr std::string_view kExtension = ".cl";
-
   std::vector<Ref<Object>> collectibles;
   std::vector<records::CollectiblesProgressData> collectiblesInfo;
 

@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-Path InventoryFile() { return SaveSystem::ProfileFile(std::string(ItemInventory::kFileName)); }
-
 std::shared_ptr<Item> ItemInSlot(const Ref<Object>& slot) {
   const auto behaviour = ComponentOf<ItemSlotBehaviour>(slot);
   return behaviour ? behaviour->item : nullptr;
@@ -40,8 +38,8 @@ void MoveBlankSlotsLast(const Ref<Object>& bar) {
   }
 }
 
-records::ItemInventoryData RecordOf(const Item& item) {
-  return {.item = records::ItemInventoryInfo{.itemName = item.Name()}};
+records::ItemInventoryData RecordOf(const std::string& itemName) {
+  return {.item = records::ItemInventoryInfo{.itemName = itemName}};
 }
 
 }  // namespace
@@ -55,6 +53,7 @@ void ItemInventory::OnCreate() {
   TakeRole();
   itemsInInventory->clear();
   itemInfo->clear();
+  beingSpent->clear();
 }
 
 // A bar that is shown while its scene is being made is filled at its start, once every part of the interface exists.
@@ -74,17 +73,26 @@ void ItemInventory::OnDisable() {
 }
 
 void ItemInventory::Load() {
-  SaveSystem::DoesFileExists(InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
+  SaveSystem::DoesFileExists(SaveSystem::InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
   filled = true;
+  // An item given while the bar was hidden, such as the prize of a search, is in the bar but not yet in the file.
+  if (HoldsUnwritten()) AddInventoryItem(nullptr);
+}
+
+bool ItemInventory::HoldsUnwritten() const {
+  return std::ranges::any_of(Owner().Children(), [](const Ref<Object>& slot) {
+    const std::shared_ptr<Item> item = ItemInSlot(slot);
+    return item && std::ranges::none_of(*itemInfo, [&](const records::ItemInventoryData& record) {
+             return record.item && record.item->itemName == item->Name();
+           });
+  });
 }
 
 void ItemInventory::LoadSceneProgress() {
   // A file that cannot be read gives nothing, not the list read last, which may be another profile's.
   SaveSystem::savedInventoryItems->clear();
   SaveSystem::LoadInventoryProgress();
-  const std::vector<records::ItemInventoryData>& saved = *SaveSystem::savedInventoryItems;
-  // The last entry only marks the end of the list.
-  itemInfo = std::vector(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  itemInfo = WithoutEndMark(*SaveSystem::savedInventoryItems);
   UpdateLoadedItems();
 }
 
@@ -106,7 +114,13 @@ void ItemInventory::CheckSceneInfo() {
   DropDestroyed();
   itemInfo->clear();
   for (const Ref<Object>& slot : *itemsInInventory) {
-    if (const std::shared_ptr<Item> item = ItemInSlot(slot)) itemInfo->push_back(RecordOf(*item));
+    if (const std::shared_ptr<Item> item = ItemInSlot(slot)) itemInfo->push_back(RecordOf(item->Name()));
+  }
+  for (const std::string& name : *beingSpent) {
+    const bool held = std::ranges::any_of(*itemInfo, [&](const records::ItemInventoryData& record) {
+      return record.item && record.item->itemName == name;
+    });
+    if (!held) itemInfo->push_back(RecordOf(name));
   }
 }
 
@@ -123,8 +137,31 @@ void ItemInventory::AddInventoryItem(const std::shared_ptr<Item>& /*item*/) {
   SaveSceneProgress();
 }
 
+void ItemInventory::KeepUntilSpent(const std::shared_ptr<Item>& item) {
+  if (item) beingSpent->push_back(item->Name());
+}
+
+void ItemInventory::GiveBack(const std::shared_ptr<Item>& item) {
+  if (!item || !ForgetSpending(item->Name())) return;
+  // The file still holds it; a bar filled from the file since then holds it too.
+  const bool held = std::ranges::any_of(Owner().Children(), [&](const Ref<Object>& slot) {
+    const std::shared_ptr<Item> inSlot = ItemInSlot(slot);
+    return slot != item->slot && inSlot && inSlot->Name() == item->Name();
+  });
+  if (held) return;
+  if (const std::shared_ptr<Item> again = SavedItem(item->Name())) again->AddItemInInventory(false, false);
+}
+
+bool ItemInventory::ForgetSpending(const std::string& itemName) {
+  const auto spending = std::ranges::find(*beingSpent, itemName);
+  if (spending == beingSpent->end()) return false;
+  beingSpent->erase(spending);
+  return true;
+}
+
 void ItemInventory::RemoveInventoryItem(const std::shared_ptr<Item>& item) {
   if (!item) return;
+  ForgetSpending(item->Name());
   const auto record = std::ranges::find_if(
       *itemInfo | std::views::reverse,
       [&](const records::ItemInventoryData& each) { return each.item && each.item->itemName == item->Name(); });

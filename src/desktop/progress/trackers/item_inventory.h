@@ -10,21 +10,24 @@ namespace game {
 /// it writes them; each time the bar is shown it fills it again from the file.
 class ItemInventory : public Component, public InventoryTracker, public Single<ItemInventory> {
  public:
-  static constexpr std::string_view kFileName = "Inventory";
-
   /// The slots as they were when the bar was last hidden.
   static inline PerRun<std::vector<Ref<Object>>> itemsInInventory;
   static inline PerRun<std::vector<records::ItemInventoryData>> itemInfo;
+  /// The names of items whose slots went on a target that has not finished with them.
+  static inline PerRun<std::vector<std::string>> beingSpent;
 
   /// Writes what the bar holds with the item, before the scene's file says that it has gone from there.
   void AddInventoryItem(const std::shared_ptr<Item>& item) override;
   /// Forgets an item that has been used up, and writes what the bar holds without it.
   void RemoveInventoryItem(const std::shared_ptr<Item>& item) override;
+  /// Each write of the bar holds the item, though its slot has gone, until it is removed or given back.
+  void KeepUntilSpent(const std::shared_ptr<Item>& item) override;
+  void GiveBack(const std::shared_ptr<Item>& item) override;
 
   void Load();
   void LoadSceneProgress();
   void LoadDefaultSceneProgress();
-  /// One record for each captured slot that still holds an item.
+  /// One record for each captured slot that still holds an item, and for each item being spent that none holds.
   void CheckSceneInfo();
   void SaveSceneProgress();
   /// A slot for each record, at once; then the slots whose picture is off go to the end of the bar.
@@ -38,6 +41,10 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
 
   /// The captured slots, without those that have gone since.
   static void DropDestroyed();
+  /// Whether the item was being spent.
+  static bool ForgetSpending(const std::string& itemName);
+  /// The bar holds an item that the file, as last read or written, does not name.
+  bool HoldsUnwritten() const;
 
   bool started = false;
   /// The bar holds what the file says. A bar hidden before it was filled has nothing to write.

@@ -1,7 +1,6 @@
 #include "desktop/progress/trackers/item_inventory_ho.h"
 
 #include "desktop/progress/save_system.h"
-#include "desktop/progress/trackers/item_inventory.h"
 #include "desktop/progress/trackers/saved_items.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -12,8 +11,6 @@
 
 namespace game {
 namespace {
-
-std::string FileNameFor(const std::string& scene) { return fmt::format("{}{}", ItemInventory::kFileName, scene); }
 
 /// An entry as the bar shows it. Silhouettes lose their picture once found, and written names their text.
 records::ItemInventoryHOInfo RecordOf(const Item& item, const TqSlot* look) {
@@ -54,17 +51,14 @@ Routine ItemInventoryHO::LoadScene() {
   co_await EndOfFrame();
   co_await EndOfFrame();
   itemsInInventory.clear();
-  SaveSystem::DoesFileExists(SaveSystem::ProfileFile(FileNameFor(loadedFor))) ? LoadSceneProgress()
-                                                                              : LoadDefaultSceneProgress();
+  SaveSystem::DoesFileExists(SaveSystem::InventoryFile(loadedFor)) ? LoadSceneProgress() : LoadDefaultSceneProgress();
 }
 
 void ItemInventoryHO::LoadSceneProgress() {
   // A file that cannot be read gives nothing, not the list of the scene read last.
   SaveSystem::savedInventoryHOItems->clear();
   SaveSystem::LoadSceneProgressHO(loadedFor);
-  const std::vector<records::ItemInventoryHOData>& saved = *SaveSystem::savedInventoryHOItems;
-  // The last entry only marks the end of the list.
-  itemInfo.assign(saved.begin(), saved.end() - (saved.empty() ? 0 : 1));
+  itemInfo = WithoutEndMark(*SaveSystem::savedInventoryHOItems);
   for (const records::ItemInventoryHOData& record : itemInfo) {
     if (!record.item) continue;
     if (const std::shared_ptr<Item> item = SavedItem(record.item->itemName))

@@ -32,9 +32,6 @@ std::shared_ptr<Item> ItemOn(const Ref<Object>& object) {
 DESCRIBE(ItemProgress, Component,
          ACTIONS(SaveSceneProgress, CheckGameManagerData, LoadScene, LoadDefaultSceneProgress));
 
-void ItemProgress::OnEnable() { GameManager::SceneUnloaded->Connect(this, &ItemProgress::CheckGameManagerData); }
-void ItemProgress::OnDisable() { GameManager::SceneUnloaded->Disconnect(this); }
-
 Routine ItemProgress::LoadScene() {
   co_await EndOfFrame();
   GetItems();
@@ -89,7 +86,7 @@ void ItemProgress::CheckSceneInfo() {
 
 void ItemProgress::CheckGameManagerData() {
   // The orders for items stay in the registry; only the role is taken back here.
-  if (!Current()) TakeRole();
+  TakeRoleIfFree();
 }
 
 records::ItemInfo* ItemProgress::RecordOf(const std::shared_ptr<Item>& item, const std::string& itemName) {

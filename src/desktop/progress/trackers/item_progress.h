@@ -8,7 +8,7 @@ namespace game {
 /// What became of each item of a scene: taken, used up, hidden, switched off, locked or free. It sits on the object
 /// whose children are the items. On the first visit it writes the scene down as it was made; on later visits it brings
 /// every child back to its record.
-class ItemProgress : public SceneProgress<records::ItemProgressData>, public ItemTracker {
+class ItemProgress : public SceneProgress<records::ItemProgressData, ItemTracker> {
  public:
   /// The tracker of the scene played now, or none.
   static Ref<ItemProgress> Instance() { return Current().As<ItemProgress>(); }
@@ -20,7 +20,7 @@ class ItemProgress : public SceneProgress<records::ItemProgressData>, public Ite
   void CheckGameManagerData() override;
 
   /// Waits until every component of the scene exists, then restores or writes down the scene.
-  Routine LoadScene();
+  Routine LoadScene() override;
   void LoadDefaultSceneProgress() { CheckSceneInfo(); }
   void GetItems() { Gather(); }
   void LoadSceneProgress();
@@ -29,11 +29,6 @@ class ItemProgress : public SceneProgress<records::ItemProgressData>, public Ite
   void CheckSceneInfo();
 
  private:
-  void OnCreate() override { TakeRole(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnStart() override { StartRoutine(LoadScene()); }
-
   records::ItemInfo* RecordOf(const std::shared_ptr<Item>& item, const std::string& itemName);
   void Picked(const Item& item, records::ItemInfo& record);
 };

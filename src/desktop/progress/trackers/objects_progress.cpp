@@ -8,9 +8,6 @@ namespace game {
 DESCRIBE(ObjectsProgress, Component,
          ACTIONS(SaveSceneProgress, CheckGameManagerData, LoadScene, LoadDefaultSceneProgress));
 
-void ObjectsProgress::OnEnable() { GameManager::SceneUnloaded->Connect(this, &ObjectsProgress::CheckGameManagerData); }
-void ObjectsProgress::OnDisable() { GameManager::SceneUnloaded->Disconnect(this); }
-
 Routine ObjectsProgress::LoadScene() {
   co_await EndOfFrame();
   GetObjects();
@@ -65,7 +62,7 @@ void ObjectsProgress::ChangeObjectState(const std::string& name, bool instantSav
 }
 
 void ObjectsProgress::CheckGameManagerData() {
-  if (!Current()) TakeRole();
+  TakeRoleIfFree();
   const Ref<GameManager> manager = GameManager::Instance();
   if (!manager) return;
   for (const Ref<Object>& object : inScene) {

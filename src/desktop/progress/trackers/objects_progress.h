@@ -7,7 +7,7 @@ namespace game {
 
 /// What the story did to the scene's other objects: props, pieces, particle holders, blocks. Its children are the
 /// objects it follows. It also carries out the registry's orders to destroy one of them.
-class ObjectsProgress : public SceneProgress<records::ObjectProgressData>, public ObjectTracker {
+class ObjectsProgress : public SceneProgress<records::ObjectProgressData, ObjectTracker> {
  public:
   /// When no profile has been chosen, the files go to this one.
   static constexpr std::string_view kDefaultProfile = "DefaultProfile";
@@ -22,19 +22,13 @@ class ObjectsProgress : public SceneProgress<records::ObjectProgressData>, publi
 
   /// Waits until every component of the scene exists, restores or writes down the scene, carries out the orders and
   /// raises onLoadFinish.
-  Routine LoadScene();
+  Routine LoadScene() override;
   void LoadDefaultSceneProgress() { CheckSceneInfo(); }
   void GetObjects() { Gather(); }
   void LoadSceneProgress();
   void UpdateLoadedObjects();
   /// Writes down the scene as it was made, without saving it yet.
   void CheckSceneInfo();
-
- private:
-  void OnCreate() override { TakeRole(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnStart() override { StartRoutine(LoadScene()); }
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "desktop/progress/save_system.h"
+#include "interaction/showing.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ struct StoredAs;
 
 template <>
 struct StoredAs<records::ItemProgressData> {
-  static constexpr std::string_view kExtension = ".it";
+  static constexpr std::string_view kExtension = SaveSystem::kItemsExtension;
   static auto& List() { return *SaveSystem::savedGamesItems; }
   static void Write(const std::string& scene) { SaveSystem::SaveSceneProgress(scene); }
   static void Read(const std::string& scene) { SaveSystem::LoadSceneProgress(scene); }
@@ -24,7 +25,7 @@ struct StoredAs<records::ItemProgressData> {
 
 template <>
 struct StoredAs<records::ObjectProgressData> {
-  static constexpr std::string_view kExtension = ".ob";
+  static constexpr std::string_view kExtension = SaveSystem::kObjectsExtension;
   static auto& List() { return *SaveSystem::savedObjects; }
   static void Write(const std::string& scene) { SaveSystem::SaveObjectProgress(scene); }
   static void Read(const std::string& scene) { SaveSystem::LoadObjectProgress(scene); }
@@ -35,7 +36,7 @@ struct StoredAs<records::ObjectProgressData> {
 
 template <>
 struct StoredAs<records::TriggerData> {
-  static constexpr std::string_view kExtension = ".tr";
+  static constexpr std::string_view kExtension = SaveSystem::kTriggersExtension;
   static auto& List() { return *SaveSystem::savedTriggers; }
   static void Write(const std::string& scene) { SaveSystem::SaveTriggerProgress(scene); }
   static void Read(const std::string& scene) { SaveSystem::LoadTriggerProgress(scene); }
@@ -44,14 +45,13 @@ struct StoredAs<records::TriggerData> {
   static records::TriggerData Fresh(const std::string& name) { return {.trigger = {.triggerName = name}}; }
 };
 
-/// Switches what makes an object seen and tappable: its sprite renderer, and its box collider or else its polygon one.
-void ShowObject(const Ref<Object>& object, bool on);
 /// An object that has been seen switched off in the scene as it was made.
 bool IsDrawnHidden(const Object& object);
 
-/// The records of a tracker's children, and the file that keeps them.
-template <class Data>
-class SceneProgress : public Component {
+/// The records of a tracker's children, and the file that keeps them. `Tracker` is the role through which the shared
+/// game reports changes; the newest tracker of a kind holds it.
+template <class Data, class Tracker>
+class SceneProgress : public Component, public Tracker {
  public:
   using Stored = StoredAs<Data>;
 
@@ -59,11 +59,22 @@ class SceneProgress : public Component {
   std::vector<Ref<Object>> inScene;
   std::vector<Data> info;
 
+  /// Waits until every component of the scene exists, then restores the scene or writes it down. Runs when the tracker
+  /// starts.
+  virtual Routine LoadScene() = 0;
+
  protected:
-  const std::string& SceneName() const { return Owner().GetScene()->Name(); }
-  bool HasFile() const {
-    return SaveSystem::DoesFileExists(SaveSystem::ProfileFile(fmt::format("{}{}", SceneName(), Stored::kExtension)));
+  /// Takes the role back when the tracker of a scene loaded on top has gone with it.
+  void TakeRoleIfFree() {
+    if (!Tracker::Current()) this->TakeRole();
   }
+
+  // The registry may hold orders for this scene whenever another scene goes.
+  void OnEnable() override { GameManager::SceneUnloaded->Connect(this, &Tracker::CheckGameManagerData); }
+  void OnDisable() override { GameManager::SceneUnloaded->Disconnect(this); }
+
+  const std::string& SceneName() const { return Owner().GetScene()->Name(); }
+  bool HasFile() const { return SaveSystem::DoesFileExists(SaveSystem::SceneFile(SceneName(), Stored::kExtension)); }
 
   /// One fresh record per child, named after it.
   void Gather() {
@@ -133,6 +144,10 @@ class SceneProgress : public Component {
 
   /// Child i, or none when it is gone.
   Ref<Object> ChildAt(size_t i) const { return i < inScene.size() ? inScene[i] : nullptr; }
+
+ private:
+  void OnCreate() override { this->TakeRole(); }
+  void OnStart() override { StartRoutine(LoadScene()); }
 };
 
 }  // namespace game

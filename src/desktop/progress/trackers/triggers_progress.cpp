@@ -75,7 +75,7 @@ bool TriggersProgress::ActivateIfOrdered(const Ref<Object>& child) {
 }
 
 void TriggersProgress::CheckGameManagerData() {
-  if (!Current()) TakeRole();
+  TakeRoleIfFree();
   const Ref<GameManager> manager = GameManager::Instance();
   if (!manager) return;
   for (const Ref<Object>& trigger : inScene) {

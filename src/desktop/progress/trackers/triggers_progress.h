@@ -7,7 +7,7 @@ namespace game {
 
 /// Which of the scene's zones are still there, and which are switched off. Its children are the zone objects. It also
 /// carries out the registry's orders to bring back or to remove one of them.
-class TriggersProgress : public SceneProgress<records::TriggerData>, public TriggerTracker {
+class TriggersProgress : public SceneProgress<records::TriggerData, TriggerTracker> {
  public:
   static Ref<TriggersProgress> Instance() { return Current().As<TriggersProgress>(); }
 
@@ -18,7 +18,7 @@ class TriggersProgress : public SceneProgress<records::TriggerData>, public Trig
   void CheckGameManagerData() override;
 
   /// Waits until every component of the scene exists, restores or writes down the scene and carries out the orders.
-  Routine LoadScene();
+  Routine LoadScene() override;
   void LoadDefaultSceneProgress() { CheckSceneInfo(); }
   void GetObjects() { Gather(); }
   void LoadSceneProgress();
@@ -27,10 +27,8 @@ class TriggersProgress : public SceneProgress<records::TriggerData>, public Trig
   void CheckSceneInfo();
 
  private:
-  void OnCreate() override { TakeRole(); }
   void OnEnable() override;
   void OnDisable() override;
-  void OnStart() override { StartRoutine(LoadScene()); }
 
   /// Whether an order to bring back a zone of the child's name exists; carried out when it is for this scene.
   bool ActivateIfOrdered(const Ref<Object>& child);

@@ -1,6 +1,5 @@
 #include "desktop/ui/diary/diary_control.h"
 
-#include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_progress.h"
 #include "desktop/ui/hud/ui_manager.h"
@@ -37,15 +36,6 @@ bool IsPlaying(const Ref<Object>& popup) {
   return clip && clip->IsPlaying();
 }
 
-void OnClick(const Ref<Button>& button, const Component& owner, std::function<void()> action) {
-  if (button) button->onClick.AddListener(&owner, std::move(action));
-}
-
-Path DiaryFile() {
-  const std::string& profile = *MenuOptions::lastPlayedProfile;
-  return SaveSystem::ProfileFile(profile + ".di");
-}
-
 }  // namespace
 
 void DiaryControl::OnCreate() {
@@ -64,11 +54,11 @@ void DiaryControl::OnDisable() {
 
 void DiaryControl::OnStart() {
   currentPageNumber = 0;
-  OnClick(closeDiaryButton, *this, [this] { CloseDiary(); });
-  OnClick(pageRightButton, *this, [this] { SwapDiaryPage(1); });
-  OnClick(pageLeftButton, *this, [this] { SwapDiaryPage(-1); });
+  OnClick(closeDiaryButton, this, [this] { CloseDiary(); });
+  OnClick(pageRightButton, this, [this] { SwapDiaryPage(1); });
+  OnClick(pageLeftButton, this, [this] { SwapDiaryPage(-1); });
   if (const auto hud = UIManager::Instance())
-    OnClick(ComponentOf<Button>(hud->DiaryButton), *this, [this] { OpenDiary(); });
+    OnClick(ComponentOf<Button>(hud->DiaryButton), this, [this] { OpenDiary(); });
   CloseDiary();
   StartRoutine(LoadAtEndOfFrame());
 }
@@ -166,10 +156,10 @@ void DiaryControl::SetLists() {
 }
 
 void DiaryControl::LoadDiary() {
-  if (SaveSystem::DoesFileExists(DiaryFile())) {
+  if (SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kDiaryExtension))) {
     SaveSystem::LoadDiaryData();
     diary = *SaveSystem::savedDiary;
-  } else if (SaveSystem::DoesFileExists(SaveSystem::ProfilesFolder() / "StartingDiaryData.di")) {
+  } else if (SaveSystem::DoesFileExists(SaveSystem::StartingDiaryFile())) {
     SaveSystem::LoadStartingDiaryData();
     diary = *SaveSystem::startingDiaryData;
   }

@@ -1,6 +1,5 @@
 #include "desktop/ui/diary/diary_progress.h"
 
-#include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
 #include "engine/widgets/control.h"
@@ -74,8 +73,7 @@ void DiaryProgress::SetLists() {
 }
 
 void DiaryProgress::LoadTaskLists() {
-  const std::string& profile = *MenuOptions::lastPlayedProfile;
-  if (SaveSystem::DoesFileExists(SaveSystem::ProfileFile(profile + ".dipro"))) {
+  if (SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kDiaryProgressExtension))) {
     SaveSystem::LoadDiaryProgress();
     allUnlockedTasks = *SaveSystem::allUnlockedTasks;
   } else {

@@ -19,10 +19,6 @@ std::shared_ptr<Sprite> PictureOf(const Ref<Object>& object) {
   return image ? image->sprite : nullptr;
 }
 
-void OnClick(Component& owner, const Ref<Button>& button, std::function<void()> action) {
-  button->onClick.AddListener(&owner, std::move(action));
-}
-
 }  // namespace
 
 DESCRIBE(MainMenu_UI, Component, ACTIONS(InstantiateAudioClipButtons, SaveConceptart));
@@ -72,20 +68,20 @@ void MainMenu_UI::AddingListenersToExtras() {
   const std::array cutsceneButtons{playVideoClip_1_Button, playVideoClip_2_Button, playVideoClip_3_Button,
                                    playVideoClip_4_Button};
   for (size_t index = 0; index < cutsceneButtons.size(); ++index) {
-    OnClick(*this, cutsceneButtons[index], [this, index] {
+    OnClick(cutsceneButtons[index], this, [this, index] {
       if (const Ref<VideoPlayerControl> player = VideoPlayerControl::Instance())
         player->PlayCutsceneVideoClip(videoClips.at(index));
     });
   }
-  OnClick(*this, skipStopPlayingVideoClipButton, [] {
+  OnClick(skipStopPlayingVideoClipButton, this, [] {
     if (const Ref<VideoPlayerControl> player = VideoPlayerControl::Instance()) player->StopPlayingVideo();
   });
 
-  OnClick(*this, nextAudioClip, [this] { SwapAudioClip(1, lastSelectedAudioClip); });
-  OnClick(*this, previousAudioClip, [this] { SwapAudioClip(-1, lastSelectedAudioClip); });
-  OnClick(*this, playAudioClip, [this] { AudioManager::Instance()->PlayAudioClip(lastSelectedAudioClip); });
-  OnClick(*this, pauseAudioClip, [] { AudioManager::Instance()->PauseExtrasMusicAudioClip(); });
-  OnClick(*this, stopAudioClip, [] { AudioManager::Instance()->StopAudioClip(); });
+  OnClick(nextAudioClip, this, [this] { SwapAudioClip(1, lastSelectedAudioClip); });
+  OnClick(previousAudioClip, this, [this] { SwapAudioClip(-1, lastSelectedAudioClip); });
+  OnClick(playAudioClip, this, [this] { AudioManager::Instance()->PlayAudioClip(lastSelectedAudioClip); });
+  OnClick(pauseAudioClip, this, [] { AudioManager::Instance()->PauseExtrasMusicAudioClip(); });
+  OnClick(stopAudioClip, this, [] { AudioManager::Instance()->StopAudioClip(); });
 
   // The first page holds six pictures, the second one.
   const std::array conceptArtButtons{conceptArt_1Button, conceptArt_2Button, conceptArt_3Button, conceptArt_4Button,
@@ -93,10 +89,10 @@ void MainMenu_UI::AddingListenersToExtras() {
   constexpr int kFirstPageImages = 6;
   for (int index = 0; index < std::ssize(conceptArtButtons); ++index) {
     const int page = index / kFirstPageImages, image = index % kFirstPageImages;
-    OnClick(*this, conceptArtButtons[index],
+    OnClick(conceptArtButtons[index], this,
             [this, page, image] { ActivateZoomedImage(zoomedConceptArtImagePanel, page, image); });
   }
-  OnClick(*this, saveConceptartButton, [this] { SaveConceptart(); });
+  OnClick(saveConceptartButton, this, [this] { SaveConceptart(); });
 }
 
 }  // namespace game

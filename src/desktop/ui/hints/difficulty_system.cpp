@@ -56,8 +56,7 @@ void DifficultySystem::TakeProfileLevelInTitle() {
 // The title menu names the current profile during its first frame.
 Routine DifficultySystem::TakeProfileLevel() {
   co_await EndOfFrame();
-  const std::string& name = *MenuOptions::lastPlayedProfile;
-  if (!SaveSystem::DoesFileExists(SaveSystem::ProfileFile(name + ".svq"))) co_return;
+  if (!SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kProfileExtension))) co_return;
   if (const auto profile = PlayerProfile::Instance()) profile->LoadProfiles();
   DifficultyUpdate();
 }

@@ -41,7 +41,7 @@ Ref<MapControl> LocationControl::Map() const {
 void LocationControl::OnStart() {
   async = {};
   loadingScene = false;
-  if (const auto button = Get<Button>()) button->onClick.AddListener(this, [this] { ClickOnLocation(); });
+  OnClick(Get<Button>(), this, [this] { ClickOnLocation(); });
   scene = SceneNamedIn(Name());
 }
 

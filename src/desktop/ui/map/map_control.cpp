@@ -46,7 +46,7 @@ Routine MapControl::Begin() {
   co_await Seconds(kStartDelay);
   // A player quick enough to have opened it already keeps it open, with the interface hidden for it.
   if (!closeMapButton || !closeMapButton->Owner().IsActive()) HideMap();
-  if (!SaveSystem::DoesFileExists(SaveSystem::ProfileFile("map.svq"))) {
+  if (!SaveSystem::DoesFileExists(SaveSystem::MapFile())) {
     states.clear();
     co_return;
   }

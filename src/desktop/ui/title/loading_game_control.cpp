@@ -25,8 +25,8 @@ void SetInteractable(const Ref<Button>& button, bool on) {
 }  // namespace
 
 void LoadingGameControl::OnStart() {
-  if (playGameButton) playGameButton->onClick.AddListener(this, [this] { PlayBtnCheck(); });
-  if (difficultyPlayButton) difficultyPlayButton->onClick.AddListener(this, [this] { LoadFirstScene("", true); });
+  OnClick(playGameButton, this, [this] { PlayBtnCheck(); });
+  OnClick(difficultyPlayButton, this, [this] { LoadFirstScene("", true); });
   SetActiveIfSet(loadingScreen, false);
   if (fillAmmountImage) fillAmmountImage->SetFillAmount(0);
 }

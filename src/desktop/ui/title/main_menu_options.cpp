@@ -90,8 +90,7 @@ void MainMenu_UI::LoadDefaultOptionsValues() {
   }
   *MenuOptions::lastPlayedProfile = "none";
   profile->difficulty = currentDificulty;
-  if (const auto own = MenuOptions::Instance()) own->SaveMenuOptions();
-  if (options && options != MenuOptions::Instance()) options->SaveMenuOptions();
+  if (options) options->SaveMenuOptions();
   SetStartingOptionsValues();
 }
 

@@ -169,7 +169,6 @@ void MainMenu_UI::CreateProfile() {
     return ShowWarning("*Profile name is taken");
   } else {
     const bool hadProfiles = HasProfiles();
-    SaveSystem::CreateDirectory(name);
     SetNewPlayerProfile();
     const auto profile = PlayerProfile::Instance();
     ShowDifficulty("casual");
@@ -200,17 +199,7 @@ void MainMenu_UI::CreateProfile() {
 }
 
 void MainMenu_UI::SetNewPlayerProfile() {
-  const auto profile = PlayerProfile::Instance();
-  profile->profileName = profileNameInputFiled->text;
-  profile->lastScenePlayed = SceneToLoad;
-  profile->difficulty = "casual";
-  profile->tutorial = TutorialState::UNDECIDED;
-  profile->tutorialStep = 0;
-  profile->globalMissclicks = 0;
-  profile->collectibles = {};
-  profile->achievements = {};
-  profile->firstDifficultyDialog = false;
-  profile->SaveProfile(profile->profileName);
+  PlayerProfile::Instance()->StartAfresh(profileNameInputFiled->text, SceneToLoad, TutorialState::UNDECIDED, false);
 }
 
 void MainMenu_UI::MakeCurrent(const std::string& name) {

@@ -62,10 +62,6 @@ namespace {
 
 constexpr float kSetUpDelay = 0.1f;
 
-void OnClick(const Ref<Button>& button, const MainMenu_UI* menu, std::function<void()> action) {
-  if (button) button->onClick.AddListener(menu, std::move(action));
-}
-
 template <class Control>
 void OnChange(const Ref<Control>& control, const MainMenu_UI* menu, void (SavingFunctions::*handler)()) {
   if (!control) return;
@@ -106,6 +102,7 @@ Routine MainMenu_UI::LateStart() {
 
 void MainMenu_UI::AddingListenersToButtons() {
   AddPanelListeners();
+  AddSubPanelListeners();
   AddProfileListeners();
   AddOptionListeners();
   AddPageListeners();
@@ -124,9 +121,6 @@ void MainMenu_UI::AddPanelListeners() {
   };
   const auto closeOnly = [this](const Ref<Button>& button, Ref<Object> panel) {
     OnClick(button, this, [this, panel] { ClosePanelOnly(panel); });
-  };
-  const auto closeSub = [this](const Ref<Button>& button, Ref<Object> panel) {
-    OnClick(button, this, [this, panel] { CloseSubPanel(panel); });
   };
 
   toggle(moreInfoButton, moreInfoPanel);
@@ -154,6 +148,11 @@ void MainMenu_UI::AddPanelListeners() {
   closeOnly(OkConfirmationButton, lockedContentPopup);
   closeOnly(closeZoomConceptArtImagePanelButton, zoomedConceptArtImagePanel);
 
+  OnClick(confirmeExitProgramButton, this, ExitProgram);
+}
+
+/// The panels inside the extras and the collection: each has its own button to open it and one to hide it again.
+void MainMenu_UI::AddSubPanelListeners() {
   for (const auto& [open, close, panel] :
        {std::tuple{wallpaperButton, closeWallpaperPanelButton, wallpaperPanel},
         {cocneptArtButton, closeConceptArtPanelButton, conceptArtPanel},
@@ -166,11 +165,9 @@ void MainMenu_UI::AddPanelListeners() {
         {wandcollectiblesPanelButton, closeWandCollectiablePanelButton, wandcollectiblePanel},
         {puzzleCollectibleButton, closePuzzleCollectiblePanel, puzzleCollectiblePanel},
         {ghostCollectibleButton, closeGhostCollectiblePanel, ghostCollectiblePanel}}) {
-    toggle(open, panel);
-    closeSub(close, panel);
+    OnClick(open, this, [this, panel] { OpenPanel(panel); });
+    OnClick(close, this, [this, panel] { CloseSubPanel(panel); });
   }
-
-  OnClick(confirmeExitProgramButton, this, ExitProgram);
 }
 
 void MainMenu_UI::AddProfileListeners() {

@@ -227,6 +227,7 @@ class MainMenu_UI : public Component, public MusicPage, public Single<MainMenu_U
   void SetStartingOptionsValues();
   void AddingListenersToButtons();
   void AddPanelListeners();
+  void AddSubPanelListeners();
   void AddProfileListeners();
   void AddOptionListeners();
   void AddPageListeners();

@@ -1,6 +1,5 @@
 #include "desktop/ui/title/saving_functions.h"
 
-#include "desktop/progress/game_manager.h"
 #include "desktop/progress/menu_options.h"
 #include "desktop/ui/hints/difficulty_control.h"
 #include "desktop/ui/hints/difficulty_system.h"
@@ -23,19 +22,36 @@ namespace {
 
 const std::string kAudioManager = "AudioManager";
 
-/// The options of the run and, when it is another, the component that the game manager knows as its options.
 template <class Change>
 void ChangeOptions(Change change) {
-  const Ref<MenuOptions> options = MenuOptions::Instance();
-  if (options) change(*options);
-  if (const Ref<MenuOptions> known = *GameManager::Profile; known && known != options) change(*known);
+  if (const Ref<MenuOptions> options = MenuOptions::Instance()) change(*options);
 }
 
 void SetVolume(const Ref<AudioSource>& source, float volume) {
   if (source) source->SetVolume(volume);
 }
 
+float ValueOf(const Slider& slider) { return slider.value; }
+bool ValueOf(const Toggle& toggle) { return toggle.isOn; }
+
+/// The new value of one of the title menu's sliders or toggles, once it is in the options and in the menu's own copy;
+/// none when the menu or the control is missing.
+template <class Control, class Value, class Option>
+std::optional<Value> TakeChoice(Ref<Control> MainMenu_UI::* control, Value MainMenu_UI::* copy, Option option) {
+  const Ref<MainMenu_UI> menu = MainMenu_UI::Instance();
+  if (!menu || !((*menu).*control)) return std::nullopt;
+  const Value value = ValueOf(*((*menu).*control));
+  ChangeOptions([&](MenuOptions& options) { options.*option = value; });
+  (*menu).*copy = value;
+  return value;
+}
+
 }  // namespace
+
+Ref<AudioSource> SavingFunctions::SourceOf(const Object& audioManager, AudioChild child) {
+  const int index = static_cast<int>(child);
+  return index < audioManager.ChildCount() ? audioManager.Child(index)->Get<AudioSource>() : nullptr;
+}
 
 void SavingFunctions::OnCreate() {
   if (!ClaimInstance(SecondCopy::DestroyObject)) return;
@@ -54,58 +70,41 @@ void SavingFunctions::OnSceneLoaded(const std::string&, LoadMode) {
 
 void SavingFunctions::TakeSources() {
   if (!audioManager) return;
-  const auto source = [&](int child) {
-    return child < audioManager->ChildCount() ? audioManager->Child(child)->Get<AudioSource>() : nullptr;
-  };
-  backgroundMusicAudioSource = source(0);
-  uiButtonSoundsAudioSource = source(1);
-  extrasMusicAudioSource = source(2);
-  voicesDialogAudioSource = source(3);
+  backgroundMusicAudioSource = SourceOf(*audioManager, AudioChild::music);
+  uiButtonSoundsAudioSource = SourceOf(*audioManager, AudioChild::interface);
+  extrasMusicAudioSource = SourceOf(*audioManager, AudioChild::extrasMusic);
+  voicesDialogAudioSource = SourceOf(*audioManager, AudioChild::voices);
 }
 
 void SavingFunctions::ChangeMusicVolume() {
-  const auto menu = MainMenu_UI::Instance();
-  if (!menu || !menu->musicSlider) return;
-  const float volume = menu->musicSlider->value;
-  ChangeOptions([&](MenuOptions& options) { options.music = volume; });
-  menu->musicVolumeValue = volume;
-  SetVolume(extrasMusicAudioSource, volume);
-  SetVolume(backgroundMusicAudioSource, volume);
+  const auto volume = TakeChoice(&MainMenu_UI::musicSlider, &MainMenu_UI::musicVolumeValue, &MenuOptions::music);
+  if (!volume) return;
+  SetVolume(extrasMusicAudioSource, *volume);
+  SetVolume(backgroundMusicAudioSource, *volume);
 }
 
 void SavingFunctions::ChangeSoundVolume() {
-  const auto menu = MainMenu_UI::Instance();
-  if (!menu || !menu->soundSlider) return;
-  const float volume = menu->soundSlider->value;
-  ChangeOptions([&](MenuOptions& options) { options.sound = volume; });
-  menu->soundVolumeValue = volume;
-  SetVolume(uiButtonSoundsAudioSource, volume);
+  const auto volume = TakeChoice(&MainMenu_UI::soundSlider, &MainMenu_UI::soundVolumeValue, &MenuOptions::sound);
+  if (volume) SetVolume(uiButtonSoundsAudioSource, *volume);
 }
 
 void SavingFunctions::ChangeVoicesVolume() {
-  const auto menu = MainMenu_UI::Instance();
-  if (!menu || !menu->voicesSlider) return;
-  const float volume = menu->voicesSlider->value;
-  ChangeOptions([&](MenuOptions& options) { options.voices = volume; });
-  menu->voiceVolumeValue = volume;
-  SetVolume(voicesDialogAudioSource, volume);
+  const auto volume = TakeChoice(&MainMenu_UI::voicesSlider, &MainMenu_UI::voiceVolumeValue, &MenuOptions::voices);
+  if (volume) SetVolume(voicesDialogAudioSource, *volume);
 }
 
 void SavingFunctions::ChangeCursor() {
-  const auto menu = MainMenu_UI::Instance();
-  if (!menu || !menu->customCursorToggle) return;
-  const bool on = menu->customCursorToggle->isOn;
-  ChangeOptions([&](MenuOptions& options) { options.isCustomCursor = on; });
-  menu->isCustomCursor = on;
+  if (!TakeChoice(&MainMenu_UI::customCursorToggle, &MainMenu_UI::isCustomCursor, &MenuOptions::isCustomCursor)
+           .has_value()) {
+    return;
+  }
   if (const auto hand = HandControl::Instance()) hand->LoadCursorState();
 }
 
 void SavingFunctions::ChangeFullscreen() {
-  const auto menu = MainMenu_UI::Instance();
-  if (!menu || !menu->fullscreenToggle) return;
-  const bool on = menu->fullscreenToggle->isOn;
-  ChangeOptions([&](MenuOptions& options) { options.isFullscreen = on; });
-  menu->isFullscreen = on;
+  if (!TakeChoice(&MainMenu_UI::fullscreenToggle, &MainMenu_UI::isFullscreen, &MenuOptions::isFullscreen).has_value()) {
+    return;
+  }
   if (const auto options = MenuOptions::Instance()) options->SetResolution();
 }
 

@@ -9,8 +9,7 @@ namespace game {
 /// difficulty is saved here; the options are written when the menu closes their panel.
 class SavingFunctions : public Component, public Single<SavingFunctions> {
  public:
-  /// Its first four children carry the music, interface, extras music and voice sources. Without one, the object
-  /// tagged "AudioManager".
+  /// Without one, the object tagged "AudioManager".
   Ref<Object> audioManager;
   Ref<AudioSource> extrasMusicAudioSource, backgroundMusicAudioSource, uiButtonSoundsAudioSource,
       voicesDialogAudioSource;
@@ -22,6 +21,11 @@ class SavingFunctions : public Component, public Single<SavingFunctions> {
   void ChangeFullscreen();
   /// Saves the level that the title menu has chosen in the profile, and applies it.
   void ChangeDifficulty();
+
+  /// The title's audio manager carries one source on each of its first four children, in this order.
+  enum class AudioChild { music, interface, extrasMusic, voices };
+  /// The source on that child of the audio manager, or none.
+  static Ref<AudioSource> SourceOf(const Object& audioManager, AudioChild child);
 
  private:
   void OnCreate() override;

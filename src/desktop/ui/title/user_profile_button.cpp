@@ -18,7 +18,7 @@ constexpr float kMapDelay = 0.1f;
 }  // namespace
 
 void UserProfileButton::OnStart() {
-  if (const auto button = Get<Button>()) button->onClick.AddListener(this, [this] { OnSelectedUserProfile(); });
+  OnClick(Get<Button>(), this, [this] { OnSelectedUserProfile(); });
 }
 
 void UserProfileButton::OnSelectedUserProfile() {

@@ -24,7 +24,7 @@ void TutorialProgress::OnCreate() {
       {confirmSkip, &TutorialProgress::ConfirmSkipTutorial},
       {cancelSkip, &TutorialProgress::CancelSkipTutorial}};
   for (const auto& [button, answer] : answers) {
-    if (button) button->onClick.AddListener(this, [this, answer] { (this->*answer)(); });
+    OnClick(button, this, [this, answer] { (this->*answer)(); });
   }
 }
 

@@ -11,8 +11,8 @@ DESCRIBE(TutorilaActivation, Component,
          ACTIONS(PlayTutorial, DontPlayTutorial));
 
 void TutorilaActivation::OnStart() {
-  if (playTutorialButton) playTutorialButton->onClick.AddListener(this, [this] { PlayTutorial(); });
-  if (dontPlayTutorialButton) dontPlayTutorialButton->onClick.AddListener(this, [this] { DontPlayTutorial(); });
+  OnClick(playTutorialButton, this, [this] { PlayTutorial(); });
+  OnClick(dontPlayTutorialButton, this, [this] { DontPlayTutorial(); });
 }
 
 void TutorilaActivation::StopTutorial() {

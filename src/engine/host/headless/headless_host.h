@@ -12,7 +12,6 @@ class HeadlessWindow : public Window {
   Resolution requestedSize;
   bool fullScreen = false;
   bool cursorShown = true;
-  bool hasCursorPicture = false;
   bool textEntry = false;
   bool keptAwake = false;
 
@@ -21,7 +20,7 @@ class HeadlessWindow : public Window {
   std::vector<Resolution> Resolutions() const override;
   void SetResolution(Resolution newSize, bool newFullScreen) override;
   void ShowCursor(bool shown) override { cursorShown = shown; }
-  void SetCursor(const Bitmap* picture, Vec2) override { hasCursorPicture = picture != nullptr; }
+  void SetCursor(const Bitmap*, Vec2) override {}
   void SetTextEntry(bool active) override { textEntry = active; }
   void KeepAwake(bool awake) override { keptAwake = awake; }
   bool IsWatched() const override { return false; }

@@ -69,9 +69,6 @@ Translated FromFinger(const SDL_TouchFingerEvent& event, const SdlWindow& window
 
 Translated FromWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      return events::FocusChanged{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -53,8 +53,8 @@ void BezierCurveAnimation::Stop() {
   status = Status::Stopped;
 }
 
-void BezierCurveAnimation::Process(float _time) {
-  time = _time;
+void BezierCurveAnimation::Process(float seconds) {
+  time = seconds;
   if (segments.empty()) return;
   const float whole = DurationOfFirst(Count(segments));
   segmentTime = time;

@@ -37,9 +37,6 @@ class BezierCurveAnimation : public Component {
     return HasIndex(segments, segmentIndex) ? &segments[segmentIndex] : nullptr;
   }
   int SegmentIndex() const { return segmentIndex; }
-  /// Since the start of the first segment, and of the active one.
-  float Elapsed() const { return time; }
-  float SegmentTime() const { return segmentTime; }
   float SegmentProcess() const { return segmentProcess; }
 
   /// Both put the target at the segment's start at once.
@@ -50,7 +47,7 @@ class BezierCurveAnimation : public Component {
   /// Rewinds, but leaves the target where it is.
   void Stop();
   /// Shows that moment, and pauses there.
-  void Process(float _time);
+  void Process(float seconds);
 
   /// The same path, backwards.
   void ReverseSegments();
@@ -69,7 +66,9 @@ class BezierCurveAnimation : public Component {
 
   Status status = Status::Idle;
   int segmentIndex = 0;
-  float time = 0, segmentTime = 0, segmentProcess = 0;
+  /// Since the start of the first segment, and of the active one.
+  float time = 0, segmentTime = 0;
+  float segmentProcess = 0;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ class TqColoring : public Component {
     std::vector<Ref<Object>> selections;
     float numberOfSelected = 0;
 
-    Ref<Object> Mark(int child) const { return obj && child < obj->ChildCount() ? obj->Child(child) : nullptr; }
+    Ref<Object> Mark(int child) const { return ChildOrNone(obj, child); }
     void ShowMarks(bool shown) const;
   };
 

@@ -5,10 +5,9 @@
 namespace game {
 
 Ref<Object> ChildAt(const Ref<Object>& holder, int index) {
-  if (!holder) return nullptr;
-  if (index >= 0 && index < holder->ChildCount()) return holder->Child(index);
-  LogError("TQ: {} has no child {}", holder->Path(), index);
-  return nullptr;
+  const Ref<Object> child = ChildOrNone(holder, index);
+  if (holder && !child) LogError("TQ: {} has no child {}", holder->Path(), index);
+  return child;
 }
 
 std::shared_ptr<Sprite> PictureOf(const Ref<Object>& object) {

@@ -10,10 +10,6 @@
 namespace game {
 namespace {
 
-Ref<Object> ChildOrNone(const Ref<Object>& parent, int index) {
-  return parent && index < parent->ChildCount() ? parent->Child(index) : nullptr;
-}
-
 Ref<Object> CopyInto(const Ref<Object>& original, const Ref<Object>& parent) {
   return original && parent ? Instantiate(original, parent) : nullptr;
 }

@@ -19,10 +19,6 @@ bool IsFree(const TqSwapTokens::Neighbor& neighbor) {
   return slot && (slot->ChildCount() == 0 || (slot->ChildCount() == 1 && !slot->Child(0)->IsActive()));
 }
 
-Ref<Object> ChildOrNone(const Ref<Object>& slot, int index) {
-  return slot && index < slot->ChildCount() ? slot->Child(index) : nullptr;
-}
-
 void PutBack(const std::vector<Ref<Object>>& tokens, const Ref<Object>& slot, Vec3 localPosition) {
   for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
     PutToken(*token, slot);

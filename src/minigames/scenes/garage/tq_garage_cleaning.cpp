@@ -72,7 +72,7 @@ namespace {
 constexpr int kMark = 1, kHighlight = 2;
 
 Ref<SpriteRenderer> PartOf(const Ref<Object>& box, int child) {
-  return box && child < box->ChildCount() ? box->Child(child)->Get<SpriteRenderer>() : nullptr;
+  return ComponentOf<SpriteRenderer>(ChildOrNone(box, child));
 }
 
 void SetLit(const Ref<Object>& box, bool lit) {

@@ -13,10 +13,7 @@ using support::IsShown;
 using support::Player;
 
 /// Five lines with their faces above a patch of scene where clicks miss, and a skip button.
-class Intro : public testing::Test {
- protected:
-  std::string profile = "Ada";
-  Player player = Player::InYaml(R"(
+constexpr std::string_view kIntroScene = R"(
   - use: kit/camera
   - name: Scenery
     tag: MissClickZone
@@ -35,19 +32,25 @@ class Intro : public testing::Test {
     Canvas: {}
     children:
       - {use: ui/button, name: Skip, position: [0, -250], Button: {onClick: [{on: /Intro, call: DialogSystem.SkipLine}]}}
-)",
+)";
+
+/// The line and the face that are shown, or -1.
+int Shown() {
+  for (int i = 0; i < 5; ++i) {
+    const bool line = IsShown(fmt::format("Line{}", i));
+    EXPECT_EQ(line, IsShown(fmt::format("Face{}", i))) << i;
+    if (line) return i;
+  }
+  return -1;
+}
+
+class Intro : public testing::Test {
+ protected:
+  std::string profile = "Ada";
+  Player player = Player::InYaml(std::string(kIntroScene),
                                  {.bare = true, .prepare = [this] { MenuOptions::lastPlayedProfile = profile; }});
   const float voice = Find<AudioSource>("Line0")->Length();
 
-  /// The line and the face that are shown, or -1.
-  int Shown() const {
-    for (int i = 0; i < 5; ++i) {
-      const bool line = IsShown(fmt::format("Line{}", i));
-      EXPECT_EQ(line, IsShown(fmt::format("Face{}", i))) << i;
-      if (line) return i;
-    }
-    return -1;
-  }
   bool Finished() const { return Preferences::GetInt(DialogSystem::FinishedKey(profile)) == 1; }
 };
 
@@ -87,6 +90,34 @@ TEST_F(Intro, PlayingThroughIsNotFinishingAndOnlyTheFinishingProfileIsSpared) {
   profile = "Bea";
   player.Restart("test");
   EXPECT_EQ(Shown(), 0);
+}
+
+TEST(IntroUnderTheTutorial, TheWordsWaitForTheOfferAndTheStepsAndTheirClicksSkipNothing) {
+  Player player = Player::InYaml(std::string(kIntroScene) + R"(
+  - name: Tutorial
+    TutorialCanvas: {activateTutorial: ./Offer, tutorialProgress: ./Steps}
+    children: [{name: Offer}, {name: Steps, active: false}]
+)",
+                                 {.bare = true, .prepare = [] { MenuOptions::lastPlayedProfile = "Ada"; }});
+  const float voice = Find<AudioSource>("Line0")->Length();
+  player.Wait(voice * 5 + 0.1f);
+  player.Tap("Scenery");
+  EXPECT_EQ(Shown(), -1) << "not a word under the offer";
+
+  // The player takes up the tutorial, and clicks on the room as its steps ask.
+  FindObject("Offer")->SetActive(false);
+  FindObject("Steps", Inactive::Include)->SetActive(true);
+  player.Tap("Scenery");
+  player.Wait(voice);
+  EXPECT_EQ(Shown(), -1);
+
+  FindObject("Steps")->SetActive(false);
+  player.Step();
+  EXPECT_EQ(Shown(), 0) << "the first line, once the tutorial is out of the way";
+  player.Wait(voice - 0.1f);
+  EXPECT_EQ(Shown(), 0) << "and all of it";
+  player.Tap("Scenery");
+  EXPECT_EQ(Shown(), 1);
 }
 
 TEST(IntroTemplate, SpeaksInTurnsOverTheRoomAndEachSkipEndsALine) {

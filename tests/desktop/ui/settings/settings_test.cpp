@@ -7,6 +7,7 @@
 #include "desktop/ui/interface_room.h"
 #include "desktop/ui/settings/options_control.h"
 #include "engine/media/audio_source.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -86,6 +87,25 @@ TEST(Settings, PanelsOpenOneAtATimeOverTheDimmingLayer) {
   player.Tap("SettingsButton");
   player.Tap(Target::AtPixel({40, 360}));  // beside the panel
   EXPECT_EQ(Open(), V{});
+}
+
+/// The order of the canvas that draws `name`, the nearest one above it: the higher is drawn over the lower.
+int DrawOrderOf(std::string_view name) {
+  for (Ref<Object> at = FindObject(name, Inactive::Include); at; at = at->Parent()) {
+    if (const auto canvas = at->Get<Canvas>()) return canvas->order;
+  }
+  ADD_FAILURE() << name << " is on no canvas";
+  return 0;
+}
+
+TEST(Settings, TheDiarysNewsGoesBeneathTheOpenPanels) {
+  Player player = InInterfaceRoom("cottage", "  - use: desktop/diary\n");
+  OpenSettings(player);
+  for (const char* news : {"Popups/NewTask", "Popups/TaskDone"}) {
+    for (const char* panel : {"SettingsMenu/Panel", "SettingsMenu/Help", "SettingsMenu/Options"}) {
+      EXPECT_LT(DrawOrderOf(news), DrawOrderOf(panel)) << news << " under " << panel;
+    }
+  }
 }
 
 TEST(Settings, TheMainMenuButtonLeavesByTheFadeEvenWhenPaused) {

@@ -1,6 +1,7 @@
 // The inventory bar and the list of a hidden-object scene keep what they hold in the profile.
 #include "desktop/progress/game_manager.h"
 #include "desktop/progress/trackers/item_inventory_ho.h"
+#include "desktop/progress/trackers/saved_items.h"
 #include "desktop/ui/hud/ui_manager.h"
 #include "engine/content/assets.h"
 #include "engine/widgets/image.h"
@@ -74,6 +75,20 @@ TEST(ItemInventory, TheBarIsWrittenWhenHiddenAndFilledAgainWhenShownAlsoAfterARe
   player.Restart("cottage");
   UIManager::Instance()->SetUI(true);
   EXPECT_THAT(Inventory(), ElementsAre("Key"));
+}
+
+TEST(ItemInventory, AnItemGivenWhileTheBarIsHiddenIsWrittenAsSoonAsTheBarIsBack) {
+  Player player = InScene("cottage", kCottage, kTools);
+  UIManager::Instance()->SetUI(true);
+  Take(player, "Key");
+  // A search ends so: its list in place of the bar, the prize put in the bar, and back to the room.
+  UIManager::Instance()->SetUI(false);
+  player.Step();
+  SavedItem("Rope")->AddItemInInventory(false, true);
+  UIManager::Instance()->SetUI(true);
+  player.Step();
+  EXPECT_THAT(Inventory(), ElementsAre("Key", "Rope"));
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "end")) << "a game stopped now keeps it";
 }
 
 TEST(ItemInventory, ANameThatTheGameDoesNotKnowIsLeftOut) {
