@@ -6,7 +6,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <thread>
+
+#include <fmt/ranges.h>
 
 #include "engine/render/frame.h"
 #include "scenes.h"
@@ -33,12 +36,6 @@ double CurrentMemory() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-double CpuSeconds(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 bool HasPicture(const Drawing& drawing) {
@@ -85,13 +82,17 @@ int ChangeScenes(const std::string& edition, int changes) {
   Session session(round.back(), Session::Where::window);
   session.WaitUntilPlayable();
   constexpr int kWarm = 10;
+  constexpr int kSampleEvery = 50;
   double warm = 0;
+  std::vector<double> samples;
   for (int change = 1; change <= changes; ++change) {
     session.ChangeTo(round[change % round.size()]);
     session.WaitUntilPlayable();
     if (change == kWarm) warm = CurrentMemory();
+    if (change % kSampleEvery == 0) samples.push_back(CurrentMemory());
   }
-  fmt::print("{:.1f} {:.1f} {:.1f}\n", PeakMemory(), warm, CurrentMemory());
+  // The trend after every 50 changes follows the three figures.
+  fmt::print("{:.1f} {:.1f} {:.1f} {:.1f}\n", PeakMemory(), warm, CurrentMemory(), fmt::join(samples, " "));
   return EXIT_SUCCESS;
 }
 
@@ -163,8 +164,9 @@ int MeasureMemory(int changes) {
     const std::vector<double> game = Numbers(RunChild(fmt::format("--child-changes {} {}", edition, changes)));
     fmt::print(
         "{}, {} scene changes: peak {:.1f} MB ({:.2f} times the bare window), {:.1f} MB after 10, {:.1f} MB after "
-        "{}\n",
-        edition, changes, game.at(0), game.at(0) / window, game.at(1), game.at(2), changes);
+        "{}; after every 50: {:.1f}\n",
+        edition, changes, game.at(0), game.at(0) / window, game.at(1), game.at(2), changes,
+        fmt::join(std::span(game).subspan(3), " "));
   }
   return EXIT_SUCCESS;
 }

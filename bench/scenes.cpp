@@ -55,18 +55,23 @@ void SceneChanges(benchmark::State& state, const std::string& edition) try {
   Session session(round.back(), Session::Where::window);
   session.WaitUntilPlayable();
   std::vector<double> frames;
+  double busiest = 0;
   size_t next = 0;
   for ([[maybe_unused]] auto change : state) {
     session.ChangeTo(round[next++ % round.size()]);
     int shownFor = 0;
     while (shownFor < kSettlingFrames) {
       const Clock::time_point start = Clock::now();
+      const double used = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       session.Step();
       frames.push_back(MillisecondsSince(start));
+      busiest = std::max(busiest, (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - used) * 1e3);
       if (session.HasArrived()) ++shownFor;
     }
   }
   Report(state, frames);
+  // The game's own thread, without the rasteriser's threads or the time that other programs took.
+  state.counters["cpu_max_ms"] = busiest;
 } catch (const std::runtime_error& error) {
   state.SkipWithError(error.what());
 }

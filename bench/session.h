@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@ using Clock = std::chrono::steady_clock;
 
 /// Milliseconds since `start`.
 double MillisecondsSince(Clock::time_point start);
+
+/// Seconds of processor time on `clock`, e.g. `CLOCK_THREAD_CPUTIME_ID` for the calling thread alone. Unlike the clock
+/// on the wall, it leaves out the time that other programs on a busy machine take from the game.
+double CpuSeconds(clockid_t clock);
 
 /// The value that `share` of the sorted values do not pass, e.g. 0.99 for the 99th percentile. 0 for no values.
 double Percentile(std::vector<double> values, double share);

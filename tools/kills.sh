@@ -16,7 +16,9 @@ kills=${2:-12}
 editions=("${@:3}")
 ((${#editions[@]})) || editions=(mobile desktop)
 work=$(mktemp -d)
-trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# A failure keeps the folders, with each edition's journal, to be looked into.
+keep=
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; [[ -n $keep ]] || rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 # The longest wait before a kill, in milliseconds: a few steps of play, with the starts between them.
@@ -25,6 +27,8 @@ longest_wait=2500
 fail() {
   echo "FAILED in the $edition edition after $kill kills: $*" >&2
   tail -n 30 "$work/log" >&2 || true
+  keep=yes
+  echo "The data and the journal are kept in $work/$edition" >&2
   exit 1
 }
 

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+#include "desktop/progress/save_system.h"
+#include "playthrough/desktop_visitor.h"
 #include "saves/saving_play.h"
 #include "support/log_watch.h"
 #include "support/temporary_folder.h"
@@ -31,6 +33,9 @@ constexpr std::string_view kNotProgress[] = {"analytics.log", "social.log", "soc
 
 /// The game itself writes an empty list of preferences once the last one is gone.
 constexpr std::string_view kMayBeEmpty = "preferences";
+
+/// The diary that a new profile starts from, which is read only for a profile that has none of its own yet.
+constexpr std::string_view kStartingDiary = "Profiles/StartingDiaryData.di";
 
 /// The one file that a start does not set aside: the copy in the cloud belongs to the cloud, and stays as it is.
 constexpr std::string_view kCloudCopy = "cloud/saves/player@example.com.xml";
@@ -113,6 +118,7 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
   const Damage damage = std::get<1>(GetParam());
   /// One whose desktop player walks the lane with hardly a detour.
   static constexpr uint64_t kSeed = 8;
+  static constexpr float kSettling = 0.5f;
 
   /// Plays until the edition's files are all there, then closes the game.
   void PlayInto(const fs::path& folder) {
@@ -122,6 +128,21 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
       play->Act();
     }
     play->Quit();
+    IntoTheStory(folder, true);
+  }
+
+  /// The lane keeps no diary and has no search, so in the desktop edition play goes on in the story: the key in
+  /// grandmother's chest moves the diary on, and the first find in the mill's loft fills the bar of its search. A start
+  /// looks in there too.
+  void IntoTheStory(const fs::path& folder, bool play) const {
+    if (edition != "desktop") return;
+    Player player = Player::In("01_window_ZZ_chest", {.edition = "desktop", .seed = kSeed, .dataFolder = folder});
+    Visitor visitor(player);
+    if (play) visitor.Take("Key");
+    player.Wait(kSettling);
+    player.Restart("HO_03_loft");
+    if (play) visitor.SearchLoft(1);
+    player.Wait(kSettling);
   }
 
   /// Starts the game on `folder` and looks round, twice.
@@ -130,6 +151,25 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
     play->Start();
     play->Start();
     play->Quit();
+    IntoTheStory(folder, false);
+  }
+
+  /// Every kind of file that a desktop profile holds is among those played into.
+  void ExpectEveryKindOfProfileFile() const {
+    using game::SaveSystem;
+    const auto kindOf = [](const fs::path& file) {
+      const std::string name = file.filename().string();
+      return name.starts_with("Inventory") && name != "Inventory" ? std::string("Inventory<scene>")
+                                                                  : file.extension().string();
+    };
+    std::set<std::string> kinds;
+    for (const fs::path& file : saves) kinds.insert(kindOf(file));
+    for (const std::string_view kind :
+         {SaveSystem::kProfileExtension, SaveSystem::kDiaryExtension, SaveSystem::kDiaryProgressExtension,
+          SaveSystem::kCollectiblesExtension, SaveSystem::kItemsExtension, SaveSystem::kObjectsExtension,
+          SaveSystem::kTriggersExtension, std::string_view("Inventory<scene>")}) {
+      EXPECT_TRUE(kinds.contains(std::string(kind))) << "no file " << kind;
+    }
   }
 
   /// The files that a start writes, whatever they held.
@@ -156,6 +196,7 @@ TEST_P(DamagedSaves, TheGameStartsSaysSoKeepsWhatItFoundAndHarmsNoOtherFile) {
     if (std::ranges::find(kNotProgress, file.string()) == std::end(kNotProgress)) saves.push_back(file);
   }
   ASSERT_FALSE(saves.empty());
+  if (edition == "desktop") ExpectEveryKindOfProfileFile();
   const std::set<fs::path> written = WrittenByAStart();
 
   for (const fs::path& spoilt : saves) {
@@ -163,6 +204,18 @@ TEST_P(DamagedSaves, TheGameStartsSaysSoKeepsWhatItFoundAndHarmsNoOtherFile) {
     const TemporaryFolder folder;
     fs::copy(played.path, folder.path, fs::copy_options::recursive);
     const fs::path path = folder.path / spoilt;
+    // A diary of the profile's own would be read in place of the one that it started from.
+    std::set<fs::path> removed;
+    if (spoilt == kStartingDiary) {
+      for (const fs::path& file : saves) {
+        const fs::path kind = file.extension();
+        if (file != spoilt &&
+            (kind == game::SaveSystem::kDiaryExtension || kind == game::SaveSystem::kDiaryProgressExtension)) {
+          fs::remove(folder.path / file);
+          removed.insert(file);
+        }
+      }
+    }
     Spoil(path, damage);
     const std::string found = Bytes(path);
     std::optional<Unwritable> locked;
@@ -199,7 +252,7 @@ TEST_P(DamagedSaves, TheGameStartsSaysSoKeepsWhatItFoundAndHarmsNoOtherFile) {
     // rest are as they were.
     for (const std::string& line : complaints("Could not write")) EXPECT_THAT(line, HasSubstr(path.string()));
     for (const fs::path& other : saves) {
-      if (other == spoilt) continue;
+      if (other == spoilt || removed.contains(other)) continue;
       EXPECT_TRUE(fs::exists(folder.path / other)) << other;
       if (!written.contains(other)) EXPECT_TRUE(Bytes(folder.path / other) == Bytes(played.path / other)) << other;
     }

@@ -119,7 +119,7 @@ class DesktopPlay : public SavingPlay {
                   {"menu.svq:profile", profile.empty() ? "-" : profile}};
     if (!PlayerProfile::Instance()->HasSaveFile()) return seen;
     Enter(kPorch);
-    seen["Inventory:items"] = InventoryLine();
+    seen["Inventory:items"] = BagLine(Inventory());
     seen["lane_porch.it:key"] = Exists("MailboxKey") ? "here" : "taken";
     seen["lane_porch.ob:lantern"] = IsShown("Glow") ? "lit" : "off";
     seen["lane_porch.tr:gate"] = IsShown("ToMeadow") ? "open" : "shut";
@@ -172,7 +172,7 @@ class DesktopPlay : public SavingPlay {
       case Deed::openLid:
         BackToThePorch();
         OpenMailbox();
-        Use(player, "mailbox_key", "Lid");
+        Use(player, kKey, "Lid");
         return player.Wait(1);
       case Deed::takeLetter:
         BackToThePorch();
@@ -195,6 +195,8 @@ class DesktopPlay : public SavingPlay {
   static constexpr const char* kMailbox = "lane_porch_ZZ_mailbox";
   static constexpr const char* kMeadow = "lane_meadow";
   static constexpr const char* kName = "Kim";
+  static constexpr const char* kKey = "mailbox_key";
+  static constexpr const char* kLetter = "sealed_letter";
   static constexpr float kSettling = 0.3f, kOptionsShare = 0.4f, kDeletingShare = 0.5f;
 
   static bool Holds(const Progress& progress, const char* name, const char* value) {
@@ -214,25 +216,32 @@ class DesktopPlay : public SavingPlay {
     return next;
   }
 
-  /// The next step along the lane, if there is one; it is taken in the place where the tour of Start ended.
+  /// The next step along the lane, if there is one; it is taken in the place where the tour of Start ended. A kill
+  /// between the writes of a step may leave the bag holding more than the lane needs, such as the key to a lid that is
+  /// gone, so the bag is followed as it is.
   bool ChooseOnTheLane(const Progress& now, Progress& next) {
     const auto is = [&](const char* name, const char* value) { return Holds(now, name, value); };
+    std::vector<std::string> bag = BagOf(now.at("Inventory:items"));
+    const auto holds = [&](const std::string& item) { return std::ranges::find(bag, item) != bag.end(); };
+    const auto gain = [&](const std::string& item) {
+      if (!holds(item)) bag.push_back(item);
+    };
     if (is("lane_porch.it:key", "here")) {
       chosen = Deed::takeKey;
       next["lane_porch.it:key"] = "taken";
-      next["Inventory:items"] = "mailbox_key";
+      gain(kKey);
     } else if (is("lane_porch.ob:lantern", "off")) {
       chosen = Deed::lightLantern;
       next["lane_porch.ob:lantern"] = "lit";
-    } else if (is("lane_porch_ZZ_mailbox.ob:lid", "locked") && is("Inventory:items", "mailbox_key")) {
+    } else if (is("lane_porch_ZZ_mailbox.ob:lid", "locked") && holds(kKey)) {
       chosen = Deed::openLid;
       next["lane_porch_ZZ_mailbox.ob:lid"] = "gone";
       next["lane_porch_ZZ_mailbox.it:letter"] = "shown";
-      next["Inventory:items"] = "-";
+      std::erase(bag, kKey);
     } else if (is("lane_porch_ZZ_mailbox.it:letter", "shown")) {
       chosen = Deed::takeLetter;
       next["lane_porch_ZZ_mailbox.it:letter"] = "taken";
-      next["Inventory:items"] = "sealed_letter";
+      gain(kLetter);
       next["lane_porch.tr:gate"] = "open";
       next["lane_meadow.it:wand"] = "here";
     } else if (is("lane_meadow.it:wand", "here")) {
@@ -241,6 +250,7 @@ class DesktopPlay : public SavingPlay {
     } else {
       return false;
     }
+    next["Inventory:items"] = BagLine(bag);
     return true;
   }
 
@@ -276,9 +286,18 @@ class DesktopPlay : public SavingPlay {
     player.Step();
   }
 
-  static std::string InventoryLine() {
-    const std::vector<std::string> items = Inventory();
+  /// The bag as the progress names it: its items in the order of the bar, or "-".
+  static std::string BagLine(const std::vector<std::string>& items) {
     return items.empty() ? "-" : fmt::format("{}", fmt::join(items, ","));
+  }
+
+  static std::vector<std::string> BagOf(const std::string& line) {
+    std::vector<std::string> items;
+    std::istringstream names(line);
+    for (std::string name; std::getline(names, name, ',');) {
+      if (name != "-") items.push_back(name);
+    }
+    return items;
   }
 
   /// The profile's entry in the title's list.

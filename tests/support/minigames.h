@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/hints/hint_list.h"
 #include "minigames/framework/minigame.h"
 #include "support/player.h"
 
@@ -9,6 +10,9 @@ inline Ref<game::Minigame> TheMinigame() { return game::Minigame::CurrentMinigam
 
 /// The puzzle is solved and the win has begun.
 inline bool MinigameWon() { return TheMinigame() && TheMinigame()->initLevelWonDone; }
+
+/// What the hint would point at first.
+inline Ref<engine::Object> FirstHinted() { return game::HintList::GetList()->HintObjects.at(0).obj; }
 
 /// Taps the description panel away, if it is up.
 inline void Begin(Player& player) {

@@ -62,11 +62,6 @@ void ReloadInterface() {
   if (const auto achievements = AchievementManagerMobile::Instance()) achievements->ReloadData();
 }
 
-Routine DestroyAfterFrame(Ref<Object> obj) {
-  co_await EndOfFrame();
-  DestroyNow(obj);
-}
-
 }  // namespace
 
 void GameManagerMobile::OnCreate() {
@@ -135,7 +130,7 @@ void GameManagerMobile::PlayVideo() {
   }
 }
 
-void GameManagerMobile::Destroy(Ref<Object> obj) { StartRoutine(DestroyAfterFrame(obj)); }
+void GameManagerMobile::Destroy(Ref<Object> obj) { engine::Destroy(obj); }
 
 void GameManagerMobile::StartTutorial(const std::string& tutorialName) {
   if (const auto tutorials = TutorialManager::Instance()) tutorials->SpawnTutorial(tutorialName);

@@ -128,7 +128,7 @@ class GameManagerMobile : public Component, public Single<GameManagerMobile> {
   Routine WaitForFadeOut(std::string sceneName, bool fadeIn, bool fadeOut);
   Routine WaitSceneLoad(std::string sceneName, bool fadeIn);
   Routine SetUpMap();
-  void FinishLoad(bool isMap);
+  void FinishLoad();
 
   static inline PerRun<bool> pausedByBackKey;
   /// No cutscene takes over from the map's set-up.

@@ -9,7 +9,6 @@
 #include "interaction/hand/hand_control.h"
 #include "interaction/inventory/toolbar_control.h"
 #include "meta/days/days_controller.h"
-#include "meta/rewards/daily_rewards_manager.h"
 #include "minigames/framework/minigame.h"
 #include "story/cutscenes/cutscene_event_object.h"
 #include "ui/hub/ui_manager_mobile.h"
@@ -149,11 +148,6 @@ Routine Uncover(Ref<UIManagerMobile> hub, bool fadeIn) {
   co_await Seconds(hub->fadeInDuration + kRest);
 }
 
-Routine AddScene(std::string sceneName) {
-  co_await Scenes::LoadAsync(sceneName, LoadMode::Additive);
-  Scenes::SetActive(Scenes::Find(sceneName));
-}
-
 Routine RemoveScene(std::string sceneName) {
   co_await Scenes::Unload(sceneName);
   GameManagerMobile::SceneUnloaded->Emit();
@@ -202,7 +196,7 @@ Routine GameManagerMobile::WaitSceneLoad(std::string sceneName, bool fadeIn) {
   co_await EndOfFrame();
 
   if (hub && loadingScreen && !reloadIsDue) co_await Uncover(hub, fadeIn);
-  FinishLoad(isMap);
+  FinishLoad();
 }
 
 Routine GameManagerMobile::SetUpMap() {
@@ -222,7 +216,7 @@ Routine GameManagerMobile::SetUpMap() {
   if (!reloadIsDue) mapNeedsInterface = !PlayDueCutscene();
 }
 
-void GameManagerMobile::FinishLoad(bool isMap) {
+void GameManagerMobile::FinishLoad() {
   CameraController::BlockInput(false);
   CameraController::SetPermissionToDefault();
   isLoading = false;
@@ -232,11 +226,11 @@ void GameManagerMobile::FinishLoad(bool isMap) {
   }
 
   if (const auto hub = UIManagerMobile::Instance(); hub && mapNeedsInterface) hub->ShowMainSceneUI();
-  const auto dailyRewards = DailyRewardsManager::Instance();
-  if (dailyRewards && !isMap && Minigame::CurrentMinigame()) dailyRewards->playedLevel = true;
 }
 
-void GameManagerMobile::LoadSceneAdditive(const std::string& sceneName) { StartRoutine(AddScene(sceneName)); }
+void GameManagerMobile::LoadSceneAdditive(const std::string& sceneName) {
+  StartRoutine(Scenes::AddAndActivate(sceneName));
+}
 void GameManagerMobile::UnloadScene(const std::string& sceneName) { StartRoutine(RemoveScene(sceneName)); }
 
 bool GameManagerMobile::CheckIsMainSceneActive() const {

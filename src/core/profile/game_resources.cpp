@@ -31,8 +31,6 @@ Routine GameResources::WaitForLoad() {
   coins = source->Coins.Amount;
   stars = source->Stars;
   level = source->Level;
-  CurrentDayID = source->DaysSys.CurrentDayId;
-  CurrentTasKID = source->DaysSys.CurrentTaskId;
 
   filled->Emit();
   countersChanged->Emit();

@@ -30,10 +30,6 @@ class GameResources : public Component, public Single<GameResources> {
   int Level() const { return level; }
   void SetLevel(int reached);
 
-  // As they were when the wallet was filled.
-  int CurrentDayID = 0;
-  int CurrentTasKID = 0;
-
   /// Fills the wallet from the profile, as soon as there is one.
   void LoadData() { StartRoutine(WaitForLoad()); }
   Routine WaitForLoad();

@@ -36,19 +36,9 @@ bool ShowsInterface(std::string_view sceneName) {
   return std::ranges::none_of(kWithoutInterface, [&](std::string_view mark) { return ContainsText(sceneName, mark); });
 }
 
-Routine AddScene(std::string sceneName) {
-  co_await Scenes::LoadAsync(sceneName, LoadMode::Additive);
-  Scenes::SetActive(Scenes::Find(sceneName));
-}
-
 Routine RemoveScene(std::string sceneName) {
   co_await Scenes::Unload(sceneName);
   GameManager::SceneUnloaded->Emit();
-}
-
-Routine DestroyAtEndOfFrame(Ref<Object> obj) {
-  co_await EndOfFrame();
-  DestroyNow(obj);
 }
 
 }  // namespace
@@ -101,9 +91,9 @@ Routine GameManager::FadeAndLoad(std::string sceneName, std::string loadAdditive
   if (!loadAdditiveName.empty()) LoadSceneAdditive(loadAdditiveName);
 }
 
-void GameManager::LoadSceneAdditive(const std::string& sceneName) { StartRoutine(AddScene(sceneName)); }
+void GameManager::LoadSceneAdditive(const std::string& sceneName) { StartRoutine(Scenes::AddAndActivate(sceneName)); }
 void GameManager::UnloadScene(const std::string& sceneName) { StartRoutine(RemoveScene(sceneName)); }
-void GameManager::Destroy(Ref<Object> obj) { StartRoutine(DestroyAtEndOfFrame(obj)); }
+void GameManager::Destroy(Ref<Object> obj) { engine::Destroy(obj); }
 
 // The registry
 

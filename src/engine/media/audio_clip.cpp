@@ -11,6 +11,16 @@ namespace engine {
 namespace {
 
 const std::initializer_list<std::string_view> kEndings = {".ogg", ".wav", ".mp3", ".flac"};
+/// More values than the most compressed sound would give for each byte of its file.
+constexpr double kMostValuesPerByte = 64;
+
+/// The values that the sound will need, by the length that its file states, so that they are not grown on the way:
+/// growing and then trimming them held up to three times the sound at once. A damaged file's claim is held to what
+/// its size allows.
+size_t ExpectedValues(const TrackReader& reader, const Samples& samples) {
+  const double stated = std::ceil(reader.StatedLength() * samples.frequency) * samples.channels;
+  return static_cast<size_t>(std::clamp(stated, 0.0, kMostValuesPerByte * static_cast<double>(reader.FileBytes())));
+}
 
 /// Turns a track's frames into floats, at the frequency of the first and in at most two channels.
 class SampleConverter {
@@ -26,6 +36,7 @@ class SampleConverter {
     reader.Check(swr_init(made));
     samples.frequency = first.sample_rate;
     samples.channels = layout.nb_channels;
+    samples.values.reserve(ExpectedValues(reader, samples));
   }
 
   // Lossy codecs overshoot, and a file of floats may hold anything: each value is clipped on the way in.
@@ -63,7 +74,9 @@ Samples Decode(const MediaFile& file) {
   } catch (const ContentError& error) {
     LogError("{}", error.what());
   }
-  samples.values.shrink_to_fit();
+  // Trimming copies them all, so a small excess is left.
+  std::vector<int16_t>& values = samples.values;
+  if (values.capacity() - values.size() > values.size() / 16) values.shrink_to_fit();
   return samples;
 }
 

@@ -92,11 +92,16 @@ int TrackReader::FindTrack(Kind kind) const {
   return -1;
 }
 
-double TrackReader::Length() const {
+double TrackReader::StatedLength() const {
   const AVStream& stream = *format->streams[track];
   if (stream.duration > 0) return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
-  if (format->duration <= 0) Fail("it is empty");
-  return static_cast<double>(format->duration) / AV_TIME_BASE;
+  return format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+}
+
+double TrackReader::Length() const {
+  const double length = StatedLength();
+  if (length <= 0) Fail("it is empty");
+  return length;
 }
 
 bool TrackReader::Read(AVFrame& frame) {

@@ -49,6 +49,9 @@ class TrackReader {
   bool Read(AVFrame& frame);
   /// When a frame is due, in seconds from the track's start.
   double TimeOf(const AVFrame& frame) const;
+  /// In seconds, as the file says, which a damaged one may not; 0 when it does not say.
+  double StatedLength() const;
+  size_t FileBytes() const { return bytes.size(); }
 
   /// Passes on the result of an FFmpeg call, unless it is an error.
   int Check(int result) const;

@@ -14,26 +14,9 @@ bool Reaches(const Drawing::Quad& quad, const Rect& area) {
   return box.Overlaps(area);
 }
 
-Vertex Between(const Vertex& a, const Vertex& b, float t) {
-  const auto channel = [t](int from, int to) { return static_cast<uint8_t>(std::lround(from + (to - from) * t)); };
-  return {a.position + (b.position - a.position) * t,
-          {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
-           channel(a.color.a, b.color.a)},
-          a.uv + (b.uv - a.uv) * t};
-}
-
 /// The part of a convex polygon that lies on the positive side of the line through two points.
 void Cut(const std::vector<Vertex>& polygon, Vec2 from, Vec2 to, std::vector<Vertex>& kept) {
-  kept.clear();
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vertex& a = polygon[i];
-    const Vertex& b = polygon[(i + 1) % polygon.size()];
-    const float sideA = Cross(to - from, a.position - from);
-    const float sideB = Cross(to - from, b.position - from);
-    if (sideA >= 0) kept.push_back(a);
-    if (sideA * sideB < 0) kept.push_back(Between(a, b, sideA / (sideA - sideB)));
-  }
-  if (kept.size() < 3) kept.clear();
+  CutPolygon(polygon, [&](const Vertex& vertex) { return Cross(to - from, vertex.position - from); }, kept);
 }
 
 /// The four stops along one axis of a sliced rectangle.

@@ -47,4 +47,23 @@ struct Drawing {
   std::vector<Batch> batches;
 };
 
+/// The vertex `t` of the way from `a` to `b`, in each of its parts.
+Drawing::Vertex Between(const Drawing::Vertex& a, const Drawing::Vertex& b, float t);
+
+/// The part of a convex polygon where `side` is not negative. `side` must vary linearly across it, as a distance from
+/// a line in the screen or in the picture does. Fewer than three corners left are none.
+template <class Side>
+void CutPolygon(const std::vector<Drawing::Vertex>& polygon, Side side, std::vector<Drawing::Vertex>& kept) {
+  kept.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Drawing::Vertex& a = polygon[i];
+    const Drawing::Vertex& b = polygon[(i + 1) % polygon.size()];
+    const float sideA = side(a);
+    const float sideB = side(b);
+    if (sideA >= 0) kept.push_back(a);
+    if (sideA * sideB < 0) kept.push_back(Between(a, b, sideA / (sideA - sideB)));
+  }
+  if (kept.size() < 3) kept.clear();
+}
+
 }  // namespace engine

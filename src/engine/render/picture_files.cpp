@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/base/strings.h"
@@ -29,12 +30,16 @@ struct Size {
   int height = 0;
 };
 
-Bitmap ToBitmap(const Surface& decoded) {
-  const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-  if (!surface) throw std::runtime_error(SDL_GetError());
-  Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * static_cast<int>(sizeof(Pixel)));
+/// A large picture is held once by the decoder and once here, never more: the decoder's own copy is converted only
+/// when it is in another format, and is freed as soon as it has been converted.
+Bitmap ToBitmap(Surface decoded) {
+  if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!decoded) throw std::runtime_error(SDL_GetError());
+  Bitmap bitmap(decoded->w, decoded->h);
+  SDL_ConvertPixels(decoded->w, decoded->h, SDL_PIXELFORMAT_RGBA32, decoded->pixels, decoded->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), decoded->w * static_cast<int>(sizeof(Pixel)));
   return bitmap;
 }
 
@@ -81,11 +86,13 @@ Size Checked(Size size, std::string_view name) {
   return size;
 }
 
-Bitmap DecodeSvg(const std::string& text, Size size, float scale) {
+/// The pixels across or down of a picture's side at `scale`, as the rasteriser rounds them.
+int Scaled(int side, float scale) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); }
+
+Bitmap DecodeSvg(const std::string& text, int width, int height) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> in(
       SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
-  const auto scaled = [&](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); };
-  return ToBitmap(Surface(IMG_LoadSizedSVG_RW(in.get(), scaled(size.width), scaled(size.height))));
+  return ToBitmap(Surface(IMG_LoadSizedSVG_RW(in.get(), width, height)));
 }
 
 Bitmap DecodeRaster(const fs::path& file) {
@@ -103,14 +110,27 @@ Bitmap DecodeRaster(const std::string& bytes) {
 
 PictureSource ScalableSource(Svg svg, std::string_view name) {
   const Size size = Checked({svg.width, svg.height}, name);
-  return {.width = size.width,
-          .height = size.height,
-          .scalable = true,
-          .anyThread = true,
-          .decode = [text = std::move(svg.text), size](float scale) { return DecodeSvg(text, size, scale); }};
+  auto held = std::make_shared<const Svg>(std::move(svg));
+  PictureSource source{.width = size.width,
+                       .height = size.height,
+                       .scalable = true,
+                       .anyThread = true,
+                       .decode = [held, size](float scale) {
+                         return DecodeSvg(held->Text(), Scaled(size.width, scale), Scaled(size.height, scale));
+                       }};
+  if (held->CanBand()) {
+    source.decodeRows = [held, size](float scale, int first, int count) {
+      const std::string band = held->Band(static_cast<float>(first) / scale, static_cast<float>(count) / scale);
+      return DecodeSvg(band, Scaled(size.width, scale), count);
+    };
+  }
+  return source;
 }
 
-/// Opened on first use and kept for the life of the process.
+/// The font may be used by one thread at a time; glyphs are drawn by the picture decoders and looked up by the game.
+std::mutex glyphFontInUse;
+
+/// Opened on first use and kept for the life of the process. Only with `glyphFontInUse` held.
 TTF_Font* GlyphFont() {
   static TTF_Font* const font = [] {
     const std::string file = FindFontFile(kGlyphFont);
@@ -122,7 +142,12 @@ TTF_Font* GlyphFont() {
 }
 
 Bitmap DecodeGlyph(const std::string& glyph) {
-  const Bitmap drawn = ToBitmap(Surface(TTF_RenderUTF8_Blended(GlyphFont(), glyph.c_str(), {255, 255, 255, 255})));
+  Surface surface;
+  {
+    const std::lock_guard lock(glyphFontInUse);
+    surface.reset(TTF_RenderUTF8_Blended(GlyphFont(), glyph.c_str(), {255, 255, 255, 255}));
+  }
+  const Bitmap drawn = ToBitmap(std::move(surface));
   Bitmap bitmap(kGlyphWidth, kGlyphHeight);
   for (int y = 0; y < std::min(drawn.height, kGlyphHeight); ++y) {
     std::copy_n(&drawn.At(0, y), std::min(drawn.width, kGlyphWidth), &bitmap.At(0, y));
@@ -163,6 +188,7 @@ PictureSource ReadPicture(std::string bytes, std::string_view name) {
 }
 
 bool HasGlyph(const std::string& glyph) {
+  const std::lock_guard lock(glyphFontInUse);
   return !glyph.empty() && TTF_GlyphIsProvided32(GlyphFont(), DecodeUtf8(glyph).front());
 }
 
@@ -170,7 +196,9 @@ PictureSource OpenGlyph(const std::string& glyph) {
   if (!HasGlyph(glyph)) {
     throw std::runtime_error(fmt::format("The font \"{}\" has no glyph \"{}\"", kGlyphFont, glyph));
   }
-  return {.width = kGlyphWidth, .height = kGlyphHeight, .decode = [glyph](float) { return DecodeGlyph(glyph); }};
+  return {.width = kGlyphWidth, .height = kGlyphHeight, .anyThread = true, .decode = [glyph](float) {
+            return DecodeGlyph(glyph);
+          }};
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -54,6 +54,25 @@ std::shared_ptr<Texture> FindTexture(const std::string& address, const Node* ent
   return TextureOf(file, [&] { return OpenPicture(file); });
 }
 
+/// The pictures at or below `folder` ("" for all of them): files, and the glyphs that index files name. An atlas
+/// looks only in its own folder, since the whole list is long and an atlas is opened for every picture of the map.
+std::vector<std::string> PictureAddressesIn(std::string_view folder) {
+  constexpr std::string_view kRoot = "pictures/";
+  const Content& content = Content::Current();
+  const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+  const std::string root = folder.empty() ? "pictures" : std::string(kRoot) + std::string(folder);
+  std::vector<std::string> addresses;
+  for (const std::string& address : content.AddressesIn(root, kEndings)) addresses.push_back(prefix + address);
+  for (const std::string& path : content.FilesIn(root)) {
+    if (!path.ends_with(kIndexEnding) || path.size() <= kRoot.size() + kIndexEnding.size()) continue;
+    const std::string indexFolder = path.substr(kRoot.size(), path.size() - kRoot.size() - kIndexEnding.size());
+    for (const Node& entry : content.ReadYaml(path).Entries()) {
+      if (entry.Find("glyph")) addresses.push_back(indexFolder + "/" + entry.key);
+    }
+  }
+  return addresses;
+}
+
 }  // namespace
 
 DESCRIBE_ENUM(DrawMode, Simple, Sliced, Tiled);
@@ -71,16 +90,7 @@ std::shared_ptr<Sprite> Sprite::Open(const std::string& address) {
   return sprite;
 }
 
-std::vector<std::string> Sprite::Addresses() {
-  const Content& content = Content::Current();
-  std::vector<std::string> addresses = content.AddressesIn("pictures", kEndings);
-  for (const std::string& folder : content.AddressesIn("pictures", {kIndexEnding})) {
-    for (const Node& entry : content.ReadYaml("pictures/" + folder + std::string(kIndexEnding)).Entries()) {
-      if (entry.Find("glyph")) addresses.push_back(folder + "/" + entry.key);
-    }
-  }
-  return addresses;
-}
+std::vector<std::string> Sprite::Addresses() { return PictureAddressesIn(""); }
 
 std::vector<std::vector<Vec2>> Sprite::Outline() const {
   std::vector<std::vector<Vec2>> paths = TraceSilhouette(*texture->Pixels());
@@ -98,7 +108,12 @@ void Sprite::Draw(DrawList& list, DrawMode mode, const Rect& rect, Color color, 
 
 std::shared_ptr<Atlas> Atlas::Open(const std::string& address) {
   auto atlas = std::make_shared<Atlas>();
-  if (!address.empty()) atlas->sprites = FindAssetsIn<Sprite>(address);
+  if (address.empty()) return nullptr;
+  std::vector<std::string> addresses = PictureAddressesIn(address);
+  std::ranges::sort(addresses);
+  for (const std::string& sprite : addresses) {
+    if (std::shared_ptr<Sprite> found = FindAsset<Sprite>(sprite)) atlas->sprites.push_back(std::move(found));
+  }
   return atlas->sprites.empty() ? nullptr : atlas;
 }
 

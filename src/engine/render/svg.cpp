@@ -77,7 +77,7 @@ int SideOf(xml_node svg, const char* name, float ofViewBox) {
 
 Svg Plain(const pugi::xml_parse_result& parsed, const pugi::xml_document& document) {
   if (!parsed) throw std::runtime_error(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
-  const xml_node root = document.child("svg");
+  xml_node root = document.child("svg");
   MakePlain(root, 0);
   InheritOpacity(root, 1);
 
@@ -86,16 +86,33 @@ Svg Plain(const pugi::xml_parse_result& parsed, const pugi::xml_document& docume
   float left = 0, top = 0, width = 0, height = 0;
   std::istringstream(viewBox) >> left >> top >> width >> height;
   Svg svg{.width = SideOf(root, "width", width), .height = SideOf(root, "height", height)};
-  Ensure(root, "width") = svg.width;
-  Ensure(root, "height") = svg.height;
+  svg.view = width > 0 && height > 0
+                 ? std::array{left, top, width, height}
+                 : std::array{0.f, 0.f, static_cast<float>(svg.width), static_cast<float>(svg.height)};
+  for (const char* name : {"width", "height", "viewBox"}) root.remove_attribute(name);
 
   std::ostringstream text;
   root.print(text, "", pugi::format_raw);
-  svg.text = std::move(text).str();
+  constexpr std::string_view kRoot = "<svg";
+  svg.rest = std::move(text).str().substr(kRoot.size());
   return svg;
 }
 
 }  // namespace
+
+std::string Svg::Text() const { return Band(0, static_cast<float>(height)); }
+
+bool Svg::CanBand() const {
+  constexpr float kLeeway = 1e-4f;
+  return std::abs(view[2] * static_cast<float>(height) - view[3] * static_cast<float>(width)) <=
+         kLeeway * view[2] * static_cast<float>(height);
+}
+
+std::string Svg::Band(float top, float rows) const {
+  const float unitsPerPixel = view[3] / static_cast<float>(height);
+  return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}"{})", width, rows, view[0],
+                     view[1] + top * unitsPerPixel, view[2], rows * unitsPerPixel, rest);
+}
 
 Svg ReadSvg(const std::filesystem::path& file) try {
   pugi::xml_document document;

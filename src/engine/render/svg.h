@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,9 +9,18 @@ namespace engine {
 
 /// An SVG file, rewritten in the plain forms that the rasteriser understands.
 struct Svg {
-  std::string text;
   int width = 0;
   int height = 0;
+  /// The area of the drawing that the picture shows: left, top, width, height.
+  std::array<float, 4> view{};
+  /// The file after the root's name, without its size and view.
+  std::string rest;
+
+  std::string Text() const;
+  /// Whether `Band` draws exactly the rows of the whole: not where the view is stretched to fit the size.
+  bool CanBand() const;
+  /// The text of a picture that holds only the rows from `top` down `rows`, in the whole's own pixels.
+  std::string Band(float top, float rows) const;
 };
 
 /// Throws, naming the file, if it is malformed or needs what cannot be drawn: text, filters, clip paths, masks,

@@ -19,6 +19,20 @@ constexpr Pixel kDamaged{255, 0, 255, 255};
 
 uint64_t lastId = 0;
 
+/// As the decoders make it: a scalable picture is drawn at the size rounded up, another is halved with its odd pixel.
+int SideAt(int side, int level, bool scalable) {
+  if (scalable) return static_cast<int>(std::ceil(static_cast<float>(side) * std::ldexp(1.0f, level)));
+  for (int reached = 0; reached > level; --reached) side = std::max(1, (side + 1) / 2);
+  return side;
+}
+
+std::shared_ptr<const Bitmap> RowsOf(const Bitmap& whole, int first, int count) {
+  count = std::clamp(whole.height - first, 0, count);
+  auto rows = std::make_shared<Bitmap>(whole.width, count);
+  if (count > 0) std::copy_n(&whole.At(0, first), rows->pixels.size(), rows->pixels.data());
+  return rows;
+}
+
 /// A few threads that decode pictures in the order asked.
 class Decoders {
  public:
@@ -57,7 +71,7 @@ class Decoders {
 /// Shared with the thread that decodes it, which may outlive the texture.
 struct Texture::Level {
   PictureSource source;
-  int level = 0;
+  Part part;
   bool requested = false;
   std::once_flag once;
   std::atomic<bool> ready = false;
@@ -68,14 +82,22 @@ struct Texture::Level {
   void Decode() {
     std::call_once(once, [this] {
       try {
-        bitmap = source.decode(source.scalable ? std::ldexp(1.0f, level) : 1.0f);
-        for (int reached = 0; !source.scalable && reached > level; --reached) bitmap = Halved(bitmap);
+        bitmap = DecodeNow();
       } catch (const std::exception& failure) {
         error = failure.what();
         bitmap = Bitmap(1, 1, kDamaged);
       }
       ready = true;
     });
+  }
+
+ private:
+  Bitmap DecodeNow() const {
+    const float scale = source.scalable ? std::ldexp(1.0f, part.level) : 1.0f;
+    if (part.count > 0) return source.decodeRows(scale, part.first, part.count);
+    Bitmap decoded = source.decode(scale);
+    for (int reached = 0; !source.scalable && reached > part.level; --reached) decoded = Halved(decoded);
+    return decoded;
   }
 };
 
@@ -93,10 +115,7 @@ Bitmap& Texture::Edit() {
 
 std::shared_ptr<const Bitmap> Texture::Pixels(int level) const {
   if (editable) return editable;
-  const std::shared_ptr<Level>& found = LevelAt(level);
-  found->Decode();
-  if (!found->error.empty()) LogError("Cannot decode the picture \"{}\": {}", name, std::exchange(found->error, {}));
-  return {found, &found->bitmap};
+  return Decoded(PartAt({level}));
 }
 
 int Texture::LevelFor(float density) const {
@@ -107,9 +126,11 @@ int Texture::LevelFor(float density) const {
   return static_cast<int>(std::clamp<float>(wanted, kLowestLevel, highest));
 }
 
-bool Texture::Prepare(int level) const {
+bool Texture::Prepare(int level) const { return Prepare(Part{level}); }
+
+bool Texture::Prepare(Part part) const {
   if (!source.anyThread) return true;
-  const std::shared_ptr<Level>& found = LevelAt(level);
+  const std::shared_ptr<Level>& found = PartAt(part);
   if (!std::exchange(found->requested, true)) {
     Decoders::Add([weak = std::weak_ptr(found)] {
       if (const auto stillWanted = weak.lock()) stillWanted->Decode();
@@ -118,7 +139,34 @@ bool Texture::Prepare(int level) const {
   return found->ready;
 }
 
-void Texture::Forget(int level) const { levels.erase(level); }
+void Texture::Forget(int level) const {
+  std::erase_if(levels, [level](const auto& entry) { return entry.first.level == level; });
+}
+
+int Texture::WidthAt(int level) const {
+  return editable ? editable->width : SideAt(source.width, level, source.scalable);
+}
+
+int Texture::HeightAt(int level) const {
+  return editable ? editable->height : SideAt(source.height, level, source.scalable);
+}
+
+bool Texture::PrepareRows(int level, int first, int count) const {
+  return editable || Prepare(source.decodeRows ? Part{level, first, count} : Part{level});
+}
+
+std::shared_ptr<const Bitmap> Texture::TakeRows(int level, int first, int count) const {
+  if (editable || !source.decodeRows) return RowsOf(*Pixels(level), first, count);
+  std::shared_ptr<Level> found = PartAt({level, first, count});
+  levels.erase({level, first, count});
+  return Decoded(std::move(found));
+}
+
+std::shared_ptr<const Bitmap> Texture::Decoded(std::shared_ptr<Level> found) const {
+  found->Decode();
+  if (!found->error.empty()) LogError("Cannot decode the picture \"{}\": {}", name, std::exchange(found->error, {}));
+  return {found, &found->bitmap};
+}
 
 void Texture::Verify() const {
   constexpr float kThumbnail = 0.125f;
@@ -129,12 +177,12 @@ void Texture::Verify() const {
   }
 }
 
-const std::shared_ptr<Texture::Level>& Texture::LevelAt(int level) const {
-  std::shared_ptr<Level>& found = levels[level];
+const std::shared_ptr<Texture::Level>& Texture::PartAt(Part part) const {
+  std::shared_ptr<Level>& found = levels[part];
   if (!found) {
     found = std::make_shared<Level>();
     found->source = source;
-    found->level = level;
+    found->part = part;
   }
   return found;
 }

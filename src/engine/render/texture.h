@@ -16,6 +16,9 @@ struct PictureSource {
   bool scalable = false;   ///< `decode` draws at any scale; otherwise it is only asked for scale 1.
   bool anyThread = false;  ///< `decode` may run off the main thread.
   std::function<Bitmap(float scale)> decode;
+  /// Draws only the rows [first, first + count) of the picture at `scale`, so that a large one need not be held whole
+  /// on its way to the window. Empty where the format cannot.
+  std::function<Bitmap(float scale, int first, int count)> decodeRows;
 };
 
 /// Pixels that can be drawn. The window keeps its own copy up to date; there is nothing to upload or release.
@@ -43,8 +46,17 @@ class Texture {
   int LevelFor(float density) const;
   /// Starts decoding a level in the background. Returns whether `Pixels` would now answer promptly.
   bool Prepare(int level) const;
-  /// Frees a decoded level; it is made again on demand.
+  /// Frees a decoded level, and any of its rows; they are made again on demand.
   void Forget(int level) const;
+  /// The pixels of a level across and down, before it is decoded.
+  int WidthAt(int level) const;
+  int HeightAt(int level) const;
+  /// Starts decoding the rows [first, first + count) of a level in the background. Returns whether `TakeRows` would
+  /// now answer promptly.
+  bool PrepareRows(int level, int first, int count) const;
+  /// Those rows, decoded if need be; the texture keeps no copy of them. A source that cannot decode rows alone decodes
+  /// the whole level, which stays until it is forgotten.
+  std::shared_ptr<const Bitmap> TakeRows(int level, int first, int count) const;
   /// Decodes it, only to find damage. Throws ContentError.
   void Verify() const;
 
@@ -52,18 +64,32 @@ class Texture {
   uint64_t Id() const { return id; }
   /// Grows with each edit.
   uint64_t Version() const { return version; }
+  /// Expires with the texture, so that what was made from it elsewhere can go with it.
+  std::weak_ptr<const void> Lifetime() const { return lifetime; }
   bool IsEditable() const { return editable != nullptr; }
 
  private:
   struct Level;
-  const std::shared_ptr<Level>& LevelAt(int level) const;
+  /// A level, or some of its rows. `count` 0 is the whole level.
+  struct Part {
+    int level = 0;
+    int first = 0;
+    int count = 0;
+
+    auto operator<=>(const Part&) const = default;
+  };
+  const std::shared_ptr<Level>& PartAt(Part part) const;
+  bool Prepare(Part part) const;
+  /// The part's pixels once decoded, which its holders share. A failure is logged once.
+  std::shared_ptr<const Bitmap> Decoded(std::shared_ptr<Level> found) const;
 
   std::string name;
   PictureSource source;
   std::shared_ptr<Bitmap> editable;
-  mutable std::map<int, std::shared_ptr<Level>> levels;
+  mutable std::map<Part, std::shared_ptr<Level>> levels;
   uint64_t id;
   uint64_t version = 0;
+  std::shared_ptr<const char> lifetime = std::make_shared<const char>();
 };
 
 }  // namespace engine

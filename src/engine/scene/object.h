@@ -113,11 +113,6 @@ class Object final : public Entity {
   Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld() * Vec4(localPoint, 1); }
   /// On an axis that a scale of 0 has flattened, the answer is that of `fallback`.
   Vec3 ToLocal(Vec3 worldPoint, Vec3 fallback = Vec3(0)) const;
-  /// Differs from its last reading when the world pose may have changed since.
-  uint32_t PoseVersion() const {
-    if (poseIsStale) RefreshPose();
-    return poseVersion;
-  }
 
   // Components. T may also be a base class or an interface.
 
@@ -207,7 +202,6 @@ class Object final : public Entity {
 
   int rank = 0;
   mutable Mat4 localToWorld{1};
-  mutable uint32_t poseVersion = 0;
   mutable bool poseIsStale = true;
   bool active = true;
   bool activeInHierarchy = false;

@@ -86,7 +86,6 @@ void Object::RefreshPose() const {
   local[3] = Vec4(localPosition, 1);
   localToWorld = parent ? parent->LocalToWorld() * local : local;
   poseIsStale = false;
-  ++poseVersion;
 }
 
 }  // namespace engine

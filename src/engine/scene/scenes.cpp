@@ -67,6 +67,11 @@ bool Scenes::Exists(std::string_view name) { return Content::Current().ScenePath
 void Scenes::Load(const std::string& name, LoadMode mode) { Ask(name, mode, false); }
 SceneRequest Scenes::LoadAsync(const std::string& name, LoadMode mode) { return Ask(name, mode, true); }
 SceneRequest Scenes::Unload(const std::string& name) { return Ask(name, std::nullopt, false); }
+
+Routine Scenes::AddAndActivate(std::string name) {
+  co_await LoadAsync(name, LoadMode::Additive);
+  SetActive(Find(name));
+}
 bool Scenes::IsBusy() { return !director->requests.empty(); }
 
 Signal<const std::string&, const std::string&>& Scenes::ActiveChanged() { return director->activeChanged; }

@@ -41,6 +41,8 @@ class Scenes {
   static void Load(const std::string& name, LoadMode mode = LoadMode::Single);
   /// Reads in the background while the game goes on.
   static SceneRequest LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
+  /// Reads the scene in the background, adds it to those loaded and makes it the active one.
+  static Routine AddAndActivate(std::string name);
   /// Does nothing when no such scene is loaded.
   static SceneRequest Unload(const std::string& name);
   static bool IsBusy();

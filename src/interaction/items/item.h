@@ -43,7 +43,6 @@ class Item : public PassiveItem {
   bool NotGoingInInventory = false;
   /// It cannot be picked until another item is used on it.
   bool locked = false;
-  Ref<Object> sceneObj;
   bool hintTriggered = false;
 
   // In the bar of a hidden-object scene
@@ -93,7 +92,6 @@ class Item : public PassiveItem {
   /// The scene object or slot that it belongs to.
   Ref<Object> itemObject;
   bool used = false;
-  bool wasLocked = false;
 
   std::shared_ptr<Item> Shared() { return SharedAs<Item>(); }
   /// The data asset behind a run-time item; a definition is its own.

@@ -58,7 +58,6 @@ void ItemBehaviour::OnCreate() {
 
 Routine ItemBehaviour::WaitForDefinition() {
   while (!item) co_await NextFrame();
-  if (item->locked) item->wasLocked = true;
   categorizedItem = item->GetCategorizedItem(&Owner());
 }
 

@@ -53,9 +53,7 @@ Ref<Object> Item::TakeTriedObject() {
 
 bool Item::CheckTarget() {
   // A scene without anything to tell what is in sight, such as a view played by itself, holds no target.
-  const auto visibility = ItemVisibility::Instance();
-  const bool inReach =
-      usingType == UsingType::placeable || (visibility && visibility->CheckIfItemIsOnSceneAndHidden(targetItemName));
+  const bool inReach = usingType == UsingType::placeable || ItemVisibility::InReach(targetItemName);
   if (!inReach || !ItemsManager::FindItem(targetItemName)) {
     LogInfo("Item nije validan, zaklonjen ili nije dodeljen kao target");
     return false;

@@ -10,6 +10,11 @@ class ItemVisibility : public Component, public Single<ItemVisibility> {
   /// True when the active object of that name is within reach.
   bool CheckIfItemIsOnSceneAndHidden(const std::string& itemName);
   bool Visible(Ref<Object> object, Ref<SpriteRenderer> renderer);
+  /// The same, asked of the scene's tester; false in a scene without one.
+  static bool InReach(const std::string& itemName) {
+    const auto visibility = Instance();
+    return visibility && visibility->CheckIfItemIsOnSceneAndHidden(itemName);
+  }
 
   /// For a child of this object, which must be clear for `offset` all around.
   bool CheckCoinVisibility(const std::string& coinName, float offset);

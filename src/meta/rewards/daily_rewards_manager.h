@@ -11,8 +11,6 @@ class DailyRewards;
 class DailyRewardsManager : public Component, public Single<DailyRewardsManager> {
  public:
   Ref<DailyRewards> dailyRewards;
-  /// A minigame has been opened in this run.
-  bool playedLevel = false;
 
  private:
   void OnCreate() override { ClaimInstance(SecondCopy::Stay); }

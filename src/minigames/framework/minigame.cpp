@@ -141,7 +141,6 @@ void Minigame::DelayedFinish(float sec) {
 }
 
 void Minigame::TargetFound(std::shared_ptr<Item> item) {
-  currentItem = item;
   if (HandControl::Instance()) HandControl::Instance()->isEmpty = true;
   if (!canPlaceItemOnTarget || item->usingType != Item::UsingType::placeable) return;
 

@@ -133,7 +133,6 @@ class Minigame : public Component {
   Ref<Object> CollectedCopyOf(const Item& item);
 
   bool finished = false;
-  std::shared_ptr<Item> currentItem;
   Ref<Object> placedObject;
 
  private:

@@ -87,6 +87,19 @@ TEST(Localization, ALoadReplacesTheTableUnlessItFindsNone) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST(Localization, AScenesOwnCopyTakesOverFromTheOneKept) {
+  Language language({{"texts/_Localization.txt", "a\t\"Hello\""}});
+  for (int visit = 0; visit < 3; ++visit) {
+    language.Load("hall");
+    language.Load("first");
+  }
+  language.Step();
+  const std::vector<Ref<LocalizationManager>> managers = FindAll<LocalizationManager>();
+  ASSERT_EQ(managers.size(), 1);
+  EXPECT_EQ(managers.front(), LocalizationManager::Instance());
+  EXPECT_EQ(Localized("a", ""), "Hello");
+}
+
 TEST(Localization, AKeyWithAColonFollowsTheActiveScene) {
   Language language({{"texts/_Localization.txt", "first:door\t\"Gate\"\nhall:door\t\"Stairs\""}});
   EXPECT_EQ(Localized(":door", ""), "Gate");

@@ -118,9 +118,18 @@ TEST(Pictures, TheirPixelsGoWithTheLastHolder) {
 
 TEST(Pictures, AnAtlasHoldsItsFolderAndTheIndexNamesGlyphs) {
   Player player = Player::InYaml(
-      "  []",
-      {.files = {{"pictures/pets/index.yaml", "cat: {glyph: 🐈, pivot: [0.5, 0], pixelsPerUnit: 64}"}}, .bare = true});
+      "  []", {.files = {{"pictures/pets/index.yaml", "cat: {glyph: 🐈, pivot: [0.5, 0], pixelsPerUnit: 64}"},
+                         {"pictures/pets/wild/index.yaml", "fox: {glyph: 🦊}"},
+                         {"pictures/petshop/index.yaml", "dog: {glyph: 🐕}"}},
+               .bare = true});
   EXPECT_EQ(FindAsset<Atlas>("pets")->Find("cat")->Bounds(), (Rect{{-1.0625f, 0}, {1.0625f, 2}}));
+  // Its folder and those below it, in the order of their addresses; not a folder whose name only begins alike.
+  const std::shared_ptr<Atlas> atlas = FindAsset<Atlas>("pets");
+  const std::vector<std::shared_ptr<Sprite>>& pets = atlas->sprites;
+  ASSERT_EQ(pets.size(), 2);
+  EXPECT_EQ(pets[0]->GetTexture(), FindAsset<Sprite>("pets/cat")->GetTexture());
+  EXPECT_EQ(pets[1]->GetTexture(), FindAsset<Sprite>("pets/wild/fox")->GetTexture());
+  EXPECT_TRUE(std::ranges::count(Atlas::Addresses(), "pets/wild"));
   EXPECT_FALSE(FindAsset<Atlas>("nowhere") || FindAsset<Sprite>("emoji/x") ||
                FindAsset<Sprite>("../pictures/ui/panel"));
 }

@@ -57,6 +57,57 @@ TEST_F(PictureFiles, AnSvgIsRedrawnForDenseScreensAndAPngOnlyShrinks) {
   EXPECT_EQ(png.Pixels(png.LevelFor(0.25f))->width, 10);
 }
 
+/// The largest difference of any channel of any pixel between rows of `whole` from `first` on and `rows`.
+int LargestDifference(const Bitmap& whole, int first, const Bitmap& rows) {
+  int largest = 0;
+  for (int y = 0; y < rows.height; ++y) {
+    for (int x = 0; x < rows.width; ++x) {
+      const Pixel a = whole.At(x, first + y), b = rows.At(x, y);
+      largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    }
+  }
+  return largest;
+}
+
+TEST_F(PictureFiles, ALargePictureCanBeDecodedSomeRowsAtATime) {
+  // Shapes cross the bands' edges; one view starts away from the origin, and one is stretched to fit its size.
+  const std::string shapes =
+      R"(<rect x="10" y="5" width="40" height="30" fill="#def"/><circle cx="30" cy="20" r="11" fill="#c42"/>)"
+      R"(<path d="M10 5 L50 35" stroke="#123" stroke-width="1.3"/>)";
+  const Bitmap painted = OpenSvg(shapes).decode(1);
+  const struct {
+    std::string name, bytes;
+    bool alone;  ///< Whether the rows are decoded without the rest.
+  } pictures[]{{"offset.svg", R"(<svg viewBox="10 5 40 30" width="40" height="30">)" + shapes + "</svg>", true},
+               {"stretched.svg", R"(<svg viewBox="10 5 40 30" width="40" height="60">)" + shapes + "</svg>", false},
+               {"painted.png", EncodePng(painted), false}};
+  for (const auto& [name, bytes, alone] : pictures) {
+    int wholeDecodes = 0;
+    PictureSource counted = Open(name, bytes);
+    counted.decode = [&wholeDecodes, decode = counted.decode](float scale) {
+      ++wholeDecodes;
+      return decode(scale);
+    };
+    const Texture texture(std::move(counted), name);
+    const Texture reference(Open(name, bytes), name);
+    for (const int level : {-1, 0, 2}) {
+      const std::shared_ptr<const Bitmap> whole = reference.Pixels(level);
+      ASSERT_EQ(whole->width, texture.WidthAt(level)) << name;
+      ASSERT_EQ(whole->height, texture.HeightAt(level)) << name;
+      for (int first = 0; first < whole->height; first += 7) {
+        const int count = std::min(7, whole->height - first);
+        texture.PrepareRows(level, first, count);
+        const std::shared_ptr<const Bitmap> rows = texture.TakeRows(level, first, count);
+        ASSERT_EQ(rows->height, count) << name;
+        // The rasteriser steps down a slanted edge from where it starts, so rows drawn alone differ by rounding.
+        EXPECT_LE(LargestDifference(*whole, first, *rows), 8) << name << " level " << level << " row " << first;
+      }
+      texture.Forget(level);
+    }
+    EXPECT_EQ(wholeDecodes == 0, alone) << name;
+  }
+}
+
 TEST(Glyphs, HaveNoDarkFringe) {
   const Bitmap disc = OpenGlyph("🟡").decode(1);
   const auto isSoft = [](Pixel pixel) { return pixel.a > 64 && pixel.a < 128; };

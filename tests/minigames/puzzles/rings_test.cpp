@@ -11,12 +11,10 @@ void Press(Player& player, const Target& target) {
   player.Wait(0.6f);
 }
 
-Ref<Object> Hinted() { return HintList::GetList()->HintObjects.at(0).obj; }
-
 void FollowHints(Player& player) {
   for (int taps = 0; taps < 80 && !TheMinigame()->Finished(); ++taps) {
     ASSERT_EQ(HintList::GetList()->HintObjects.size(), 1u);
-    Press(player, Hinted());
+    Press(player, FirstHinted());
   }
   player.WaitUntil(MinigameWon);
 }
@@ -41,13 +39,13 @@ TEST(ScrambledRings, AreWonByTheHintsAfterStrayTapsWithOrWithoutAReset) {
       Begin(player);
       if (seed == 1) player.Screenshot(each.scene);
       const std::string scramble = Layout(each.board);
-      const Ref<Object> firstHint = Hinted();
+      const Ref<Object> firstHint = FirstHinted();
       for (const Ref<Object>& target : {FindObject(each.stray), firstHint, FindObject(each.stray)})
         Press(player, target);
       if (seed % 2 == 0) {
         player.Tap("Reset");
         EXPECT_EQ(Layout(each.board), scramble);
-        EXPECT_EQ(Hinted(), firstHint);
+        EXPECT_EQ(FirstHinted(), firstHint);
       }
       FollowHints(player);
       EXPECT_EQ(TheMinigame()->isReset, seed % 2 == 0);

@@ -19,7 +19,7 @@ class Garage : public testing::Test {
   }
 
   static std::string PlaceOf(const char* thing) { return FindObject(thing)->Parent()->Name(); }
-  static std::string Hint() { return HintList::GetList()->HintObjects.at(0).obj->Name(); }
+  static std::string Hint() { return FirstHinted()->Name(); }
 
   Player player = Player::In("tidy_garage");
 };

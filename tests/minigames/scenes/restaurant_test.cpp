@@ -24,7 +24,6 @@ Target At(const std::string& name) { return Target::AtWorld(PlaceOf(name)); }
 bool IsAt(const Ref<Object>& object, const std::string& place) {
   return Near(object->Position(), PlaceOf(place), 1e-4f);
 }
-Ref<Object> FirstHint() { return HintList::GetList()->HintObjects.at(0).obj; }
 
 // Cake
 
@@ -100,10 +99,10 @@ TEST_F(PizzaOrder, IsWonByFollowingTheHints) {
 TEST_F(PizzaOrder, AWrongPizzaIsRefusedAndTheResetIsHinted) {
   for (int dish = 0; dish < 8; ++dish) Put(dish, dish / 2);
   EXPECT_TRUE(Logged("TQ: Playing wrong") && !TheMinigame()->Finished());
-  EXPECT_EQ(FirstHint(), pizza.resetButton);
+  EXPECT_EQ(FirstHinted(), pizza.resetButton);
   TapInTurn(player, {"Reset"});
   for (int dish = 0; dish < 8; ++dish) EXPECT_TRUE(IsAt(Ingredient(dish), fmt::format("Dish{}", dish)));
-  EXPECT_EQ(FirstHint(), Ingredient(1));
+  EXPECT_EQ(FirstHinted(), Ingredient(1));
 }
 
 TEST_F(PizzaOrder, AnIngredientReturnsFromItsOwnSpotAndNoResetIsTakenMeanwhile) {
@@ -163,7 +162,7 @@ TEST_F(BurgerBar, IsWonByFollowingTheHints) {
 
 TEST_F(BurgerBar, AWrongLayerHintsTheResetAndAnotherCardStartsOver) {
   Stack({"lower_bun", "sliced_cheese"});
-  EXPECT_EQ(FirstHint(), bar.restartButton);
+  EXPECT_EQ(FirstHinted(), bar.restartButton);
   EXPECT_THAT(HintedItems(), IsEmpty());
   TapInTurn(player, {"Card1"});
   EXPECT_EQ(Inventory().size(), 5);
@@ -184,7 +183,7 @@ TEST_F(BurgerBar, AShorterRecipeChosenInFlightIsADifference) {
   Stack({"lower_bun"});
   TapInTurn(player, {SlotOf("grilled_patty"), "Plate"}, 0.1f);
   TapInTurn(player, {"Card1"});
-  EXPECT_EQ(FirstHint(), bar.restartButton);
+  EXPECT_EQ(FirstHinted(), bar.restartButton);
 }
 
 TEST_F(BurgerBar, WithoutAChoiceAnotherCardChangesNothing) {
@@ -206,14 +205,14 @@ TEST(IceCream, TakesItsPartsInPhasesAndNeedsAResetAfterAWrongOrder) {
   serve({"Cherry", "Berry", "Berry", "Mint"});
   EXPECT_TRUE(IsShown("Berry/Serving0") && IsShown("Berry/Serving1") && !IsShown("Cherry/Serving0") &&
               !IsShown("Mint/Serving0"));
-  EXPECT_EQ(FirstHint(), FindObject("Reset"));
+  EXPECT_EQ(FirstHinted(), FindObject("Reset"));
   serve({"Honey", "Cherry"});
   player.Screenshot("ice_cream");
   EXPECT_TRUE(Logged("TQ: Playing wrong"));
 
   serve({"Reset"});
   EXPECT_FALSE(IsShown("Berry/Serving0"));
-  for (int part = 0; part < 4; ++part) TapInTurn(player, {FirstHint()});
+  for (int part = 0; part < 4; ++part) TapInTurn(player, {FirstHinted()});
   player.WaitUntil(MinigameWon);
 }
 
@@ -237,7 +236,7 @@ class FlowerWindow : public testing::Test {
 TEST_F(FlowerWindow, IsWonByFollowingTheHintsAfterAReset) {
   Plant({"red_rose", "early_tulip"});
   EXPECT_TRUE(IsShown("Pot0/Bloom") && IsShown("Pot3/Wilted"));
-  EXPECT_EQ(FirstHint(), FindObject("Reset"));
+  EXPECT_EQ(FirstHinted(), FindObject("Reset"));
   EXPECT_THAT(HintedItems(), IsEmpty());
   player.Screenshot("flower_window-wrong");
   TapInTurn(player, {"Reset"});

@@ -22,11 +22,6 @@ void SetLocked(const Ref<Object>& object, bool locked) {
   Lock(object, locked);
 }
 
-std::shared_ptr<Item> ItemOn(const Ref<Object>& object) {
-  const auto behaviour = ComponentOf<ItemBehaviour>(object);
-  return behaviour ? behaviour->item : nullptr;
-}
-
 }  // namespace
 
 DESCRIBE(ItemProgress, Component,
@@ -42,7 +37,7 @@ void ItemProgress::LoadSceneProgress() {
   GetItems();
   // Items that the file does not know are locked as they were made.
   for (size_t i = ReadFile(); i < info.size(); ++i) {
-    if (const std::shared_ptr<Item> item = ItemOn(ChildAt(i))) info[i].item.isLocked = item->locked;
+    if (const std::shared_ptr<Item> item = DefinitionOn(ChildAt(i))) info[i].item.isLocked = item->locked;
   }
   UpdateLoadedItems();
 }
@@ -67,7 +62,7 @@ void ItemProgress::UpdateLoadedItems() {
       ShowObject(object, false);
     }
 
-    if (ItemOn(object)) SetLocked(object, record.isLocked);
+    if (DefinitionOn(object)) SetLocked(object, record.isLocked);
   }
   CheckGameManagerData();
 }
@@ -75,7 +70,7 @@ void ItemProgress::UpdateLoadedItems() {
 void ItemProgress::CheckSceneInfo() {
   for (size_t i = 0; i < info.size(); ++i) {
     const Ref<Object> object = ChildAt(i);
-    if (const std::shared_ptr<Item> item = ItemOn(object)) {
+    if (const std::shared_ptr<Item> item = DefinitionOn(object)) {
       info[i].item.isLocked = item->locked;
       SetLocked(object, item->locked);
     }
@@ -110,17 +105,8 @@ void ItemProgress::ChangeItemState(const std::shared_ptr<Item>& item, const std:
     case Change::lock:
       record->isLocked = true;
       break;
-    case Change::destroy:
-      record->active = false;
-      break;
-    case Change::disable:
-      record->enabled = false;
-      break;
-    case Change::enable:
-      record->enabled = true;
-      break;
-    case Change::activate:
-      record->visible = true;
+    default:
+      Apply(change, *record);
       break;
   }
   if (instantSave) Write();

@@ -43,22 +43,7 @@ void ObjectsProgress::UpdateLoadedObjects() {
 void ObjectsProgress::CheckSceneInfo() { CaptureAsMade(); }
 
 void ObjectsProgress::ChangeObjectState(const std::string& name, bool instantSave, Change change) {
-  Record(name, instantSave, [&](records::ObjectInfo& record) {
-    switch (change) {
-      case Change::enable:
-        record.enabled = true;
-        break;
-      case Change::destroy:
-        record.active = false;
-        break;
-      case Change::disable:
-        record.enabled = false;
-        break;
-      case Change::activate:
-        record.visible = true;
-        break;
-    }
-  });
+  Record(name, instantSave, [&](records::ObjectInfo& record) { Apply(change, record); });
 }
 
 void ObjectsProgress::CheckGameManagerData() {
@@ -66,11 +51,9 @@ void ObjectsProgress::CheckGameManagerData() {
   const Ref<GameManager> manager = GameManager::Instance();
   if (!manager) return;
   for (const Ref<Object>& object : inScene) {
-    if (!object || !IsOrderedHere(manager->GetData().objectsToDestroy, *object)) continue;
-    const std::string name = object->Name();
-    ChangeObjectState(name, true, Change::destroy);
-    Destroy(object);
-    manager->RemoveObjectToDestroy(name);
+    if (!object) continue;
+    RemoveIfOrdered(manager->GetData().objectsToDestroy, object,
+                    [&](const std::string& name) { manager->RemoveObjectToDestroy(name); });
   }
 }
 

@@ -120,6 +120,32 @@ class SceneProgress : public Component, public Tracker {
     if (instantSave) Write();
   }
 
+  /// The changes that every kind of record knows: switched on or off, gone, and shown again where it can be hidden.
+  template <class Info>
+  static void Apply(typename Tracker::Change change, Info& record) {
+    using Change = typename Tracker::Change;
+    if (change == Change::enable) {
+      record.enabled = true;
+    } else if (change == Change::disable) {
+      record.enabled = false;
+    } else if (change == Change::destroy) {
+      record.active = false;
+    } else if constexpr (requires { Change::activate; }) {
+      if (change == Change::activate) record.visible = true;
+    }
+  }
+
+  /// Carries out an order to remove the child, when `orders` hold one for this scene: the child is recorded as gone
+  /// and destroyed, and `strike` takes the order out of the registry.
+  template <class Strike>
+  void RemoveIfOrdered(const GameManagerData::Orders& orders, const Ref<Object>& child, Strike strike) {
+    if (!IsOrderedHere(orders, *child)) return;
+    const std::string name = child->Name();
+    Record(name, true, [](auto& record) { record.active = false; });
+    Destroy(child);
+    strike(name);
+  }
+
   /// Writes down what the scene was made with, from child `from` on: children that are missing, switched off or drawn
   /// hidden.
   void CaptureAsMade(size_t from = 0) {

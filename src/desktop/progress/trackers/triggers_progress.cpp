@@ -46,18 +46,8 @@ void TriggersProgress::CheckSceneInfo() { CaptureAsMade(); }
 
 void TriggersProgress::ChangeTriggerState(const std::string& name, bool instantSave, Change change) {
   Record(name, instantSave, [&](records::TriggerInfo& record) {
-    switch (change) {
-      case Change::enable:
-        record.enabled = true;
-        break;
-      case Change::destroy:
-        record.active = false;
-        break;
-      case Change::disable:
-        LogInfo("disabling {}", name);
-        record.enabled = false;
-        break;
-    }
+    if (change == Change::disable) LogInfo("disabling {}", name);
+    Apply(change, record);
   });
 }
 
@@ -80,11 +70,8 @@ void TriggersProgress::CheckGameManagerData() {
   if (!manager) return;
   for (const Ref<Object>& trigger : inScene) {
     if (!trigger || ActivateIfOrdered(trigger)) continue;
-    if (!IsOrderedHere(manager->GetData().triggersToDestroy, *trigger)) continue;
-    const std::string name = trigger->Name();
-    ChangeTriggerState(name, true, Change::destroy);
-    manager->RemoveTriggerToDestroy(name);
-    Destroy(trigger);
+    RemoveIfOrdered(manager->GetData().triggersToDestroy, trigger,
+                    [&](const std::string& name) { manager->RemoveTriggerToDestroy(name); });
   }
 }
 

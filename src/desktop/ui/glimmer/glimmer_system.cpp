@@ -12,18 +12,14 @@
 namespace game {
 namespace {
 
-bool IsVisible(const std::string& name) {
-  const auto visibility = ItemVisibility::Instance();
-  return visibility && visibility->CheckIfItemIsOnSceneAndHidden(name);
-}
-
 bool CanGlimmer(const HintSystem::ItemStruct& entry, const std::string& scene) {
   return entry.item && ItemsManager::FindItem(entry.target) && entry.scene == scene &&
-         entry.item->item->itemType != Item::ItemType::hiddenObject && !entry.locked && IsVisible(entry.name);
+         entry.item->item->itemType != Item::ItemType::hiddenObject && !entry.locked &&
+         ItemVisibility::InReach(entry.name);
 }
 
 bool CanGlimmer(const HintSystem::ZoneStruct& entry, const std::string& scene) {
-  return entry.active && IsVisible(entry.name) && entry.scene == scene &&
+  return entry.active && ItemVisibility::InReach(entry.name) && entry.scene == scene &&
          (!entry.visited || HintSystem::ItemsAvailable(scene));
 }
 

@@ -13,12 +13,6 @@ namespace {
 bool IsWindowScene(const std::string& scene) { return ContainsText(scene, "01_window"); }
 bool Lowered() { return *SceneController::bottom; }
 
-/// The object of that name is on screen and uncovered.
-bool Visible(const std::string& name) {
-  const auto visibility = ItemVisibility::Instance();
-  return visibility && visibility->CheckIfItemIsOnSceneAndHidden(name);
-}
-
 bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
   return std::ranges::any_of(parts, [&](std::string_view part) { return ContainsText(text, part); });
 }
@@ -48,7 +42,7 @@ bool HintSystem::ItemsHint(const std::string& scene) {
       if (ItemsWindowHint(entry, target)) return true;
       continue;
     }
-    if (entry.scene == scene && !entry.locked && Visible(entry.name)) {
+    if (entry.scene == scene && !entry.locked && ItemVisibility::InReach(entry.name)) {
       ShowParticle(entry.x, entry.y, entry.name, false);
       if (target) ShowParticleAt(target, true);
       return true;
@@ -59,18 +53,19 @@ bool HintSystem::ItemsHint(const std::string& scene) {
 
 bool HintSystem::ItemsWindowHint(const ItemStruct& entry, const Ref<Object>& target) {
   const bool isHandle = ContainsText(entry.name, "handle");
-  if (!entry.locked && Visible(entry.name)) {
+  if (!entry.locked && ItemVisibility::InReach(entry.name)) {
     if (Lowered() ? !ContainsAny(entry.name, {"book", "key", "handle"}) : !ContainsText(entry.name, "oil"))
       return false;
     ShowParticle(entry.x, entry.y, entry.name, false);
     return true;
   }
-  if (target && Visible(entry.name) && Visible(target->Name()) && !isHandle) {
+  if (target && ItemVisibility::InReach(entry.name) && ItemVisibility::InReach(target->Name()) && !isHandle) {
     ShowParticle(entry.x, entry.y, entry.name, false);
     ShowParticleAt(target, true);
     return true;
   }
-  if (Lowered() && target && Visible(target->Name()) && isHandle && Visible(entry.name)) {
+  if (Lowered() && target && ItemVisibility::InReach(target->Name()) && isHandle &&
+      ItemVisibility::InReach(entry.name)) {
     ShowParticle(entry.x, entry.y, entry.name, false);
     return true;
   }
@@ -96,7 +91,7 @@ void HintSystem::CheckConnection(const SlotStruct& slot) {
 bool HintSystem::SlotHint(const std::string& scene) {
   for (const SlotStruct& slot : *slots) {
     const Ref<Object> target = ItemsManager::FindItem(slot.target);
-    const bool targetShown = target && Visible(target->Name());
+    const bool targetShown = target && ItemVisibility::InReach(target->Name());
     if (IsWindowScene(scene)) {
       if (targetShown) return SlotWindowHint(slot, target);
     } else if (targetShown && GetCoor(slot.name, true) != kNoSlot) {
@@ -118,7 +113,8 @@ bool HintSystem::SlotWindowHint(const SlotStruct& slot, const Ref<Object>& targe
 
 bool HintSystem::ZoneHint(const std::string& scene) {
   const auto found = std::ranges::find_if(*zones, [&](const ZoneStruct& zone) {
-    return zone.active && Visible(zone.name) && zone.scene == scene && (!zone.visited || ItemsAvailable(scene));
+    return zone.active && ItemVisibility::InReach(zone.name) && zone.scene == scene &&
+           (!zone.visited || ItemsAvailable(scene));
   });
   if (found == zones->end()) return false;
   const ZoneStruct zone = *found;

@@ -4,6 +4,7 @@
 
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
+#include "interaction/collectibles/collectibles_manager.h"
 #include "support/player.h"
 
 namespace support {
@@ -97,6 +98,9 @@ inline std::vector<std::string> SavedList(const std::string& scene) {
 inline bool Saved(const std::string& fileName) {
   return game::SaveSystem::DoesFileExists(game::SaveSystem::ProfileFile(fileName));
 }
+
+/// The wands that the keepsakes count.
+inline int Wands() { return game::CollectiblesManager::Instance()->GetCollectiblesCount("Wands"); }
 
 /// Whether an object of that name is there at all, shown or not.
 inline bool Exists(std::string_view name) {

@@ -16,8 +16,6 @@ const std::string kCounters = R"(objects:
     children: [{name: Wands, Text: {text: Wands 3/6}}]
 )";
 
-int Wands() { return CollectiblesManager::Instance()->GetCollectiblesCount("Wands"); }
-
 void Count(int wands) {
   CollectiblesManager::Instance()->SetCollectiblesCount("Wands", wands);
   CollectiblesTracker::Current()->SaveSceneProgress();

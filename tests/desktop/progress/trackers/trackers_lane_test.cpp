@@ -25,8 +25,6 @@ void OpenMailbox(Player& player) {
   player.Step();
 }
 
-int Wands() { return CollectiblesManager::Instance()->GetCollectiblesCount("Wands"); }
-
 /// The files under a folder, by their paths within it.
 using Disk = std::map<std::filesystem::path, std::string>;
 

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/host/sdl/sdl_host.h"
+#include "engine/render/drawing.h"
+#include "engine/render/texture.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+constexpr Resolution kScreen{640, 480};
+/// Tall enough for the window to take it in several bands, and narrow enough for each band to hold many rows.
+constexpr int kWidth = 700, kHeight = 4000;
+
+/// Each row of the picture in a colour of its own, unlike its neighbours'.
+Pixel RowColour(int row) {
+  return {static_cast<uint8_t>(row * 37), static_cast<uint8_t>(row * 101 / 7), static_cast<uint8_t>(row / 16), 255};
+}
+
+Bitmap StripeRows(int first, int count) {
+  Bitmap rows(kWidth, count);
+  for (int y = 0; y < count; ++y) std::fill_n(&rows.At(0, y), kWidth, RowColour(first + y));
+  return rows;
+}
+
+/// A window without a display. Its renderer draws in software, as the game's does under a bare X server.
+std::unique_ptr<Host> HiddenWindow(const std::filesystem::path& data) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::unique_ptr<Host> host = MakeSdlHost({.title = "pictures", .dataFolder = data, .size = kScreen, .paced = false});
+  unsetenv("SDL_VIDEODRIVER");
+  return host;
+}
+
+/// A quad over screen columns [left, left + width) that shows the picture's rows from `firstRow` on, one to a pixel,
+/// upside down if asked.
+Drawing::Quad RowsOnScreen(float left, float width, float firstRow, bool upsideDown) {
+  const float top = firstRow / kHeight, bottom = (firstRow + static_cast<float>(kScreen.height)) / kHeight;
+  const float uvTop = upsideDown ? bottom : top, uvBottom = upsideDown ? top : bottom;
+  const float right = left + width, screenBottom = static_cast<float>(kScreen.height);
+  const Pixel white{255, 255, 255, 255};
+  return {{{{left, 0}, white, {0, uvTop}},
+           {{right, 0}, white, {1, uvTop}},
+           {{right, screenBottom}, white, {1, uvBottom}},
+           {{left, screenBottom}, white, {0, uvBottom}}}};
+}
+
+TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInBands) {
+  const support::TemporaryFolder data;
+  const std::unique_ptr<Host> host = HiddenWindow(data.path);
+  int wholeDecodes = 0;
+  const Texture stripes({.width = kWidth,
+                         .height = kHeight,
+                         .anyThread = true,
+                         .decode =
+                             [&wholeDecodes](float) {
+                               ++wholeDecodes;
+                               return StripeRows(0, kHeight);
+                             },
+                         .decodeRows = [](float, int first, int count) { return StripeRows(first, count); }},
+                        "stripes");
+
+  // The left half crosses the first cut, the right half upside down crosses the second.
+  constexpr std::array<float, 2> kFirstRows{1200, 2700};
+  Drawing drawing;
+  drawing.quads = {RowsOnScreen(0, 320, kFirstRows[0], false), RowsOnScreen(320, 320, kFirstRows[1], true)};
+  drawing.batches = {{.texture = &stripes,
+                      .viewport = {0, 0, kScreen.width, kScreen.height},
+                      .coverage = static_cast<float>(kWidth * kHeight) * 320.f / kWidth,
+                      .quadCount = 2}};
+  ASSERT_EQ(drawing.batches[0].Level(), 0);
+
+  // A few frames send some of it in the background, then a screenshot takes the rest at once.
+  for (int frame = 0; frame < 5; ++frame) host->GetWindow().Present(drawing);
+  const Bitmap shown = host->GetWindow().Capture(drawing);
+  ASSERT_EQ(shown.height, kScreen.height);
+  // The renderer rounds where it samples to within a row.
+  const auto showsRow = [](Pixel pixel, int row) {
+    return pixel == RowColour(row - 1) || pixel == RowColour(row) || pixel == RowColour(row + 1);
+  };
+  int wrong = 0;
+  for (int y = 0; y < kScreen.height; ++y) {
+    const int left = static_cast<int>(kFirstRows[0]) + y;
+    const int right = static_cast<int>(kFirstRows[1]) + kScreen.height - 1 - y;
+    wrong += !showsRow(shown.At(100, y), left) || !showsRow(shown.At(500, y), right);
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(wholeDecodes, 0);
+}
+
+TEST(TheWindow, KeepsAPictureInUseThoughItIsLargerThanTheRoomForUnusedOnes) {
+  const support::TemporaryFolder data;
+  const std::unique_ptr<Host> host = HiddenWindow(data.path);
+  // Larger than all the pictures that the window keeps unused, so that a sweep would take it if it seemed unused.
+  constexpr int kTall = 14000;
+  std::atomic<int> decodes = 0;
+  const auto counted = [&decodes](int first, int count) {
+    ++decodes;
+    return StripeRows(first, count);
+  };
+  const Texture stripes({.width = kWidth,
+                         .height = kTall,
+                         .anyThread = true,
+                         .decode = [&](float) { return counted(0, kTall); },
+                         .decodeRows = [&](float, int first, int count) { return counted(first, count); }},
+                        "tall stripes");
+  Drawing drawing;
+  drawing.quads = {RowsOnScreen(0, static_cast<float>(kScreen.width), 0, false)};
+  drawing.batches = {{.texture = &stripes,
+                      .viewport = {0, 0, kScreen.width, kScreen.height},
+                      .coverage = static_cast<float>(kWidth) * kTall,
+                      .quadCount = 1}};
+  ASSERT_EQ(drawing.batches[0].Level(), 0);
+
+  // A screenshot waits for all of it. From then on, shown in every frame, it is never decoded again.
+  host->GetWindow().Capture(drawing);
+  const int whole = decodes;
+  ASSERT_GT(whole, 1);
+  for (int frame = 0; frame < 400; ++frame) host->GetWindow().Present(drawing);
+  EXPECT_EQ(decodes, whole);
+}
+
+}  // namespace
+}  // namespace engine
