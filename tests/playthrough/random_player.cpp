@@ -87,10 +87,11 @@ void RandomPlayer::PlayOne() {
     Note(fmt::format("wait {} frames", frames));
     return player.Step(frames);
   }
-  if (roll < 90) {
+  if (roll < 88) {
     Note("back");
     return player.PressKey(Key::escape);
   }
+  if (roll < 91) return TypeAWord();
   if (roll < 99) return PauseAWhile();
   Note("restart");
   player.Relaunch(scene);
@@ -107,6 +108,13 @@ void RandomPlayer::DragSomewhere() {
   const int frames = 2 + Roll(30);
   Note(fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in {} frames", from.x, from.y, to.x, to.y, frames));
   player.Drag(Target::AtPixel(from), Target::AtPixel(to), frames);
+}
+
+void RandomPlayer::TypeAWord() {
+  std::string word(1 + Roll(8), ' ');
+  for (char& letter : word) letter = static_cast<char>('a' + Roll(26));
+  Note(fmt::format("type \"{}\"", word));
+  player.Type(word);
 }
 
 void RandomPlayer::PauseAWhile() {

@@ -9,8 +9,8 @@
 
 namespace support {
 
-/// Plays a scene blindly from a seed: taps and drags, mostly on things that take the pointer, the back key, pauses
-/// and restarts. The same seed gives the same inputs, so a fault that it finds can be played again.
+/// Plays a scene blindly from a seed: taps and drags, mostly on things that take the pointer, the back key, typed
+/// letters, pauses and restarts. The same seed gives the same inputs, so a fault that it finds can be played again.
 class RandomPlayer {
  public:
   RandomPlayer(Player& player, std::string scene, uint64_t seed);
@@ -30,6 +30,8 @@ class RandomPlayer {
   void PlayOne();
   void TapSomewhere();
   void DragSomewhere();
+  /// A few letters, as into a name field, which is the only way into the desktop edition's game from its title.
+  void TypeAWord();
   void PauseAWhile();
   void Note(std::string input);
   /// A point on screen at which the pointer meets something that takes it, or else any point.
