@@ -90,28 +90,40 @@ TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInBands) {
   EXPECT_EQ(wholeDecodes, 0);
 }
 
-TEST(TheWindow, KeepsAPictureInUseThoughItIsLargerThanTheRoomForUnusedOnes) {
-  const support::TemporaryFolder data;
-  const std::unique_ptr<Host> host = HiddenWindow(data.path);
-  // Larger than all the pictures that the window keeps unused, so that a sweep would take it if it seemed unused.
-  constexpr int kTall = 14000;
-  std::atomic<int> decodes = 0;
+/// Stripes `height` rows tall, each decode of which is counted.
+Texture CountedStripes(int height, std::atomic<int>& decodes, const std::string& name) {
   const auto counted = [&decodes](int first, int count) {
     ++decodes;
     return StripeRows(first, count);
   };
-  const Texture stripes({.width = kWidth,
-                         .height = kTall,
-                         .anyThread = true,
-                         .decode = [&](float) { return counted(0, kTall); },
-                         .decodeRows = [&](float, int first, int count) { return counted(first, count); }},
-                        "tall stripes");
+  return Texture({.width = kWidth,
+                  .height = height,
+                  .anyThread = true,
+                  .decode = [=](float) { return counted(0, height); },
+                  .decodeRows = [=](float, int first, int count) { return counted(first, count); }},
+                 name);
+}
+
+/// The whole screen showing the top of `texture`, at its full detail.
+Drawing Showing(const Texture& texture) {
   Drawing drawing;
   drawing.quads = {RowsOnScreen(0, static_cast<float>(kScreen.width), 0, false)};
-  drawing.batches = {{.texture = &stripes,
+  drawing.batches = {{.texture = &texture,
                       .viewport = {0, 0, kScreen.width, kScreen.height},
-                      .coverage = static_cast<float>(kWidth) * kTall,
+                      .coverage = static_cast<float>(texture.Width()) * static_cast<float>(texture.Height()),
                       .quadCount = 1}};
+  return drawing;
+}
+
+/// Larger than all the pictures that the window keeps unused.
+constexpr int kTall = 14000;
+
+TEST(TheWindow, KeepsAPictureInUseThoughItIsLargerThanTheRoomForUnusedOnes) {
+  const support::TemporaryFolder data;
+  const std::unique_ptr<Host> host = HiddenWindow(data.path);
+  std::atomic<int> decodes = 0;
+  const Texture stripes = CountedStripes(kTall, decodes, "tall stripes");
+  const Drawing drawing = Showing(stripes);
   ASSERT_EQ(drawing.batches[0].Level(), 0);
 
   // A screenshot waits for all of it. From then on, shown in every frame, it is never decoded again.
@@ -120,6 +132,35 @@ TEST(TheWindow, KeepsAPictureInUseThoughItIsLargerThanTheRoomForUnusedOnes) {
   ASSERT_GT(whole, 1);
   for (int frame = 0; frame < 400; ++frame) host->GetWindow().Present(drawing);
   EXPECT_EQ(decodes, whole);
+}
+
+TEST(TheWindow, APictureNoLongerShownMakesWayForANewOneOnceTheRoomIsFull) {
+  const support::TemporaryFolder data;
+  const std::unique_ptr<Host> host = HiddenWindow(data.path);
+  std::atomic<int> leftDecodes = 0, otherDecodes = 0;
+  // As when a scene is left: its large picture, then a few frames of nothing, then the next scene's pictures.
+  const Texture left = CountedStripes(kTall, leftDecodes, "the scene left");
+  const Texture soon = CountedStripes(kHeight, otherDecodes, "shown soon after");
+  const Texture later = CountedStripes(kHeight, otherDecodes, "shown later");
+  const auto nothingFor = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) host->GetWindow().Present(Drawing{});
+  };
+  const auto decodesToShowLeftAgain = [&] {
+    const int before = leftDecodes;
+    host->GetWindow().Capture(Showing(left));
+    return leftDecodes - before;
+  };
+
+  host->GetWindow().Capture(Showing(left));
+  ASSERT_GT(leftDecodes, 1);
+  // Gone only for a moment, it is kept.
+  nothingFor(3);
+  host->GetWindow().Capture(Showing(soon));
+  EXPECT_EQ(decodesToShowLeftAgain(), 0);
+  // Gone for longer, well before the window's next sweep, it leaves as the next picture comes.
+  nothingFor(70);
+  host->GetWindow().Capture(Showing(later));
+  EXPECT_GT(decodesToShowLeftAgain(), 1);
 }
 
 }  // namespace

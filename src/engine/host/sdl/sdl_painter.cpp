@@ -11,6 +11,10 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kFramesBetweenSweeps = 120;
+/// Once the room for unused pictures is full, one that has not been shown for this many frames, a second, makes way for
+/// a new one at once rather than at the next sweep: a scene that is left does not hold its pictures while the next
+/// one's are sent. Those hidden only for the moment of a change stay, as the next scene may show them again.
+constexpr uint64_t kFramesBeforeMakingRoom = 60;
 /// Pictures are slow to decode again, so unused ones stay until they fill this much. Without a graphics card of its
 /// own, the machine keeps them in the game's memory.
 constexpr size_t kKeptBytes = size_t{32} << 20;
@@ -50,7 +54,7 @@ void SdlPainter::Present(const Drawing& drawing) {
   SDL_RenderPresent(renderer.get());
   // A texture that has gone is never shown again: a scene's pictures leave the card with the scene, not after it.
   std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
-  if (++frame % kFramesBetweenSweeps == 0) DropUnusedCopies();
+  if (++frame % kFramesBetweenSweeps == 0) Sweep();
 }
 
 Bitmap SdlPainter::Capture(const Drawing& drawing) {
@@ -168,6 +172,8 @@ SdlPainter::Copy* SdlPainter::CopyOf(const Texture& texture, int level, bool all
 
   // While the camera zooms, a level that is at hand is better than a stall.
   Copy* standIn = allowStandIn ? OtherLevelOf(texture) : nullptr;
+  // It may be shown in this frame, so room is not made with it.
+  if (standIn) standIn->lastUsed = frame;
   if (found == copies.end() || found->second.IsWhole()) {
     if (standIn && !PrepareBand(texture, level, 0)) return standIn;
     if (allowStandIn && !AwaitDecoding(texture, level)) return nullptr;
@@ -221,6 +227,7 @@ bool SdlPainter::Upload(const Texture& texture, int level, Copy& copy, bool inPi
     copy.size = size;
     copy.editable = texture.IsEditable();
     copy.version = texture.Version();
+    DropUnusedCopies(kFramesBeforeMakingRoom);
   }
   while (!copy.IsWhole()) {
     if (!SendBand(texture, level, copy, inPieces)) return false;
@@ -257,15 +264,19 @@ bool SdlPainter::SendBand(const Texture& texture, int level, Copy& copy, bool in
   return true;
 }
 
-void SdlPainter::DropUnusedCopies() {
-  const auto unused = [this](const Copy& copy) { return frame - copy.lastUsed > kFramesBetweenSweeps; };
-  std::erase_if(copies, [&](const auto& entry) { return entry.second.editable && unused(entry.second); });
+void SdlPainter::Sweep() {
+  std::erase_if(copies, [this](const auto& entry) {
+    return entry.second.editable && frame - entry.second.lastUsed > kFramesBetweenSweeps;
+  });
+  DropUnusedCopies(kFramesBetweenSweeps);
+}
 
+void SdlPainter::DropUnusedCopies(uint64_t idleFrames) {
   size_t bytes = 0;
   for (const auto& [key, copy] : copies) bytes += copy.Bytes();
   while (bytes > kKeptBytes) {
     const auto oldest = std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (!unused(oldest->second)) break;
+    if (frame - oldest->second.lastUsed <= idleFrames) break;
     bytes -= oldest->second.Bytes();
     copies.erase(oldest);
   }

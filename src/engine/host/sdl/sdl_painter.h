@@ -82,7 +82,11 @@ class SdlPainter {
   bool Upload(const Texture& texture, int level, Copy& copy, bool inPieces);
   /// Whether a band was sent: in pieces, not before its rows are decoded, nor once this frame has sent enough.
   bool SendBand(const Texture& texture, int level, Copy& copy, bool inPieces);
-  void DropUnusedCopies();
+  /// Drops pages of glyphs and video frames long unused, and other copies long unused while the room is full.
+  void Sweep();
+  /// Drops the copies longest unused, of those not shown for more than `idleFrames`, until all that are kept fit in
+  /// the room for them.
+  void DropUnusedCopies(uint64_t idleFrames);
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool synchronised = false;
