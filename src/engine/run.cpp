@@ -1,11 +1,8 @@
 #include "engine/run.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include "engine/animation/animated.h"
 #include "engine/base/date.h"
+#include "engine/base/heap.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/content/loads.h"
@@ -25,28 +22,10 @@
 #include "engine/widgets/layout.h"
 
 namespace engine {
-namespace {
-
-/// Pictures and sounds come and go in blocks of megabytes. Mapped each by itself, such a block goes back to the system
-/// when it is freed; left to itself, the C library raises its threshold after the first such block and keeps later ones
-/// in its heaps, so that the game grows with every scene it has shown.
-///
-/// Fixing that threshold also fixes the one for giving the top of the heap back, at a mere 128 kB. The window's driver
-/// takes and frees a few hundred kilobytes there with every frame that it shows, so the heap would shrink and grow
-/// again each frame, and every page that came back would fault. So it keeps twice the size of a large block, as the
-/// library's own rule would.
-void ReturnLargeBlocksToTheSystem() {
-#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
-  constexpr int kLargeBlock = 1 << 20;
-  [[maybe_unused]] static const bool done =
-      mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0 && mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock) != 0;
-#endif
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Run::Run(const Options& options) : host(options.host) {
-  ReturnLargeBlocksToTheSystem();
+  KeepTheHeapSmall();
   ResetPerRunState();
   Content::Use(options.content);
   OpenStorage(options.roots, options.content.get());

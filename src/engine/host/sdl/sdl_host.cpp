@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/base/heap.h"
 #include "engine/host/sdl/sdl_events.h"
 #include "engine/host/sdl/sdl_sound.h"
 #include "engine/host/sdl/sdl_window.h"
@@ -120,7 +121,10 @@ class SdlHost : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeSdlHost(const SdlHostSettings& settings) { return std::make_unique<SdlHost>(settings); }
+std::unique_ptr<Host> MakeSdlHost(const SdlHostSettings& settings) {
+  KeepTheHeapSmall();
+  return std::make_unique<SdlHost>(settings);
+}
 
 fs::path UserDataFolder(const std::string& program) {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, program.c_str()), SDL_free);
