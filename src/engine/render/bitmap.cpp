@@ -2,6 +2,16 @@
 
 namespace engine {
 
+Bitmap Cut(const Bitmap& bitmap, PixelArea area) {
+  const int left = std::clamp(area.x, 0, bitmap.width), top = std::clamp(area.y, 0, bitmap.height);
+  const int right = std::clamp(area.x + area.width, left, bitmap.width);
+  const int bottom = std::clamp(area.y + area.height, top, bitmap.height);
+  Bitmap cut(right - left, bottom - top);
+  for (int y = top; y < bottom; ++y)
+    std::copy(&bitmap.At(left, y), &bitmap.At(left, y) + cut.width, &cut.At(0, y - top));
+  return cut;
+}
+
 Bitmap Halved(const Bitmap& bitmap) {
   Bitmap half(std::max(1, (bitmap.width + 1) / 2), std::max(1, (bitmap.height + 1) / 2));
   for (int y = 0; y < half.height; ++y) {

@@ -35,6 +35,16 @@ struct Bitmap {
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+/// A rectangle of a picture's pixels. One without width is none.
+struct PixelArea {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  auto operator<=>(const PixelArea&) const = default;
+};
+
+/// The pixels of `area` that lie in the bitmap.
+Bitmap Cut(const Bitmap& bitmap, PixelArea area);
+
 /// The same picture at half the width and height.
 Bitmap Halved(const Bitmap& bitmap);
 

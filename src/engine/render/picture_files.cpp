@@ -89,6 +89,16 @@ Size Checked(Size size, std::string_view name) {
 /// The pixels across or down of a picture's side at `scale`, as the rasteriser rounds them.
 int Scaled(int side, float scale) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); }
 
+/// The pixels of `drawn` in a picture of exactly this size, cut or padded with clear pixels.
+Bitmap ExactSize(const Bitmap& drawn, int width, int height) {
+  if (drawn.width == width && drawn.height == height) return drawn;
+  Bitmap exact(width, height);
+  for (int y = 0; y < std::min(drawn.height, height); ++y) {
+    std::copy_n(&drawn.At(0, y), std::min(drawn.width, width), &exact.At(0, y));
+  }
+  return exact;
+}
+
 Bitmap DecodeSvg(const std::string& text, int width, int height) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> in(
       SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
@@ -118,10 +128,15 @@ PictureSource ScalableSource(Svg svg, std::string_view name) {
                        .decode = [held, size](float scale) {
                          return DecodeSvg(held->Text(), Scaled(size.width, scale), Scaled(size.height, scale));
                        }};
-  if (held->CanBand()) {
-    source.decodeRows = [held, size](float scale, int first, int count) {
-      const std::string band = held->Band(static_cast<float>(first) / scale, static_cast<float>(count) / scale);
-      return DecodeSvg(band, Scaled(size.width, scale), count);
+  if (held->CanCut()) {
+    source.decodeArea = [held, size](float scale, PixelArea area) {
+      // The whole is drawn at the scale that fits it to its rounded size, and so is each piece of it.
+      const auto fit = [scale](int side) { return static_cast<float>(Scaled(side, scale)) / static_cast<float>(side); };
+      const float drawn = std::min(fit(size.width), fit(size.height));
+      const auto inWhole = [drawn](int pixels) { return static_cast<float>(pixels) / drawn; };
+      const std::string part = held->Part(inWhole(area.x), inWhole(area.y), inWhole(area.width), inWhole(area.height));
+      // The rasteriser may round a size up; a piece must line up with its neighbours.
+      return ExactSize(DecodeSvg(part, area.width, area.height), area.width, area.height);
     };
   }
   return source;
@@ -147,11 +162,7 @@ Bitmap DecodeGlyph(const std::string& glyph) {
     const std::lock_guard lock(glyphFontInUse);
     surface.reset(TTF_RenderUTF8_Blended(GlyphFont(), glyph.c_str(), {255, 255, 255, 255}));
   }
-  const Bitmap drawn = ToBitmap(std::move(surface));
-  Bitmap bitmap(kGlyphWidth, kGlyphHeight);
-  for (int y = 0; y < std::min(drawn.height, kGlyphHeight); ++y) {
-    std::copy_n(&drawn.At(0, y), std::min(drawn.width, kGlyphWidth), &bitmap.At(0, y));
-  }
+  Bitmap bitmap = ExactSize(ToBitmap(std::move(surface)), kGlyphWidth, kGlyphHeight);
   // The font's pictures come with their alpha multiplied in.
   for (Pixel& pixel : bitmap.pixels) {
     if (pixel.a == 0) continue;

@@ -100,18 +100,19 @@ Svg Plain(const pugi::xml_parse_result& parsed, const pugi::xml_document& docume
 
 }  // namespace
 
-std::string Svg::Text() const { return Band(0, static_cast<float>(height)); }
+std::string Svg::Text() const { return Part(0, 0, static_cast<float>(width), static_cast<float>(height)); }
 
-bool Svg::CanBand() const {
+bool Svg::CanCut() const {
   constexpr float kLeeway = 1e-4f;
   return std::abs(view[2] * static_cast<float>(height) - view[3] * static_cast<float>(width)) <=
          kLeeway * view[2] * static_cast<float>(height);
 }
 
-std::string Svg::Band(float top, float rows) const {
+std::string Svg::Part(float left, float top, float across, float down) const {
   const float unitsPerPixel = view[3] / static_cast<float>(height);
-  return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}"{})", width, rows, view[0],
-                     view[1] + top * unitsPerPixel, view[2], rows * unitsPerPixel, rest);
+  return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}"{})", across, down,
+                     view[0] + left * unitsPerPixel, view[1] + top * unitsPerPixel, across * unitsPerPixel,
+                     down * unitsPerPixel, rest);
 }
 
 Svg ReadSvg(const std::filesystem::path& file) try {

@@ -17,10 +17,11 @@ struct Svg {
   std::string rest;
 
   std::string Text() const;
-  /// Whether `Band` draws exactly the rows of the whole: not where the view is stretched to fit the size.
-  bool CanBand() const;
-  /// The text of a picture that holds only the rows from `top` down `rows`, in the whole's own pixels.
-  std::string Band(float top, float rows) const;
+  /// Whether `Part` draws exactly those pixels of the whole: not where the view is stretched to fit the size.
+  bool CanCut() const;
+  /// The text of a picture that holds only the pixels from `left`, `top` on, `across` wide and `down` high, in the
+  /// whole's own pixels.
+  std::string Part(float left, float top, float across, float down) const;
 };
 
 /// Throws, naming the file, if it is malformed or needs what cannot be drawn: text, filters, clip paths, masks,

@@ -11,7 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr int kLowestLevel = -5;
+/// In octaves: a thirty-second of the size.
+constexpr int kLowestOctave = -5;
+/// A picture that draws at any scale has levels this close, so that it is never made much finer than the screen
+/// shows it: without a graphics card, every pixel of it lies in the game's memory.
+constexpr int kLevelsPerOctave = 4;
 constexpr int kLargestSide = 4096;
 /// A picture may be stretched by this many octaves before the next level is worth four times the memory.
 constexpr float kStretchAllowed = 0.1f;
@@ -20,17 +24,12 @@ constexpr Pixel kDamaged{255, 0, 255, 255};
 uint64_t lastId = 0;
 
 /// As the decoders make it: a scalable picture is drawn at the size rounded up, another is halved with its odd pixel.
+float ScaleAt(int level) { return std::exp2(static_cast<float>(level) / kLevelsPerOctave); }
+
 int SideAt(int side, int level, bool scalable) {
-  if (scalable) return static_cast<int>(std::ceil(static_cast<float>(side) * std::ldexp(1.0f, level)));
+  if (scalable) return static_cast<int>(std::ceil(static_cast<float>(side) * ScaleAt(level)));
   for (int reached = 0; reached > level; --reached) side = std::max(1, (side + 1) / 2);
   return side;
-}
-
-std::shared_ptr<const Bitmap> RowsOf(const Bitmap& whole, int first, int count) {
-  count = std::clamp(whole.height - first, 0, count);
-  auto rows = std::make_shared<Bitmap>(whole.width, count);
-  if (count > 0) std::copy_n(&whole.At(0, first), rows->pixels.size(), rows->pixels.data());
-  return rows;
 }
 
 /// A few threads that decode pictures in the order asked.
@@ -93,8 +92,8 @@ struct Texture::Level {
 
  private:
   Bitmap DecodeNow() const {
-    const float scale = source.scalable ? std::ldexp(1.0f, part.level) : 1.0f;
-    if (part.count > 0) return source.decodeRows(scale, part.first, part.count);
+    const float scale = source.scalable ? ScaleAt(part.level) : 1.0f;
+    if (part.area.width > 0) return source.decodeArea(scale, part.area);
     Bitmap decoded = source.decode(scale);
     for (int reached = 0; !source.scalable && reached > part.level; --reached) decoded = Halved(decoded);
     return decoded;
@@ -120,10 +119,12 @@ std::shared_ptr<const Bitmap> Texture::Pixels(int level) const {
 
 int Texture::LevelFor(float density) const {
   if (editable) return 0;
+  const float steps = source.scalable ? kLevelsPerOctave : 1;
   const float room = std::log2(static_cast<float>(kLargestSide) / static_cast<float>(std::max(Width(), Height())));
-  const float highest = source.scalable ? std::floor(room) : 0;
-  const float wanted = density > 0 ? std::ceil(std::log2(density) - kStretchAllowed) : kLowestLevel;
-  return static_cast<int>(std::clamp<float>(wanted, kLowestLevel, highest));
+  const float highest = source.scalable ? std::floor(room * steps) : 0;
+  const float lowest = kLowestOctave * steps;
+  const float wanted = density > 0 ? std::ceil((std::log2(density) - kStretchAllowed) * steps) : lowest;
+  return static_cast<int>(std::clamp(wanted, lowest, highest));
 }
 
 bool Texture::Prepare(int level) const { return Prepare(Part{level}); }
@@ -143,6 +144,8 @@ void Texture::Forget(int level) const {
   std::erase_if(levels, [level](const auto& entry) { return entry.first.level == level; });
 }
 
+void Texture::Forget(int level, PixelArea area) const { levels.erase({level, area}); }
+
 int Texture::WidthAt(int level) const {
   return editable ? editable->width : SideAt(source.width, level, source.scalable);
 }
@@ -151,14 +154,14 @@ int Texture::HeightAt(int level) const {
   return editable ? editable->height : SideAt(source.height, level, source.scalable);
 }
 
-bool Texture::PrepareRows(int level, int first, int count) const {
-  return editable || Prepare(source.decodeRows ? Part{level, first, count} : Part{level});
+bool Texture::PrepareArea(int level, PixelArea area) const {
+  return editable || Prepare(CanDecodeAreas() ? Part{level, area} : Part{level});
 }
 
-std::shared_ptr<const Bitmap> Texture::TakeRows(int level, int first, int count) const {
-  if (editable || !source.decodeRows) return RowsOf(*Pixels(level), first, count);
-  std::shared_ptr<Level> found = PartAt({level, first, count});
-  levels.erase({level, first, count});
+std::shared_ptr<const Bitmap> Texture::TakeArea(int level, PixelArea area) const {
+  if (!CanDecodeAreas()) return std::make_shared<const Bitmap>(Cut(*Pixels(level), area));
+  std::shared_ptr<Level> found = PartAt({level, area});
+  levels.erase({level, area});
   return Decoded(std::move(found));
 }
 

@@ -16,14 +16,15 @@ struct PictureSource {
   bool scalable = false;   ///< `decode` draws at any scale; otherwise it is only asked for scale 1.
   bool anyThread = false;  ///< `decode` may run off the main thread.
   std::function<Bitmap(float scale)> decode;
-  /// Draws only the rows [first, first + count) of the picture at `scale`, so that a large one need not be held whole
-  /// on its way to the window. Empty where the format cannot.
-  std::function<Bitmap(float scale, int first, int count)> decodeRows;
+  /// Draws only the pixels in `area` of the picture at `scale`, so that a large one need not be held whole on its way
+  /// to the window, nor be there where it is out of sight. Empty where the format cannot.
+  std::function<Bitmap(float scale, PixelArea area)> decodeArea;
 };
 
 /// Pixels that can be drawn. The window keeps its own copy up to date; there is nothing to upload or release.
 ///
-/// A texture made from a source has levels of detail: level n has 2^n times its width and height.
+/// A texture made from a source has levels of detail. Level n of a picture that draws at any scale has 2^(n/4) times
+/// its width and height; of another, 2^n, and only levels up to 0.
 class Texture {
  public:
   /// A texture that may change: a page of glyphs, a video frame.
@@ -46,17 +47,20 @@ class Texture {
   int LevelFor(float density) const;
   /// Starts decoding a level in the background. Returns whether `Pixels` would now answer promptly.
   bool Prepare(int level) const;
-  /// Frees a decoded level, and any of its rows; they are made again on demand.
+  /// Frees a decoded level, and any of its areas; they are made again on demand.
   void Forget(int level) const;
+  /// Frees an area decoded but not taken.
+  void Forget(int level, PixelArea area) const;
   /// The pixels of a level across and down, before it is decoded.
   int WidthAt(int level) const;
   int HeightAt(int level) const;
-  /// Starts decoding the rows [first, first + count) of a level in the background. Returns whether `TakeRows` would
-  /// now answer promptly.
-  bool PrepareRows(int level, int first, int count) const;
-  /// Those rows, decoded if need be; the texture keeps no copy of them. A source that cannot decode rows alone decodes
-  /// the whole level, which stays until it is forgotten.
-  std::shared_ptr<const Bitmap> TakeRows(int level, int first, int count) const;
+  /// Whether an area of a level can be decoded without the rest of it.
+  bool CanDecodeAreas() const { return !editable && source.decodeArea; }
+  /// Starts decoding an area of a level in the background. Returns whether `TakeArea` would now answer promptly.
+  bool PrepareArea(int level, PixelArea area) const;
+  /// Those pixels, decoded if need be; the texture keeps no copy of them. A source that cannot decode areas alone
+  /// decodes the whole level, which stays until it is forgotten.
+  std::shared_ptr<const Bitmap> TakeArea(int level, PixelArea area) const;
   /// Decodes it, only to find damage. Throws ContentError.
   void Verify() const;
 
@@ -70,11 +74,10 @@ class Texture {
 
  private:
   struct Level;
-  /// A level, or some of its rows. `count` 0 is the whole level.
+  /// A level, or an area of it. An area without width is the whole level.
   struct Part {
     int level = 0;
-    int first = 0;
-    int count = 0;
+    PixelArea area;
 
     auto operator<=>(const Part&) const = default;
   };

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr Resolution kScreen{640, 480};
-/// Tall enough for the window to take it in several bands, and narrow enough for each band to hold many rows.
+/// Large enough for the window to take it in tiles, both across and down.
 constexpr int kWidth = 700, kHeight = 4000;
 
 /// Each row of the picture in a colour of its own, unlike its neighbours'.
@@ -20,10 +20,10 @@ Pixel RowColour(int row) {
   return {static_cast<uint8_t>(row * 37), static_cast<uint8_t>(row * 101 / 7), static_cast<uint8_t>(row / 16), 255};
 }
 
-Bitmap StripeRows(int first, int count) {
-  Bitmap rows(kWidth, count);
-  for (int y = 0; y < count; ++y) std::fill_n(&rows.At(0, y), kWidth, RowColour(first + y));
-  return rows;
+Bitmap Stripes(PixelArea area) {
+  Bitmap part(area.width, area.height);
+  for (int y = 0; y < area.height; ++y) std::fill_n(&part.At(0, y), area.width, RowColour(area.y + y));
+  return part;
 }
 
 /// A window without a display. Its renderer draws in software, as the game's does under a bare X server.
@@ -34,10 +34,11 @@ std::unique_ptr<Host> HiddenWindow(const std::filesystem::path& data) {
   return host;
 }
 
-/// A quad over screen columns [left, left + width) that shows the picture's rows from `firstRow` on, one to a pixel,
-/// upside down if asked.
-Drawing::Quad RowsOnScreen(float left, float width, float firstRow, bool upsideDown) {
-  const float top = firstRow / kHeight, bottom = (firstRow + static_cast<float>(kScreen.height)) / kHeight;
+/// A quad over screen columns [left, left + width) that shows the rows of a picture `height` rows tall from
+/// `firstRow` on, one to a pixel, upside down if asked.
+Drawing::Quad RowsOnScreen(float left, float width, float firstRow, bool upsideDown, int height = kHeight) {
+  const auto rows = static_cast<float>(height);
+  const float top = firstRow / rows, bottom = (firstRow + static_cast<float>(kScreen.height)) / rows;
   const float uvTop = upsideDown ? bottom : top, uvBottom = upsideDown ? top : bottom;
   const float right = left + width, screenBottom = static_cast<float>(kScreen.height);
   const Pixel white{255, 255, 255, 255};
@@ -47,7 +48,7 @@ Drawing::Quad RowsOnScreen(float left, float width, float firstRow, bool upsideD
            {{left, screenBottom}, white, {0, uvBottom}}}};
 }
 
-TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInBands) {
+TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInTiles) {
   const support::TemporaryFolder data;
   const std::unique_ptr<Host> host = HiddenWindow(data.path);
   int wholeDecodes = 0;
@@ -57,9 +58,9 @@ TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInBands) {
                          .decode =
                              [&wholeDecodes](float) {
                                ++wholeDecodes;
-                               return StripeRows(0, kHeight);
+                               return Stripes({0, 0, kWidth, kHeight});
                              },
-                         .decodeRows = [](float, int first, int count) { return StripeRows(first, count); }},
+                         .decodeArea = [](float, PixelArea area) { return Stripes(area); }},
                         "stripes");
 
   // The left half crosses the first cut, the right half upside down crosses the second.
@@ -92,22 +93,22 @@ TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInBands) {
 
 /// Stripes `height` rows tall, each decode of which is counted.
 Texture CountedStripes(int height, std::atomic<int>& decodes, const std::string& name) {
-  const auto counted = [&decodes](int first, int count) {
+  const auto counted = [&decodes](PixelArea area) {
     ++decodes;
-    return StripeRows(first, count);
+    return Stripes(area);
   };
   return Texture({.width = kWidth,
                   .height = height,
                   .anyThread = true,
-                  .decode = [=](float) { return counted(0, height); },
-                  .decodeRows = [=](float, int first, int count) { return counted(first, count); }},
+                  .decode = [=](float) { return counted({0, 0, kWidth, height}); },
+                  .decodeArea = [=](float, PixelArea area) { return counted(area); }},
                  name);
 }
 
-/// The whole screen showing the top of `texture`, at its full detail.
-Drawing Showing(const Texture& texture) {
+/// The whole screen showing rows of `texture` from `firstRow` on, at its full detail.
+Drawing Showing(const Texture& texture, float firstRow = 0) {
   Drawing drawing;
-  drawing.quads = {RowsOnScreen(0, static_cast<float>(kScreen.width), 0, false)};
+  drawing.quads = {RowsOnScreen(0, static_cast<float>(kScreen.width), firstRow, false, texture.HeightAt(0))};
   drawing.batches = {{.texture = &texture,
                       .viewport = {0, 0, kScreen.width, kScreen.height},
                       .coverage = static_cast<float>(texture.Width()) * static_cast<float>(texture.Height()),
@@ -115,15 +116,51 @@ Drawing Showing(const Texture& texture) {
   return drawing;
 }
 
+/// All of `texture` squeezed onto the screen, though drawn at its full detail, as a large picture in sight would be.
+Drawing Whole(const Texture& texture) {
+  Drawing drawing = Showing(texture);
+  for (Drawing::Vertex& corner : drawing.quads[0]) corner.uv.y = corner.uv.y > 0 ? 1 : 0;
+  return drawing;
+}
+
 /// Larger than all the pictures that the window keeps unused.
 constexpr int kTall = 14000;
+
+TEST(TheWindow, HoldsOnlyWhatIsInSightOfALargePictureAndNearIt) {
+  const support::TemporaryFolder data;
+  const std::unique_ptr<Host> host = HiddenWindow(data.path);
+  std::atomic<int> decodes = 0;
+  const Texture stripes = CountedStripes(kTall, decodes, "tall stripes");
+  const auto frames = [&](const Drawing& drawing, int count) {
+    for (int frame = 0; frame < count; ++frame) host->GetWindow().Present(drawing);
+  };
+  const auto showsRowsFrom = [&](float firstRow) {
+    const Bitmap shown = host->GetWindow().Capture(Showing(stripes, firstRow));
+    const int row = static_cast<int>(firstRow) + kScreen.height / 2;
+    const Pixel middle = shown.At(kScreen.width / 2, kScreen.height / 2);
+    return middle == RowColour(row - 1) || middle == RowColour(row) || middle == RowColour(row + 1);
+  };
+
+  // The top of it: what is in sight, and the tiles just below, a small part of the whole.
+  frames(Showing(stripes), 10);
+  EXPECT_TRUE(showsRowsFrom(0));
+  const int atTheTop = decodes;
+  EXPECT_GT(atTheTop, 1);
+  EXPECT_LT(atTheTop, 10);
+  // Further down, it is shown as soon as it is asked for, and the top is let go a second later.
+  frames(Showing(stripes, 9000), 70);
+  EXPECT_TRUE(showsRowsFrom(9000));
+  const int beforeReturning = decodes;
+  EXPECT_TRUE(showsRowsFrom(0));
+  EXPECT_GT(decodes, beforeReturning);
+}
 
 TEST(TheWindow, KeepsAPictureInUseThoughItIsLargerThanTheRoomForUnusedOnes) {
   const support::TemporaryFolder data;
   const std::unique_ptr<Host> host = HiddenWindow(data.path);
   std::atomic<int> decodes = 0;
   const Texture stripes = CountedStripes(kTall, decodes, "tall stripes");
-  const Drawing drawing = Showing(stripes);
+  const Drawing drawing = Whole(stripes);
   ASSERT_EQ(drawing.batches[0].Level(), 0);
 
   // A screenshot waits for all of it. From then on, shown in every frame, it is never decoded again.
@@ -147,11 +184,11 @@ TEST(TheWindow, APictureNoLongerShownMakesWayForANewOneOnceTheRoomIsFull) {
   };
   const auto decodesToShowLeftAgain = [&] {
     const int before = leftDecodes;
-    host->GetWindow().Capture(Showing(left));
+    host->GetWindow().Capture(Whole(left));
     return leftDecodes - before;
   };
 
-  host->GetWindow().Capture(Showing(left));
+  host->GetWindow().Capture(Whole(left));
   ASSERT_GT(leftDecodes, 1);
   // Gone only for a moment, it is kept.
   nothingFor(3);

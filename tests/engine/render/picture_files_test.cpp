@@ -46,9 +46,14 @@ TEST_F(PictureFiles, AnSvgThatCannotBeDrawnIsRefusedByName) {
   }
 }
 
-TEST_F(PictureFiles, AnSvgIsRedrawnForDenseScreensAndAPngOnlyShrinks) {
+TEST_F(PictureFiles, AnSvgIsRedrawnAsFineAsTheScreenShowsItAndAPngOnlyShrinks) {
   const Texture svg(OpenSvg(R"(<rect width="40" height="20"/>)"), "svg");
-  EXPECT_EQ(svg.Pixels(svg.LevelFor(1.5f))->width, 80);
+  // Never much coarser than the screen, nor much finer: a quarter of an octave apart.
+  for (const float density : {0.3f, 0.8f, 1.f, 1.5f, 3.f}) {
+    const int width = svg.Pixels(svg.LevelFor(density))->width;
+    EXPECT_GE(width, 40 * density * 0.93f) << density;
+    EXPECT_LE(width, std::ceil(40 * density * 1.19f)) << density;
+  }
 
   const Bitmap painted(40, 20, {10, 20, 30, 200});
   const Texture png(Open("painted.png", EncodePng(painted)), "png");
@@ -57,27 +62,27 @@ TEST_F(PictureFiles, AnSvgIsRedrawnForDenseScreensAndAPngOnlyShrinks) {
   EXPECT_EQ(png.Pixels(png.LevelFor(0.25f))->width, 10);
 }
 
-/// The largest difference of any channel of any pixel between rows of `whole` from `first` on and `rows`.
-int LargestDifference(const Bitmap& whole, int first, const Bitmap& rows) {
+/// The largest difference of any channel of any pixel between `part` and the pixels of `whole` from `corner` on.
+int LargestDifference(const Bitmap& whole, PixelArea corner, const Bitmap& part) {
   int largest = 0;
-  for (int y = 0; y < rows.height; ++y) {
-    for (int x = 0; x < rows.width; ++x) {
-      const Pixel a = whole.At(x, first + y), b = rows.At(x, y);
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x) {
+      const Pixel a = whole.At(corner.x + x, corner.y + y), b = part.At(x, y);
       largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
     }
   }
   return largest;
 }
 
-TEST_F(PictureFiles, ALargePictureCanBeDecodedSomeRowsAtATime) {
-  // Shapes cross the bands' edges; one view starts away from the origin, and one is stretched to fit its size.
+TEST_F(PictureFiles, ALargePictureCanBeDecodedAPieceAtATime) {
+  // Shapes cross the pieces' edges; one view starts away from the origin, and one is stretched to fit its size.
   const std::string shapes =
       R"(<rect x="10" y="5" width="40" height="30" fill="#def"/><circle cx="30" cy="20" r="11" fill="#c42"/>)"
       R"(<path d="M10 5 L50 35" stroke="#123" stroke-width="1.3"/>)";
   const Bitmap painted = OpenSvg(shapes).decode(1);
   const struct {
     std::string name, bytes;
-    bool alone;  ///< Whether the rows are decoded without the rest.
+    bool alone;  ///< Whether the pieces are decoded without the rest.
   } pictures[]{{"offset.svg", R"(<svg viewBox="10 5 40 30" width="40" height="30">)" + shapes + "</svg>", true},
                {"stretched.svg", R"(<svg viewBox="10 5 40 30" width="40" height="60">)" + shapes + "</svg>", false},
                {"painted.png", EncodePng(painted), false}};
@@ -94,13 +99,20 @@ TEST_F(PictureFiles, ALargePictureCanBeDecodedSomeRowsAtATime) {
       const std::shared_ptr<const Bitmap> whole = reference.Pixels(level);
       ASSERT_EQ(whole->width, texture.WidthAt(level)) << name;
       ASSERT_EQ(whole->height, texture.HeightAt(level)) << name;
-      for (int first = 0; first < whole->height; first += 7) {
-        const int count = std::min(7, whole->height - first);
-        texture.PrepareRows(level, first, count);
-        const std::shared_ptr<const Bitmap> rows = texture.TakeRows(level, first, count);
-        ASSERT_EQ(rows->height, count) << name;
-        // The rasteriser steps down a slanted edge from where it starts, so rows drawn alone differ by rounding.
-        EXPECT_LE(LargestDifference(*whole, first, *rows), 8) << name << " level " << level << " row " << first;
+      constexpr int kSide = 7;
+      for (int y = 0; y < whole->height; y += kSide) {
+        for (int x = 0; x < whole->width; x += kSide) {
+          const PixelArea area{x, y, std::min(kSide, whole->width - x), std::min(kSide, whole->height - y)};
+          texture.PrepareArea(level, area);
+          const std::shared_ptr<const Bitmap> piece = texture.TakeArea(level, area);
+          ASSERT_EQ(piece->width, area.width) << name;
+          ASSERT_EQ(piece->height, area.height) << name;
+          // A piece drawn alone differs by rounding: the rasteriser steps along a slanted edge from where it starts,
+          // and takes five samples down each pixel, so an edge that lies on one may fall to either side of it.
+          constexpr int kOneSample = 255 / 5 + 1;
+          EXPECT_LE(LargestDifference(*whole, area, *piece), kOneSample)
+              << name << " level " << level << " at " << x << ", " << y;
+        }
       }
       texture.Forget(level);
     }

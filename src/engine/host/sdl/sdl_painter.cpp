@@ -21,13 +21,12 @@ constexpr size_t kKeptBytes = size_t{32} << 20;
 /// The longest that a frame waits for new pictures to be decoded. Those that take longer are left out of it, and
 /// shown in a later frame, so that a new scene does not stall the game.
 constexpr auto kLongestWait = std::chrono::milliseconds(15);
-/// A picture larger than this goes to the card in bands of about this size.
-constexpr size_t kBandBytes = size_t{4} << 20;
 /// The most that one frame sends of large pictures, counting making room on the card as much again as filling it, so
 /// that the map's ground takes a few frames under the fade rather than one long one.
 constexpr size_t kSentPerFrame = size_t{8} << 20;
-/// Bands decoded ahead of the one being sent. Each is held by the game until it has gone.
-constexpr int kBandsAhead = 2;
+/// Tiles this far out of sight, as a share of the view's size on each side, are sent ahead, so that a camera that
+/// moves finds them there.
+constexpr float kNearMargin = 0.2f;
 
 /// A batch's quads as the triangles 0-1-2 and 0-2-3.
 constexpr std::array<std::array<int, 3>, 2> kQuadTriangles{{{0, 1, 2}, {0, 2, 3}}};
@@ -71,19 +70,21 @@ Bitmap SdlPainter::Capture(const Drawing& drawing) {
 void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
   // New pictures are decoded side by side while the first of them is waited for.
   for (const Drawing::Batch& batch : drawing.batches) {
-    if (batch.texture && !HasCopyOf(*batch.texture)) PrepareBand(*batch.texture, batch.Level(), 0);
+    if (!batch.texture || HasCopyOf(*batch.texture)) continue;
+    const TileCut cut = TileCut::Of(*batch.texture, batch.Level());
+    Look(drawing, batch, cut);
+    PrepareShown(*batch.texture, batch.Level(), cut, nullptr);
   }
   waitEnds = std::chrono::steady_clock::now() + kLongestWait;
   sentThisFrame = 0;
   SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
   SDL_RenderClear(renderer.get());
   for (const Drawing::Batch& batch : drawing.batches) {
-    Copy* copy = batch.texture ? CopyOf(*batch.texture, batch.Level(), allowStandIns) : nullptr;
+    Copy* copy = batch.texture ? CopyOf(drawing, batch, allowStandIns) : nullptr;
     if (copy) copy->lastUsed = frame;
-    if (batch.texture && (!copy || !copy->bands.front().texture)) continue;
-    if (batch.quadCount == 0) continue;
-    if (copy && copy->bands.size() > 1) {
-      PaintBands(drawing, batch, *copy);
+    if ((batch.texture && (!copy || !copy->complete)) || batch.quadCount == 0) continue;
+    if (copy && copy->tiles.size() > 1) {
+      PaintTiles(drawing, batch, *copy);
       continue;
     }
     const int indexCount = batch.quadCount * 6;
@@ -93,7 +94,7 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
         for (const int corner : triangle) quadIndices.push_back(first + corner);
       }
     }
-    PaintBatch(batch, copy ? copy->bands.front().texture.get() : nullptr, &drawing.quads[batch.firstQuad].front(),
+    PaintBatch(batch, copy ? copy->tiles.front().texture.get() : nullptr, &drawing.quads[batch.firstQuad].front(),
                batch.quadCount * 4, quadIndices.data(), indexCount);
   }
   SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -116,57 +117,46 @@ void SdlPainter::PaintBatch(const Drawing::Batch& batch, SDL_Texture* texture, c
                         vertexCount, indices, indexCount, sizeof(int));
 }
 
-void SdlPainter::PaintBands(const Drawing& drawing, const Drawing::Batch& batch, const Copy& copy) {
-  const auto height = static_cast<float>(copy.size.height);
-  for (size_t index = 0; index < copy.bands.size(); ++index) {
-    const Band& band = copy.bands[index];
-    if (!band.texture) continue;
-    // A band shows its own rows; the one beyond each cut is there only for filtering.
-    const float top = static_cast<float>(band.first + (index > 0 ? 1 : 0)) / height;
-    const float bottom =
-        index + 1 < copy.bands.size() ? static_cast<float>(copy.bands[index + 1].first + 1) / height : 0;
-    bandVertices.clear();
-    bandIndices.clear();
-    for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      for (const auto& triangle : kQuadTriangles) {
-        piece.clear();
-        for (const int corner : triangle) piece.push_back(drawing.quads[quad][corner]);
-        if (index > 0) {
-          CutPolygon(piece, [top](const Drawing::Vertex& vertex) { return vertex.uv.y - top; }, spare);
-          piece.swap(spare);
-        }
-        if (index + 1 < copy.bands.size()) {
-          CutPolygon(piece, [bottom](const Drawing::Vertex& vertex) { return bottom - vertex.uv.y; }, spare);
-          piece.swap(spare);
-        }
-        const int start = static_cast<int>(bandVertices.size());
-        for (Drawing::Vertex vertex : piece) {
-          vertex.uv.y = (vertex.uv.y * height - static_cast<float>(band.first)) / static_cast<float>(band.rows);
-          bandVertices.push_back(vertex);
-        }
-        for (int corner = 1; corner + 1 < std::ssize(piece); ++corner) {
-          bandIndices.insert(bandIndices.end(), {start, start + corner, start + corner + 1});
-        }
-      }
-    }
-    if (bandIndices.empty()) continue;
-    PaintBatch(batch, band.texture.get(), bandVertices.data(), static_cast<int>(bandVertices.size()),
-               bandIndices.data(), static_cast<int>(bandIndices.size()));
+void SdlPainter::PaintTiles(const Drawing& drawing, const Drawing::Batch& batch, const Copy& copy) {
+  for (int tile = 0; tile < std::ssize(copy.tiles); ++tile) {
+    if (!copy.tiles[tile].texture) continue;
+    geometry.Cut(drawing, batch, copy.cut, tile);
+    if (geometry.indices.empty()) continue;
+    PaintBatch(batch, copy.tiles[tile].texture.get(), geometry.vertices.data(),
+               static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
+               static_cast<int>(geometry.indices.size()));
   }
 }
 
-SdlPainter::Cut SdlPainter::Cut::Of(const Texture& texture, int level) {
-  const int height = texture.HeightAt(level);
-  const size_t rowBytes = sizeof(Pixel) * static_cast<size_t>(std::max(1, texture.WidthAt(level)));
-  if (texture.IsEditable() || rowBytes * static_cast<size_t>(height) <= kBandBytes) return {height, height, 1};
-  const int perBand = std::max(1, static_cast<int>(kBandBytes / rowBytes));
-  return {height, perBand, (height + perBand - 1) / perBand};
+void SdlPainter::Look(const Drawing& drawing, const Drawing::Batch& batch, const TileCut& cut) {
+  sight.assign(cut.Count(), Sight::shown);
+  // What cannot be decoded in parts is sent whole.
+  if (cut.Count() == 1 || !batch.texture->CanDecodeAreas()) return;
+  for (int tile = 0; tile < cut.Count(); ++tile) {
+    geometry.Cut(drawing, batch, cut, tile);
+    sight[tile] = geometry.Reaches(batch.viewport, 0)             ? Sight::shown
+                  : geometry.Reaches(batch.viewport, kNearMargin) ? Sight::near
+                                                                  : Sight::none;
+  }
 }
 
-SdlPainter::Copy* SdlPainter::CopyOf(const Texture& texture, int level, bool allowStandIn) {
+size_t SdlPainter::Copy::Bytes() const {
+  size_t bytes = 0;
+  for (const Tile& tile : tiles) bytes += tile.bytes;
+  return bytes;
+}
+
+SdlPainter::Copy* SdlPainter::CopyOf(const Drawing& drawing, const Drawing::Batch& batch, bool allowStandIn) {
+  const Texture& texture = *batch.texture;
+  const int level = batch.Level();
+  const TileCut cut = TileCut::Of(texture, level);
+  Look(drawing, batch, cut);
   const CopyKey key{texture.Id(), level};
   const auto found = copies.find(key);
-  if (found != copies.end() && found->second.IsWhole() && found->second.version == texture.Version()) {
+  if (found != copies.end() && found->second.complete && found->second.version == texture.Version()) {
+    // What comes into sight is worth a moment's wait.
+    if (allowStandIn) AwaitDecoding(texture, level, cut, &found->second);
+    Upload(texture, level, found->second, allowStandIn);
     return &found->second;
   }
 
@@ -174,23 +164,32 @@ SdlPainter::Copy* SdlPainter::CopyOf(const Texture& texture, int level, bool all
   Copy* standIn = allowStandIn ? OtherLevelOf(texture) : nullptr;
   // It may be shown in this frame, so room is not made with it.
   if (standIn) standIn->lastUsed = frame;
-  if (found == copies.end() || found->second.IsWhole()) {
-    if (standIn && !PrepareBand(texture, level, 0)) return standIn;
-    if (allowStandIn && !AwaitDecoding(texture, level)) return nullptr;
+  const Copy* sofar = found == copies.end() ? nullptr : &found->second;
+  if (!sofar || sofar->complete) {
+    if (standIn && !PrepareShown(texture, level, cut, sofar)) return standIn;
+    if (allowStandIn && !AwaitDecoding(texture, level, cut, sofar)) return nullptr;
   }
   Copy& copy = copies[key];
   copy.lastUsed = frame;
   return Upload(texture, level, copy, allowStandIn) ? &copy : standIn;
 }
 
-bool SdlPainter::PrepareBand(const Texture& texture, int level, int band) {
-  const Cut cut = Cut::Of(texture, level);
-  return cut.count == 1 ? texture.Prepare(level) : texture.PrepareRows(level, cut.First(band), cut.Rows(band));
+bool SdlPainter::PrepareShown(const Texture& texture, int level, const TileCut& cut, const Copy* sofar) const {
+  const auto there = [&](int tile) {
+    return sofar && std::ssize(sofar->tiles) == cut.Count() && sofar->tiles[tile].bytes > 0;
+  };
+  // An edited picture is written over whole.
+  if (cut.Count() == 1) return there(0) || (sofar && sofar->editable) || texture.Prepare(level);
+  bool ready = true;
+  for (int tile = 0; tile < cut.Count(); ++tile) {
+    if (sight[tile] == Sight::shown && !there(tile)) ready &= texture.PrepareArea(level, cut.AreaOf(tile));
+  }
+  return ready;
 }
 
-bool SdlPainter::AwaitDecoding(const Texture& texture, int level) const {
+bool SdlPainter::AwaitDecoding(const Texture& texture, int level, const TileCut& cut, const Copy* sofar) const {
   constexpr auto kPoll = std::chrono::microseconds(500);
-  while (!PrepareBand(texture, level, 0)) {
+  while (!PrepareShown(texture, level, cut, sofar)) {
     if (std::chrono::steady_clock::now() >= waitEnds) return false;
     std::this_thread::sleep_for(kPoll);
   }
@@ -205,50 +204,66 @@ bool SdlPainter::HasCopyOf(const Texture& texture) const {
 SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture) {
   const auto first = copies.lower_bound({texture.Id(), std::numeric_limits<int>::min()});
   for (auto sharpest = copies.lower_bound({texture.Id() + 1, std::numeric_limits<int>::min()}); sharpest != first;) {
-    if ((--sharpest)->second.IsWhole()) return &sharpest->second;
+    if ((--sharpest)->second.complete) return &sharpest->second;
   }
   return nullptr;
 }
 
 bool SdlPainter::Upload(const Texture& texture, int level, Copy& copy, bool inPieces) {
-  if (copy.bands.empty() || copy.IsWhole()) {
-    // A page of glyphs or a video frame is written over where it lies.
-    const Resolution size{texture.WidthAt(level), texture.HeightAt(level)};
-    if (copy.editable && copy.IsWhole() && copy.bands.front().texture && size == copy.size) {
-      const std::shared_ptr<const Bitmap> pixels = texture.Pixels(level);
-      SDL_UpdateTexture(copy.bands.front().texture.get(), nullptr, pixels->pixels.data(),
-                        pixels->width * static_cast<int>(sizeof(Pixel)));
-      copy.version = texture.Version();
-      return true;
+  if (copy.tiles.empty() || copy.version != texture.Version()) Renew(texture, level, copy);
+  bool shownAreThere = true, sentAny = false;
+  // What is in sight comes first; what is near only while there is time for it.
+  for (const Sight wanted : {Sight::shown, Sight::near}) {
+    for (int tile = 0; tile < std::ssize(copy.tiles); ++tile) {
+      Tile& held = copy.tiles[tile];
+      if (sight[tile] < wanted) continue;
+      held.lastNear = frame;
+      const bool sent =
+          held.bytes == 0 && (wanted == Sight::shown || inPieces) && SendTile(texture, level, copy, tile, inPieces);
+      sentAny |= sent;
+      if (wanted == Sight::shown) shownAreThere &= held.bytes > 0;
     }
-    copy.bands.clear();
-    copy.owner = texture.Lifetime();
-    copy.bandsWanted = Cut::Of(texture, level).count;
-    copy.size = size;
-    copy.editable = texture.IsEditable();
-    copy.version = texture.Version();
-    DropUnusedCopies(kFramesBeforeMakingRoom);
   }
-  while (!copy.IsWhole()) {
-    if (!SendBand(texture, level, copy, inPieces)) return false;
+  for (int tile = 0; tile < std::ssize(copy.tiles); ++tile) {
+    Tile& held = copy.tiles[tile];
+    if (sight[tile] != Sight::none) continue;
+    if (frame - held.lastNear > kFramesBeforeMakingRoom) held = {};
+    if (!held.texture) texture.Forget(level, copy.cut.AreaOf(tile));
   }
-  texture.Forget(level);
-  return true;
+  copy.complete |= shownAreThere;
+  // What was decoded whole for the card is not needed by the game.
+  if (sentAny && copy.complete && (copy.tiles.size() == 1 || !texture.CanDecodeAreas())) texture.Forget(level);
+  return shownAreThere;
 }
 
-bool SdlPainter::SendBand(const Texture& texture, int level, Copy& copy, bool inPieces) {
-  const Cut cut = Cut::Of(texture, level);
-  const int band = static_cast<int>(copy.bands.size());
-  if (inPieces && cut.count > 1 && (sentThisFrame >= kSentPerFrame || !PrepareBand(texture, level, band))) {
-    return false;
+void SdlPainter::Renew(const Texture& texture, int level, Copy& copy) {
+  // A page of glyphs or a video frame is written over where it lies.
+  const Resolution size{texture.WidthAt(level), texture.HeightAt(level)};
+  if (copy.editable && copy.complete && copy.tiles.front().texture && size == copy.size) {
+    const std::shared_ptr<const Bitmap> pixels = texture.Pixels(level);
+    SDL_UpdateTexture(copy.tiles.front().texture.get(), nullptr, pixels->pixels.data(),
+                      pixels->width * static_cast<int>(sizeof(Pixel)));
+    copy.version = texture.Version();
+    return;
   }
-  const std::shared_ptr<const Bitmap> pixels =
-      cut.count == 1 ? texture.Pixels(level) : texture.TakeRows(level, cut.First(band), cut.Rows(band));
-  for (int ahead = band + 1; ahead < std::min(cut.count, band + 1 + kBandsAhead); ++ahead) {
-    PrepareBand(texture, level, ahead);
-  }
-  if (cut.count == 1) copy.size = {pixels->width, pixels->height};
-  Band& made = copy.bands.emplace_back(Band{.first = cut.First(band), .rows = pixels->height});
+  copy.cut = TileCut::Of(texture, level);
+  copy.tiles.assign(copy.cut.Count(), {});
+  copy.owner = texture.Lifetime();
+  copy.size = size;
+  copy.editable = texture.IsEditable();
+  copy.complete = false;
+  copy.version = texture.Version();
+  DropUnusedCopies(kFramesBeforeMakingRoom);
+}
+
+bool SdlPainter::SendTile(const Texture& texture, int level, Copy& copy, int tile, bool inPieces) {
+  const PixelArea area = copy.cut.AreaOf(tile);
+  const bool whole = copy.tiles.size() == 1;
+  if (inPieces && !whole && (!texture.PrepareArea(level, area) || sentThisFrame >= kSentPerFrame)) return false;
+  const std::shared_ptr<const Bitmap> pixels = whole ? texture.Pixels(level) : texture.TakeArea(level, area);
+  if (whole) copy.size = {pixels->width, pixels->height};
+  Tile& made = copy.tiles[tile];
+  made.bytes = std::max<size_t>(1, pixels->pixels.size() * sizeof(Pixel));
   if (pixels->pixels.empty()) return true;
   SDL_Texture* onCard = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pixels->width, pixels->height);
@@ -258,8 +273,7 @@ bool SdlPainter::SendBand(const Texture& texture, int level, Copy& copy, bool in
   }
   made.texture.reset(onCard, SDL_DestroyTexture);
   SDL_SetTextureScaleMode(onCard, SDL_ScaleModeLinear);
-  const int rowBytes = pixels->width * static_cast<int>(sizeof(Pixel));
-  SDL_UpdateTexture(onCard, nullptr, pixels->pixels.data(), rowBytes);
+  SDL_UpdateTexture(onCard, nullptr, pixels->pixels.data(), pixels->width * static_cast<int>(sizeof(Pixel)));
   sentThisFrame += 2 * pixels->pixels.size() * sizeof(Pixel);
   return true;
 }
