@@ -20,13 +20,21 @@ class AudioClip : public Asset {
 
   /// In seconds.
   float Length();
-  /// Waits for the decoding.
-  const Samples& GetSamples() { return Decoding().get(); }
-  /// Starts decoding in the background, unless that has begun.
+  /// Whether it is played as it is decoded, rather than decoded whole and kept.
+  bool IsStreamed() { return Length() > kLongestWhole; }
+  /// All of it, decoded now for the caller alone: the clip keeps nothing of it.
+  Samples Decode() const;
+  /// Starts decoding all of it in the background, unless that has begun. The values are kept with the clip.
   const std::shared_future<Samples>& Decoding();
   const MediaFile& File() const { return file; }
 
  private:
+  /// In seconds. A tune or an ambience of half a minute would hold megabytes when decoded whole, while a stream holds
+  /// only its ring, its decoder and its file, whatever its length. A spoken line of a few seconds holds little more
+  /// than that, and an effect, played again and again, must start the instant it is asked for, which a stream that has
+  /// to open its file first cannot promise.
+  static constexpr float kLongestWhole = 6;
+
   MediaFile file;
   std::optional<float> length;
   std::shared_future<Samples> samples;

@@ -26,18 +26,23 @@ void Mixer::UseDevice(SoundDevice* newDevice) {
 
 void Mixer::Add(const std::shared_ptr<Voice>& voice, AudioClip& clip) {
   if (!device) return;
-  Channel channel{.voice = voice, .samples = clip.Decoding()};
+  Channel channel{.voice = voice};
+  if (clip.IsStreamed()) {
+    channel.stream = std::make_unique<SoundStream>(clip.File());
+  } else {
+    channel.samples = clip.Decoding();
+  }
   const std::scoped_lock lock(mutex);
   channels.push_back(std::move(channel));
 }
 
 void Mixer::FollowVoices() {
-  // Freed after the lock is released: the last holder of a decoding has to wait for it.
-  std::vector<std::shared_future<Samples>> spent;
+  // Freed after the lock is released: the last holder of a decoding or a stream has to wait for it.
+  std::vector<Channel> spent;
   const std::scoped_lock lock(mutex);
   for (Channel& channel : channels) {
     channel.Follow();
-    if (channel.IsSpent()) spent.push_back(channel.samples);
+    if (channel.IsSpent()) spent.push_back(std::move(channel));
   }
   std::erase_if(channels, std::mem_fn(&Channel::IsSpent));
 }
@@ -63,30 +68,46 @@ void Mixer::Channel::Follow() {
   if (cursor == 0) gain = wantedGain;
 }
 
-void Mixer::Channel::MixInto(std::span<float> out) {
-  if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  const Samples& clip = samples.get();
-  const auto frames = static_cast<size_t>(clip.Frames());
-  const auto end = static_cast<double>(frames);
-  const double step = static_cast<double>(clip.frequency) / SoundDevice::kFrequency;
-  hasEnded |= frames == 0;
+std::optional<SoundWindow> Mixer::Channel::Window() const {
+  if (stream) return stream->Window();
+  if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+  return SoundWindow::Of(samples.get());
+}
 
-  for (size_t i = 0; i + 1 < out.size() && !hasEnded && !(isHeld && gain == 0); i += 2) {
+void Mixer::Channel::MixInto(std::span<float> out) {
+  const std::optional<SoundWindow> window = Window();
+  if (!window) return;
+  const double step = static_cast<double>(window->frequency) / SoundDevice::kFrequency;
+  hasEnded |= window->frames == 0;
+
+  for (size_t i = 0; Wrap(window->frames) && i + 1 < out.size() && !(isHeld && gain == 0); i += 2) {
+    const auto frame = static_cast<uint64_t>(cursor);
+    const uint64_t at = passStart + frame;
+    const uint64_t next = frame + 1 < window->frames || loop ? at + 1 : at;
+    // A stream that falls behind is silent until it catches up, so a glide down to silence is over at once.
+    if (!window->Has(next)) {
+      if (wantedGain == 0) gain = 0;
+      break;
+    }
     gain += std::clamp(wantedGain - gain, -kGlideStep, kGlideStep);
-    const auto frame = static_cast<size_t>(cursor);
-    const size_t next = frame + 1 < frames ? frame + 1 : (loop ? 0 : frame);
     const auto between = static_cast<float>(cursor - static_cast<double>(frame));
     for (int side = 0; side < 2; ++side) {
-      const int16_t* values = clip.values.data() + std::min(side, clip.channels - 1);
-      const float from = Samples::LevelOf(values[frame * clip.channels]);
-      out[i + side] += gain * std::lerp(from, Samples::LevelOf(values[next * clip.channels]), between);
+      out[i + side] += gain * std::lerp(window->LevelAt(at, side), window->LevelAt(next, side), between);
     }
     cursor += step;
-    if (cursor >= end) {
-      hasEnded = !loop;
-      if (loop) cursor = std::fmod(cursor, end);
-    }
   }
+  if (stream) stream->Release(passStart + static_cast<uint64_t>(cursor));
+}
+
+bool Mixer::Channel::Wrap(uint64_t frames) {
+  const auto end = static_cast<double>(frames);
+  if (hasEnded || cursor < end) return !hasEnded;
+  hasEnded = !loop;
+  if (loop) {
+    cursor = std::fmod(cursor, end);
+    passStart += frames;
+  }
+  return loop;
 }
 
 }  // namespace engine

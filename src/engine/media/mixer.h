@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/media/samples.h"
+#include "engine/media/sound_stream.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class SoundDevice;
 class Voice;
 
 /// Makes the voices heard. The device's thread only adds up samples: it never waits for a file, allocates or frees.
-/// Without a device nothing is decoded at all.
+/// Without a device nothing is decoded at all. A long clip is played as it is decoded, a short one decoded whole first.
 class Mixer {
  public:
   /// The mixer of this run.
@@ -37,11 +37,19 @@ class Mixer {
     void Follow();
     void MixInto(std::span<float> out);
     bool IsSpent() const { return hasEnded || (isCutOff && gain == 0); }
+    /// None while the sound is not ready: it is silent meanwhile.
+    std::optional<SoundWindow> Window() const;
+    /// Starts a loop again at its end. False once the sound has ended.
+    bool Wrap(uint64_t frames);
 
     std::weak_ptr<const Voice> voice;
+    /// One of the two.
     std::shared_future<Samples> samples;
-    /// In the clip's frames.
+    std::unique_ptr<SoundStream> stream;
+    /// In the clip's frames, from the start of this time through it.
     double cursor = 0;
+    /// The frames of the times before.
+    uint64_t passStart = 0;
     /// Glides to `wantedGain`, since a jump would click.
     float gain = 0;
     float wantedGain = 0;

@@ -31,8 +31,9 @@ void VideoPlayer::Prepare() {
     return;
   }
   if (decoder->HasSound() && Media::HasSoundDevice()) {
+    // A short track is decoded before it is played, so that it starts with the pictures; a long one streams.
     soundTrack = std::make_shared<AudioClip>(clip->File());
-    soundTrack->Decoding();
+    if (!soundTrack->IsStreamed()) soundTrack->Decoding();
   }
   ShowPicture();
 }

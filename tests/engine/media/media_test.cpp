@@ -1,6 +1,7 @@
 #include <fstream>
 #include <thread>
 
+#include "ear.h"
 #include "engine/content/assets.h"
 #include "engine/host/sdl/sdl_sound.h"
 #include "engine/media/audio_source.h"
@@ -48,31 +49,11 @@ Player Studio(support::Setup setup = {}) {
                         std::move(setup));
 }
 
-/// Gives the mix when the test asks for it.
-class Ear : public SoundDevice {
- public:
-  void SetFeed(Feed newFeed) override { feed = std::move(newFeed); }
-
-  std::vector<float> Listen(float seconds) const {
-    std::vector<float> heard(2 * static_cast<size_t>(seconds * kFrequency));
-    feed(heard);
-    return heard;
-  }
-  /// Left and right at the end of that time.
-  std::vector<float> After(float seconds) const {
-    const std::vector<float> heard = Listen(seconds);
-    return {heard.end() - 2, heard.end()};
-  }
-
- private:
-  Feed feed;
-};
-
 auto Levels(float left, float right) { return ElementsAre(FloatNear(left, 0.001f), FloatNear(right, 0.001f)); }
 
 std::shared_ptr<AudioClip> Decoded(const std::string& address) {
   std::shared_ptr<AudioClip> clip = FindAsset<AudioClip>(address);
-  clip->GetSamples();
+  clip->Decoding().wait();
   return clip;
 }
 
@@ -196,7 +177,7 @@ TEST(Sound, EverySampleDecodesToItsLength) {
   const auto clips = FindAssetsIn<AudioClip>("");
   EXPECT_GT(clips.size(), 2);
   for (const auto& clip : clips) {
-    const Samples& samples = clip->GetSamples();
+    const Samples samples = clip->Decode();
     // A loop must be exact. A file of one Ogg page may decode up to a block longer or shorter than it says.
     const int slack = clip->Length() > 2 ? 1 : 1024;
     EXPECT_NEAR(samples.Frames(), clip->Length() * samples.frequency, slack) << clip->Address();
@@ -272,7 +253,7 @@ TEST(Media, AnUnreadableFileIsNamedAndEndsAtOnce) {
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(support::TimesLogged("sounds/bad.ogg"), 1);
-    EXPECT_EQ(source->clip->GetSamples().Frames(), 0);
+    EXPECT_EQ(source->clip->Decode().Frames(), 0);
 
     const auto film = Find<VideoPlayer>("Film");
     int ends = 0;
