@@ -27,4 +27,10 @@ void KeepTheHeapSmall() {
 #endif
 }
 
+void GiveBackFreePages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

@@ -6,4 +6,9 @@ namespace engine {
 /// window's driver starts its own.
 void KeepTheHeapSmall();
 
+/// Gives back to the system the pages that lie free inside the heaps, which a frame's work does not: between the
+/// pictures that a scene leaves behind, the next scene's smaller blocks would hold them. Takes well under a
+/// millisecond.
+void GiveBackFreePages();
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
 
@@ -15,9 +16,9 @@ constexpr uint64_t kFramesBetweenSweeps = 120;
 /// a new one at once rather than at the next sweep: a scene that is left does not hold its pictures while the next
 /// one's are sent. Those hidden only for the moment of a change stay, as the next scene may show them again.
 constexpr uint64_t kFramesBeforeMakingRoom = 60;
-/// Pictures are slow to decode again, so unused ones stay until they fill this much. Without a graphics card of its
-/// own, the machine keeps them in the game's memory.
-constexpr size_t kKeptBytes = size_t{32} << 20;
+/// Pictures are slow to decode again, so unused ones stay until they fill this much: enough for what scenes share.
+/// Without a graphics card of its own, the machine keeps them in the game's memory.
+constexpr size_t kKeptBytes = size_t{16} << 20;
 /// The longest that a frame waits for new pictures to be decoded. Those that take longer are left out of it, and
 /// shown in a later frame, so that a new scene does not stall the game.
 constexpr auto kLongestWait = std::chrono::milliseconds(15);
@@ -52,8 +53,12 @@ void SdlPainter::Present(const Drawing& drawing) {
   Paint(drawing, true);
   SDL_RenderPresent(renderer.get());
   // A texture that has gone is never shown again: a scene's pictures leave the card with the scene, not after it.
-  std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
-  if (++frame % kFramesBetweenSweeps == 0) Sweep();
+  const size_t gone = std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
+  if (++frame % kFramesBetweenSweeps == 0) {
+    Sweep();
+  } else if (gone > 0) {
+    GiveBackFreePages();
+  }
 }
 
 Bitmap SdlPainter::Capture(const Drawing& drawing) {
@@ -283,6 +288,7 @@ void SdlPainter::Sweep() {
     return entry.second.editable && frame - entry.second.lastUsed > kFramesBetweenSweeps;
   });
   DropUnusedCopies(kFramesBetweenSweeps);
+  GiveBackFreePages();
 }
 
 void SdlPainter::DropUnusedCopies(uint64_t idleFrames) {
