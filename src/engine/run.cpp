@@ -22,7 +22,6 @@
 #include "engine/widgets/layout.h"
 
 namespace engine {
-namespace {}  // namespace
 
 Run::Run(const Options& options) : host(options.host) {
   KeepTheHeapSmall();

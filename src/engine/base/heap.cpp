@@ -5,6 +5,11 @@
 #endif
 
 namespace engine {
+namespace {
+
+constexpr int kLargeBlock = 1 << 20;
+
+}  // namespace
 
 // Pictures and sounds come and go in blocks of megabytes. Mapped each by itself, such a block goes back to the system
 // when it is freed; left to itself, the C library raises its threshold after the first such block and keeps later ones
@@ -17,19 +22,22 @@ namespace engine {
 //
 // The threads that decode pictures, and the window driver's own, would each have a heap of their own, whose free
 // room none of the others can use: two heaps for all of them hold several megabytes less, and they seldom wait.
+
 void KeepTheHeapSmall() {
-#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD) && defined(M_ARENA_MAX)
-  constexpr int kLargeBlock = 1 << 20;
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+#if defined(M_ARENA_MAX)
   constexpr int kHeaps = 2;
-  [[maybe_unused]] static const bool done = mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0 &&
-                                            mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock) != 0 &&
-                                            mallopt(M_ARENA_MAX, kHeaps) != 0;
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 
 void GiveBackFreePages() {
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  // The top of the heap keeps what the frames need, as above.
+  malloc_trim(2 * kLargeBlock);
 #endif
 }
 

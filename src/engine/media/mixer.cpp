@@ -55,6 +55,9 @@ void Mixer::Mix(std::span<float> out) {
 }
 
 void Mixer::Channel::Follow() {
+  if (!stream && !whole && samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    whole = &samples.get();
+  }
   if (const std::shared_ptr<const Voice> leader = voice.lock()) {
     loop = leader->loop;
     isHeld = leader->paused;
@@ -70,8 +73,8 @@ void Mixer::Channel::Follow() {
 
 std::optional<SoundWindow> Mixer::Channel::Window() const {
   if (stream) return stream->Window();
-  if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-  return SoundWindow::Of(samples.get());
+  if (!whole) return std::nullopt;
+  return SoundWindow::Of(*whole);
 }
 
 void Mixer::Channel::MixInto(std::span<float> out) {

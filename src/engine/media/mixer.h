@@ -46,6 +46,9 @@ class Mixer {
     /// One of the two.
     std::shared_future<Samples> samples;
     std::unique_ptr<SoundStream> stream;
+    /// The decoded sound, once the game's thread has seen it ready: the device's thread never asks the future, which
+    /// may wait for the thread that decoded it.
+    const Samples* whole = nullptr;
     /// In the clip's frames, from the start of this time through it.
     double cursor = 0;
     /// The frames of the times before.

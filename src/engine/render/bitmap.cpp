@@ -7,6 +7,7 @@ Bitmap Cut(const Bitmap& bitmap, PixelArea area) {
   const int right = std::clamp(area.x + area.width, left, bitmap.width);
   const int bottom = std::clamp(area.y + area.height, top, bitmap.height);
   Bitmap cut(right - left, bottom - top);
+  if (cut.width == 0) return cut;
   for (int y = top; y < bottom; ++y)
     std::copy(&bitmap.At(left, y), &bitmap.At(left, y) + cut.width, &cut.At(0, y - top));
   return cut;

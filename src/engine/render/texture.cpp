@@ -17,15 +17,18 @@ constexpr int kLowestOctave = -5;
 /// shows it: without a graphics card, every pixel of it lies in the game's memory.
 constexpr int kLevelsPerOctave = 4;
 constexpr int kLargestSide = 4096;
-/// A picture may be stretched by this many octaves before the next level is worth four times the memory.
+/// A picture may be stretched by this many octaves before the next level is worth the memory: four times as much for a
+/// picture that only shrinks, twice as much for one that draws at any scale. Neither is ever stretched as far as a
+/// picture that draws at any scale once was, when its levels were an octave apart.
 constexpr float kStretchAllowed = 0.1f;
+constexpr float kScalableStretchAllowed = 0.05f;
 constexpr Pixel kDamaged{255, 0, 255, 255};
 
 uint64_t lastId = 0;
 
-/// As the decoders make it: a scalable picture is drawn at the size rounded up, another is halved with its odd pixel.
 float ScaleAt(int level) { return std::exp2(static_cast<float>(level) / kLevelsPerOctave); }
 
+/// As the decoders make it: a scalable picture is drawn at the size rounded up, another is halved with its odd pixel.
 int SideAt(int side, int level, bool scalable) {
   if (scalable) return static_cast<int>(std::ceil(static_cast<float>(side) * ScaleAt(level)));
   for (int reached = 0; reached > level; --reached) side = std::max(1, (side + 1) / 2);
@@ -123,7 +126,8 @@ int Texture::LevelFor(float density) const {
   const float room = std::log2(static_cast<float>(kLargestSide) / static_cast<float>(std::max(Width(), Height())));
   const float highest = source.scalable ? std::floor(room * steps) : 0;
   const float lowest = kLowestOctave * steps;
-  const float wanted = density > 0 ? std::ceil((std::log2(density) - kStretchAllowed) * steps) : lowest;
+  const float stretch = source.scalable ? kScalableStretchAllowed : kStretchAllowed;
+  const float wanted = density > 0 ? std::ceil((std::log2(density) - stretch) * steps) : lowest;
   return static_cast<int>(std::clamp(wanted, lowest, highest));
 }
 
@@ -145,6 +149,10 @@ void Texture::Forget(int level) const {
 }
 
 void Texture::Forget(int level, PixelArea area) const { levels.erase({level, area}); }
+
+void Texture::ForgetLevelsBut(std::span<const int> kept) const {
+  std::erase_if(levels, [kept](const auto& entry) { return std::ranges::find(kept, entry.first.level) == kept.end(); });
+}
 
 int Texture::WidthAt(int level) const {
   return editable ? editable->width : SideAt(source.width, level, source.scalable);

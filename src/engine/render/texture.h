@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -51,6 +52,8 @@ class Texture {
   void Forget(int level) const;
   /// Frees an area decoded but not taken.
   void Forget(int level, PixelArea area) const;
+  /// Frees what is decoded, or being decoded, for any other levels.
+  void ForgetLevelsBut(std::span<const int> kept) const;
   /// The pixels of a level across and down, before it is decoded.
   int WidthAt(int level) const;
   int HeightAt(int level) const;

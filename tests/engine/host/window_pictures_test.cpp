@@ -15,15 +15,26 @@ constexpr Resolution kScreen{640, 480};
 /// Large enough for the window to take it in tiles, both across and down.
 constexpr int kWidth = 700, kHeight = 4000;
 
-/// Each row of the picture in a colour of its own, unlike its neighbours'.
-Pixel RowColour(int row) {
-  return {static_cast<uint8_t>(row * 37), static_cast<uint8_t>(row * 101 / 7), static_cast<uint8_t>(row / 16), 255};
+/// Each row of the picture in a colour of its own, unlike its neighbours', and bluer to the right.
+Pixel Colour(int row, int column) {
+  return {static_cast<uint8_t>(row * 37), static_cast<uint8_t>(row * 101 / 7),
+          static_cast<uint8_t>(column * 255 / kWidth), 255};
 }
+Pixel RowColour(int row) { return Colour(row, 0); }
 
 Bitmap Stripes(PixelArea area) {
   Bitmap part(area.width, area.height);
-  for (int y = 0; y < area.height; ++y) std::fill_n(&part.At(0, y), area.width, RowColour(area.y + y));
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) part.At(x, y) = Colour(area.y + y, area.x + x);
+  }
   return part;
+}
+
+/// Whether a pixel shows the picture at that row and column. The renderer rounds where it samples to within a row.
+bool Shows(Pixel pixel, int row, float column) {
+  const auto rowIs = [pixel](int near) { return pixel.r == RowColour(near).r && pixel.g == RowColour(near).g; };
+  const float blue = column * 255 / kWidth;
+  return (rowIs(row - 1) || rowIs(row) || rowIs(row + 1)) && std::abs(static_cast<float>(pixel.b) - blue) <= 2;
 }
 
 /// A window without a display. Its renderer draws in software, as the game's does under a bare X server.
@@ -77,15 +88,17 @@ TEST(TheWindow, ShowsALargePictureWholeThoughItGoesThereInTiles) {
   for (int frame = 0; frame < 5; ++frame) host->GetWindow().Present(drawing);
   const Bitmap shown = host->GetWindow().Capture(drawing);
   ASSERT_EQ(shown.height, kScreen.height);
-  // The renderer rounds where it samples to within a row.
-  const auto showsRow = [](Pixel pixel, int row) {
-    return pixel == RowColour(row - 1) || pixel == RowColour(row) || pixel == RowColour(row + 1);
-  };
+  // Across the left half, over the cut between the tiles' columns at about a third of it, and down the middle of the
+  // right half. The software renderer of a window without a display, which these tests use, is off by a couple of
+  // rows where the column cut meets the diagonal of the flipped quad; the rasteriser of a real display is not.
   int wrong = 0;
   for (int y = 0; y < kScreen.height; ++y) {
     const int left = static_cast<int>(kFirstRows[0]) + y;
     const int right = static_cast<int>(kFirstRows[1]) + kScreen.height - 1 - y;
-    wrong += !showsRow(shown.At(100, y), left) || !showsRow(shown.At(500, y), right);
+    for (int x = 4; x < 316; x += 6) {
+      wrong += !Shows(shown.At(x, y), left, (static_cast<float>(x) + 0.5f) * kWidth / 320);
+    }
+    wrong += !Shows(shown.At(500, y), right, 180.5f * kWidth / 320);
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(wholeDecodes, 0);
@@ -137,8 +150,8 @@ TEST(TheWindow, HoldsOnlyWhatIsInSightOfALargePictureAndNearIt) {
   const auto showsRowsFrom = [&](float firstRow) {
     const Bitmap shown = host->GetWindow().Capture(Showing(stripes, firstRow));
     const int row = static_cast<int>(firstRow) + kScreen.height / 2;
-    const Pixel middle = shown.At(kScreen.width / 2, kScreen.height / 2);
-    return middle == RowColour(row - 1) || middle == RowColour(row) || middle == RowColour(row + 1);
+    return Shows(shown.At(kScreen.width / 2, kScreen.height / 2), row,
+                 (kScreen.width / 2 + 0.5f) * kWidth / kScreen.width);
   };
 
   // The top of it: what is in sight, and the tiles just below, a small part of the whole.

@@ -166,7 +166,9 @@ TEST(Sound, ReachesTheSystemsDevice) {
     return count;
   };
   constexpr int kHalfASecond = SoundDevice::kFrequency / 2;
+  // The game goes on meanwhile: the mixer takes up a decoded sound at a frame.
   for (int tries = 0; tries < 200 && framesHeard() < kHalfASecond; ++tries) {
+    player.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_NEAR(framesHeard(), kHalfASecond, 1);

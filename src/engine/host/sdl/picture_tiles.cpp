@@ -14,9 +14,6 @@ constexpr size_t kLargestWhole = size_t{4} << 20;
 /// mostly left out, and large enough that a frame draws few of them.
 constexpr int kTileSide = 512;
 
-/// A batch's quads as the triangles 0-1-2 and 0-2-3.
-constexpr std::array<std::array<int, 3>, 2> kQuadTriangles{{{0, 1, 2}, {0, 2, 3}}};
-
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 TileCut::Axis AxisOf(int length, bool cut) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -8,6 +9,9 @@
 namespace engine {
 
 class Texture;
+
+/// A batch's quads as the triangles 0-1-2 and 0-2-3.
+constexpr std::array<std::array<int, 3>, 2> kQuadTriangles{{{0, 1, 2}, {0, 2, 3}}};
 
 /// How a level of a picture is cut into tiles, each of which goes to the graphics card as a texture of its own: a
 /// large picture is then never made in one frame, and need not be there where it is out of sight.

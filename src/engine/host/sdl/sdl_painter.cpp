@@ -26,11 +26,8 @@ constexpr auto kLongestWait = std::chrono::milliseconds(15);
 /// that the map's ground takes a few frames under the fade rather than one long one.
 constexpr size_t kSentPerFrame = size_t{8} << 20;
 /// Tiles this far out of sight, as a share of the view's size on each side, are sent ahead, so that a camera that
-/// moves finds them there.
+/// moves finds them there. Those out of sight and out of reach for a second are let go.
 constexpr float kNearMargin = 0.2f;
-
-/// A batch's quads as the triangles 0-1-2 and 0-2-3.
-constexpr std::array<std::array<int, 3>, 2> kQuadTriangles{{{0, 1, 2}, {0, 2, 3}}};
 
 }  // namespace
 
@@ -53,12 +50,9 @@ void SdlPainter::Present(const Drawing& drawing) {
   Paint(drawing, true);
   SDL_RenderPresent(renderer.get());
   // A texture that has gone is never shown again: a scene's pictures leave the card with the scene, not after it.
-  const size_t gone = std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
-  if (++frame % kFramesBetweenSweeps == 0) {
-    Sweep();
-  } else if (gone > 0) {
-    GiveBackFreePages();
-  }
+  size_t gone = std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
+  if (++frame % kFramesBetweenSweeps == 0) gone += Sweep();
+  if (gone > 0) GiveBackFreePages();
 }
 
 Bitmap SdlPainter::Capture(const Drawing& drawing) {
@@ -85,9 +79,11 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
   SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
   SDL_RenderClear(renderer.get());
   for (const Drawing::Batch& batch : drawing.batches) {
+    beneath = nullptr;
     Copy* copy = batch.texture ? CopyOf(drawing, batch, allowStandIns) : nullptr;
     if (copy) copy->lastUsed = frame;
     if ((batch.texture && (!copy || !copy->complete)) || batch.quadCount == 0) continue;
+    if (beneath) PaintTiles(drawing, batch, *beneath);
     if (copy && copy->tiles.size() > 1) {
       PaintTiles(drawing, batch, *copy);
       continue;
@@ -103,6 +99,7 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
                batch.quadCount * 4, quadIndices.data(), indexCount);
   }
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+  LetGoOutOfSight();
 }
 
 void SdlPainter::PaintBatch(const Drawing::Batch& batch, SDL_Texture* texture, const Drawing::Vertex* vertices,
@@ -158,15 +155,19 @@ SdlPainter::Copy* SdlPainter::CopyOf(const Drawing& drawing, const Drawing::Batc
   Look(drawing, batch, cut);
   const CopyKey key{texture.Id(), level};
   const auto found = copies.find(key);
+  asked.push_back({&texture, level});
   if (found != copies.end() && found->second.complete && found->second.version == texture.Version()) {
-    // What comes into sight is worth a moment's wait.
+    // What comes into sight is worth a moment's wait, and another level shows beneath what still has not come.
     if (allowStandIn) AwaitDecoding(texture, level, cut, &found->second);
-    Upload(texture, level, found->second, allowStandIn);
+    if (!Upload(texture, level, found->second, allowStandIn) && allowStandIn) {
+      beneath = OtherLevelOf(texture, level);
+      if (beneath) beneath->lastUsed = frame;
+    }
     return &found->second;
   }
 
   // While the camera zooms, a level that is at hand is better than a stall.
-  Copy* standIn = allowStandIn ? OtherLevelOf(texture) : nullptr;
+  Copy* standIn = allowStandIn ? OtherLevelOf(texture, level) : nullptr;
   // It may be shown in this frame, so room is not made with it.
   if (standIn) standIn->lastUsed = frame;
   const Copy* sofar = found == copies.end() ? nullptr : &found->second;
@@ -206,10 +207,13 @@ bool SdlPainter::HasCopyOf(const Texture& texture) const {
   return first != copies.end() && first->first.first == texture.Id();
 }
 
-SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture) {
+SdlPainter::Copy* SdlPainter::OtherLevelOf(const Texture& texture, int level) {
   const auto first = copies.lower_bound({texture.Id(), std::numeric_limits<int>::min()});
   for (auto sharpest = copies.lower_bound({texture.Id() + 1, std::numeric_limits<int>::min()}); sharpest != first;) {
-    if ((--sharpest)->second.complete) return &sharpest->second;
+    --sharpest;
+    // An edited picture has one level, which stands in for itself while it is written over.
+    const bool other = sharpest->first.second != level || sharpest->second.editable;
+    if (other && sharpest->second.complete) return &sharpest->second;
   }
   return nullptr;
 }
@@ -223,17 +227,13 @@ bool SdlPainter::Upload(const Texture& texture, int level, Copy& copy, bool inPi
       Tile& held = copy.tiles[tile];
       if (sight[tile] < wanted) continue;
       held.lastNear = frame;
-      const bool sent =
-          held.bytes == 0 && (wanted == Sight::shown || inPieces) && SendTile(texture, level, copy, tile, inPieces);
+      // What comes into sight of a picture already shown is sent whatever this frame has sent.
+      const bool urgent = copy.complete && wanted == Sight::shown;
+      const bool sent = held.bytes == 0 && (wanted == Sight::shown || inPieces) &&
+                        SendTile(texture, level, copy, tile, inPieces, urgent);
       sentAny |= sent;
       if (wanted == Sight::shown) shownAreThere &= held.bytes > 0;
     }
-  }
-  for (int tile = 0; tile < std::ssize(copy.tiles); ++tile) {
-    Tile& held = copy.tiles[tile];
-    if (sight[tile] != Sight::none) continue;
-    if (frame - held.lastNear > kFramesBeforeMakingRoom) held = {};
-    if (!held.texture) texture.Forget(level, copy.cut.AreaOf(tile));
   }
   copy.complete |= shownAreThere;
   // What was decoded whole for the card is not needed by the game.
@@ -261,10 +261,44 @@ void SdlPainter::Renew(const Texture& texture, int level, Copy& copy) {
   DropUnusedCopies(kFramesBeforeMakingRoom);
 }
 
-bool SdlPainter::SendTile(const Texture& texture, int level, Copy& copy, int tile, bool inPieces) {
+void SdlPainter::LetGoOutOfSight() {
+  const auto key = [](const Asked& entry) { return std::pair(entry.texture->Id(), entry.level); };
+  std::ranges::sort(asked, {}, key);
+  const auto repeated = std::ranges::unique(asked, {}, key);
+  asked.erase(repeated.begin(), repeated.end());
+  for (auto first = asked.begin(); first != asked.end();) {
+    const auto next =
+        std::find_if(first, asked.end(), [&](const Asked& entry) { return entry.texture != first->texture; });
+    levelsAsked.clear();
+    for (auto entry = first; entry != next; ++entry) {
+      levelsAsked.push_back(entry->level);
+      LetGoOutOfSight(*entry);
+    }
+    // What was begun for a level that the camera has gone past is not wanted any more.
+    first->texture->ForgetLevelsBut(levelsAsked);
+    first = next;
+  }
+  asked.clear();
+}
+
+void SdlPainter::LetGoOutOfSight(const Asked& entry) {
+  const auto found = copies.find({entry.texture->Id(), entry.level});
+  if (found == copies.end() || found->second.tiles.size() == 1) return;
+  Copy& copy = found->second;
+  for (int tile = 0; tile < std::ssize(copy.tiles); ++tile) {
+    Tile& held = copy.tiles[tile];
+    if (held.lastNear == frame) continue;
+    if (frame - held.lastNear > kFramesBeforeMakingRoom) held = {};
+    if (held.bytes == 0) entry.texture->Forget(entry.level, copy.cut.AreaOf(tile));
+  }
+}
+
+bool SdlPainter::SendTile(const Texture& texture, int level, Copy& copy, int tile, bool inPieces, bool urgent) {
   const PixelArea area = copy.cut.AreaOf(tile);
   const bool whole = copy.tiles.size() == 1;
-  if (inPieces && !whole && (!texture.PrepareArea(level, area) || sentThisFrame >= kSentPerFrame)) return false;
+  if (inPieces && !whole && (!texture.PrepareArea(level, area) || (sentThisFrame >= kSentPerFrame && !urgent))) {
+    return false;
+  }
   const std::shared_ptr<const Bitmap> pixels = whole ? texture.Pixels(level) : texture.TakeArea(level, area);
   if (whole) copy.size = {pixels->width, pixels->height};
   Tile& made = copy.tiles[tile];
@@ -283,15 +317,15 @@ bool SdlPainter::SendTile(const Texture& texture, int level, Copy& copy, int til
   return true;
 }
 
-void SdlPainter::Sweep() {
-  std::erase_if(copies, [this](const auto& entry) {
+size_t SdlPainter::Sweep() {
+  const size_t idle = std::erase_if(copies, [this](const auto& entry) {
     return entry.second.editable && frame - entry.second.lastUsed > kFramesBetweenSweeps;
   });
-  DropUnusedCopies(kFramesBetweenSweeps);
-  GiveBackFreePages();
+  return idle + DropUnusedCopies(kFramesBetweenSweeps);
 }
 
-void SdlPainter::DropUnusedCopies(uint64_t idleFrames) {
+size_t SdlPainter::DropUnusedCopies(uint64_t idleFrames) {
+  const size_t before = copies.size();
   size_t bytes = 0;
   for (const auto& [key, copy] : copies) bytes += copy.Bytes();
   while (bytes > kKeptBytes) {
@@ -300,6 +334,7 @@ void SdlPainter::DropUnusedCopies(uint64_t idleFrames) {
     bytes -= oldest->second.Bytes();
     copies.erase(oldest);
   }
+  return before - copies.size();
 }
 
 }  // namespace engine

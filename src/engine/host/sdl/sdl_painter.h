@@ -52,6 +52,12 @@ class SdlPainter {
   /// What a batch asks of each tile of a level.
   enum class Sight : uint8_t { none, near, shown };
 
+  /// A level of a texture that a batch of this frame asked for.
+  struct Asked {
+    const Texture* texture = nullptr;
+    int level = 0;
+  };
+
   using CopyKey = std::pair<uint64_t, int>;  ///< The texture's id and the level.
 
   void Paint(const Drawing& drawing, bool allowStandIns);
@@ -67,21 +73,28 @@ class SdlPainter {
   bool PrepareShown(const Texture& texture, int level, const TileCut& cut, const Copy* sofar) const;
   /// Whether the tiles in sight are ready before this frame's time for waiting runs out.
   bool AwaitDecoding(const Texture& texture, int level, const TileCut& cut, const Copy* sofar) const;
-  /// The sharpest complete copy of any level.
-  Copy* OtherLevelOf(const Texture& texture);
+  /// The sharpest complete copy of any level but this one.
+  Copy* OtherLevelOf(const Texture& texture, int level);
   /// Whether any level is on the card or on its way there.
   bool HasCopyOf(const Texture& texture) const;
   /// Sends what is in sight and near it, and lets go of what has long been out of sight. Whether every tile in sight
   /// is there: in pieces, a large picture takes a few frames.
   bool Upload(const Texture& texture, int level, Copy& copy, bool inPieces);
+  /// Makes the copy ready for the texture's present pixels: written over where it lies, or made anew.
   void Renew(const Texture& texture, int level, Copy& copy);
-  /// Whether the tile was sent: in pieces, not before it is decoded, nor once this frame has sent enough.
-  bool SendTile(const Texture& texture, int level, Copy& copy, int tile, bool inPieces);
-  /// Drops pages of glyphs and video frames long unused, and other copies long unused while the room is full.
-  void Sweep();
+  /// Whether the tile was sent: in pieces, not before it is decoded, nor once this frame has sent enough unless it is
+  /// urgent.
+  bool SendTile(const Texture& texture, int level, Copy& copy, int tile, bool inPieces, bool urgent);
+  /// Once a frame is painted: lets go of tiles long out of sight, and of what was decoded for them or for levels
+  /// that no batch asked for.
+  void LetGoOutOfSight();
+  void LetGoOutOfSight(const Asked& entry);
+  /// Drops pages of glyphs and video frames long unused, and other copies long unused while the room is full. Returns
+  /// how many went.
+  size_t Sweep();
   /// Drops the copies longest unused, of those not shown for more than `idleFrames`, until all that are kept fit in
-  /// the room for them.
-  void DropUnusedCopies(uint64_t idleFrames);
+  /// the room for them. Returns how many went.
+  size_t DropUnusedCopies(uint64_t idleFrames);
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool synchronised = false;
@@ -90,6 +103,10 @@ class SdlPainter {
   /// For the batch at hand, by tile.
   std::vector<Sight> sight;
   TileGeometry geometry;
+  /// Another level to paint beneath the batch at hand, where tiles in sight have not come yet.
+  Copy* beneath = nullptr;
+  std::vector<Asked> asked;
+  std::vector<int> levelsAsked;
   uint64_t frame = 0;
   std::chrono::steady_clock::time_point waitEnds;
   size_t sentThisFrame = 0;
