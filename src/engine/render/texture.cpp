@@ -17,11 +17,10 @@ constexpr int kLowestOctave = -5;
 /// shows it: without a graphics card, every pixel of it lies in the game's memory.
 constexpr int kLevelsPerOctave = 4;
 constexpr int kLargestSide = 4096;
-/// A picture may be stretched by this many octaves before the next level is worth the memory: four times as much for a
-/// picture that only shrinks, twice as much for one that draws at any scale. Neither is ever stretched as far as a
-/// picture that draws at any scale once was, when its levels were an octave apart.
+/// A picture may be stretched by this many octaves, 7 %, before the next level is worth the memory. Levels a quarter
+/// octave apart come to that stretch no further than levels an octave apart did, only more often, and are otherwise
+/// closer to what the screen shows; a stretch half as long would hold 20 MB more over a round of scene changes.
 constexpr float kStretchAllowed = 0.1f;
-constexpr float kScalableStretchAllowed = 0.05f;
 constexpr Pixel kDamaged{255, 0, 255, 255};
 
 uint64_t lastId = 0;
@@ -126,8 +125,7 @@ int Texture::LevelFor(float density) const {
   const float room = std::log2(static_cast<float>(kLargestSide) / static_cast<float>(std::max(Width(), Height())));
   const float highest = source.scalable ? std::floor(room * steps) : 0;
   const float lowest = kLowestOctave * steps;
-  const float stretch = source.scalable ? kScalableStretchAllowed : kStretchAllowed;
-  const float wanted = density > 0 ? std::ceil((std::log2(density) - stretch) * steps) : lowest;
+  const float wanted = density > 0 ? std::ceil((std::log2(density) - kStretchAllowed) * steps) : lowest;
   return static_cast<int>(std::clamp(wanted, lowest, highest));
 }
 
@@ -150,8 +148,10 @@ void Texture::Forget(int level) const {
 
 void Texture::Forget(int level, PixelArea area) const { levels.erase({level, area}); }
 
-void Texture::ForgetLevelsBut(std::span<const int> kept) const {
-  std::erase_if(levels, [kept](const auto& entry) { return std::ranges::find(kept, entry.first.level) == kept.end(); });
+void Texture::ForgetAreasBut(std::span<const int> levelsKept) const {
+  std::erase_if(levels, [levelsKept](const auto& entry) {
+    return entry.first.area.width > 0 && std::ranges::find(levelsKept, entry.first.level) == levelsKept.end();
+  });
 }
 
 int Texture::WidthAt(int level) const {

@@ -52,8 +52,9 @@ class Texture {
   void Forget(int level) const;
   /// Frees an area decoded but not taken.
   void Forget(int level, PixelArea area) const;
-  /// Frees what is decoded, or being decoded, for any other levels.
-  void ForgetLevelsBut(std::span<const int> kept) const;
+  /// Frees the areas decoded, or being decoded, of any other levels. Whole levels stay: loading a picture asks for one
+  /// to be ready.
+  void ForgetAreasBut(std::span<const int> levelsKept) const;
   /// The pixels of a level across and down, before it is decoded.
   int WidthAt(int level) const;
   int HeightAt(int level) const;

@@ -51,7 +51,7 @@ TEST_F(PictureFiles, AnSvgIsRedrawnAsFineAsTheScreenShowsItAndAPngOnlyShrinks) {
   // Never much coarser than the screen, nor much finer: a quarter of an octave apart.
   for (const float density : {0.3f, 0.8f, 1.f, 1.5f, 3.f}) {
     const int width = svg.Pixels(svg.LevelFor(density))->width;
-    EXPECT_GE(width, 40 * density * 0.96f) << density;
+    EXPECT_GE(width, 40 * density * 0.93f) << density;
     EXPECT_LE(width, std::ceil(40 * density * 1.19f)) << density;
   }
 

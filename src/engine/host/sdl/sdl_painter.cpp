@@ -275,7 +275,7 @@ void SdlPainter::LetGoOutOfSight() {
       LetGoOutOfSight(*entry);
     }
     // What was begun for a level that the camera has gone past is not wanted any more.
-    first->texture->ForgetLevelsBut(levelsAsked);
+    first->texture->ForgetAreasBut(levelsAsked);
     first = next;
   }
   asked.clear();
