@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::array kStandardFonts{"Comfortaa:style=Bold", "DejaVu Sans:style=Bold"};
 constexpr int kMeasuringSize = 512;
-/// Pages are small, so that a scene with little text holds little: without a graphics card, the game's memory holds each
-/// page twice, as it is written and as it is drawn. The largest glyph still fits one.
+/// Pages are small, so that a scene with little text holds little: without a graphics card, the game's memory holds
+/// each page twice, as it is written and as it is drawn. The largest glyph still fits one.
 constexpr int kPageSide = 512, kMostPages = 24, kLargestEm = 256;
 /// Text that grows or shrinks is drawn at this many sizes to the octave, not at every size on its way.
 constexpr float kSizesPerOctave = 8;
