@@ -11,9 +11,10 @@ namespace engine {
 namespace {
 
 // A window's driver takes and frees a few hundred kilobytes with every frame that it shows. Had the heap shrunk each
-// time, every frame would fault its pages in again.
-TEST(Run, KeepsAFramesWorthOfFreedHeapForTheNextFrame) {
+// time, every frame would fault its pages in again. Only where the C library's heap serves the program: a build with
+// the address sanitizer brings a heap of its own.
 #if defined(M_TRIM_THRESHOLD) && !__has_feature(address_sanitizer)
+TEST(Run, KeepsAFramesWorthOfFreedHeapForTheNextFrame) {
   const support::Stage stage;
   constexpr size_t kFrameBlock = 512 << 10;
   int shrinks = 0;
@@ -27,10 +28,8 @@ TEST(Run, KeepsAFramesWorthOfFreedHeapForTheNextFrame) {
     if (round > 0 && mallinfo2().arena < held) ++shrinks;
   }
   EXPECT_EQ(shrinks, 0);
-#else
-  GTEST_SKIP() << "the C library's heap is not in use";
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace engine

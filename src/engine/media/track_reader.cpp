@@ -8,9 +8,12 @@ extern "C" {
 }
 
 #include <array>
+#include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
@@ -18,6 +21,17 @@ namespace {
 constexpr int kBufferSize = 16 * 1024;
 /// Some other formats are playlists, which would have FFmpeg open whatever they name.
 constexpr const char* kFormats = "ogg,wav,mp3,flac,matroska,mov";
+/// The format that a file's ending names, where it names one of those. Opening the file then spares trying every
+/// format there is on it, which would bring the code of each into memory.
+const AVInputFormat* FormatNamedBy(const std::string& path) {
+  static const std::map<std::string, const char*, std::less<>> kByEnding{
+      {".flac", "flac"}, {".m4a", "mov"},  {".mkv", "matroska"}, {".mov", "mov"},
+      {".mp3", "mp3"},   {".mp4", "mov"},  {".oga", "ogg"},      {".ogg", "ogg"},
+      {".ogv", "ogg"},   {".opus", "ogg"}, {".wav", "wav"},      {".webm", "matroska"}};
+  const auto found = kByEnding.find(Lowercase(std::filesystem::path(path).extension().string()));
+  return found == kByEnding.end() ? nullptr : av_find_input_format(found->second);
+}
+
 /// A damaged header must not claim all memory.
 constexpr int64_t kMostPixels = int64_t{4096} * 4096;
 
@@ -68,7 +82,7 @@ void TrackReader::OpenFile() {
   AVFormatContext* opened = avformat_alloc_context();
   opened->pb = input.get();
   opened->format_whitelist = av_strdup(kFormats);
-  Check(avformat_open_input(&opened, "", nullptr, nullptr));  // Frees it on failure.
+  Check(avformat_open_input(&opened, "", FormatNamedBy(path), nullptr));  // Frees it on failure.
   format.reset(opened);
   Check(avformat_find_stream_info(opened, nullptr));
 }

@@ -45,6 +45,10 @@ struct Drawing {
   Pixel background{0, 0, 0, 255};
   std::vector<Quad> quads;
   std::vector<Batch> batches;
+
+  /// The first batch that may show on `screen`: those beneath a plain, opaque colour over all of it are
+  /// hidden, as a scene is under a loading panel or a fade to black.
+  size_t FirstSeen(Area screen) const;
 };
 
 /// The vertex `t` of the way from `a` to `b`, in each of its parts.

@@ -161,6 +161,8 @@ Bitmap DecodeGlyph(const std::string& glyph) {
   {
     const std::lock_guard lock(glyphFontInUse);
     surface.reset(TTF_RenderUTF8_Blended(GlyphFont(), glyph.c_str(), {255, 255, 255, 255}));
+    // The font keeps every glyph that it has drawn, each as large as the picture; the texture has its own copy.
+    TTF_SetFontSize(GlyphFont(), kGlyphHeight);
   }
   Bitmap bitmap = ExactSize(ToBitmap(std::move(surface)), kGlyphWidth, kGlyphHeight);
   // The font's pictures come with their alpha multiplied in.

@@ -15,12 +15,14 @@ constexpr std::string_view kGlyphFolder = "emoji/";
 constexpr std::string_view kIndexEnding = "/index.yaml";
 const std::initializer_list<std::string_view> kEndings{".svg", ".png", ".jpg", ".jpeg"};
 
-/// Textures never change and hold no pixels until asked, so they are shared by all runs of the process.
+/// Textures never change, so all who show one picture share it, in any run of the process, while any of them holds
+/// it. Once none does, it goes, and with it what the window keeps of it.
 std::shared_ptr<Texture> TextureOf(const std::string& name, const std::function<PictureSource()>& open) {
-  static auto* const known = new std::map<std::string, std::shared_ptr<Texture>>;
-  std::shared_ptr<Texture>& texture = (*known)[name];
+  static auto* const known = new std::map<std::string, std::weak_ptr<Texture>>;
+  std::weak_ptr<Texture>& entry = (*known)[name];
+  std::shared_ptr<Texture> texture = entry.lock();
   try {
-    if (!texture) texture = std::make_shared<Texture>(open(), name);
+    if (!texture) entry = texture = std::make_shared<Texture>(open(), name);
   } catch (const std::runtime_error& error) {
     throw ContentError(error.what());
   }

@@ -102,6 +102,47 @@ TEST(Drawing, MasksLinesAndOutlinesShowWhereTheyShould) {
   for (const auto& [point, colour] : expected) EXPECT_EQ(Seen(player, point), colour) << point.x;
 }
 
+TEST(Drawing, WhatLiesBeneathAPlainOpaqueCoverOfTheWholeScreenIsNotSeen) {
+  const Drawing::Area screen{0, 0, 100, 50};
+  const auto rectangle = [](Vec2 low, Vec2 high, uint8_t alpha) {
+    const Pixel colour{10, 20, 30, alpha};
+    return Drawing::Quad{
+        {{low, colour, {}}, {{high.x, low.y}, colour, {}}, {high, colour, {}}, {{low.x, high.y}, colour, {}}}};
+  };
+  Drawing::Quad diamond = rectangle({-100, -100}, {200, 150}, 255);
+  diamond[0].position = {50, -100};
+  const Texture picture(Bitmap(1, 1));
+  struct Case {
+    const char* what;
+    Drawing::Quad cover;
+    size_t firstSeen = 1;
+    const Texture* texture = nullptr;
+    Blend blend = Blend::normal;
+    Drawing::Area viewport{0, 0, 100, 50};
+  };
+  const Drawing::Quad whole = rectangle({0, 0}, {100, 50}, 255);
+  const std::vector<Case> cases{
+      {"exactly", whole},
+      {"reaching beyond", rectangle({-5, -5}, {105, 55}, 255)},
+      {"upside down", rectangle({100, 50}, {0, 0}, 255)},
+      {"see-through", rectangle({0, 0}, {100, 50}, 254), 0},
+      {"short of an edge", rectangle({0, 0}, {100, 49}, 255), 0},
+      {"askew", diamond, 0},
+      {"a picture", whole, 0, &picture},
+      {"added", whole, 0, nullptr, Blend::additive},
+      {"in a part of the screen", whole, 0, nullptr, Blend::normal, {0, 0, 50, 50}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Drawing drawing;
+    drawing.quads = {rectangle({10, 10}, {20, 20}, 255), test.cover};
+    drawing.batches = {
+        {.viewport = screen, .firstQuad = 0, .quadCount = 1},
+        {.texture = test.texture, .blend = test.blend, .viewport = test.viewport, .firstQuad = 1, .quadCount = 1}};
+    EXPECT_EQ(drawing.FirstSeen(screen), test.firstSeen);
+  }
+}
+
 TEST(Cameras, StackByDepthWithinTheirViewportsAndLayers) {
   Player player = Showing(R"(
   - {name: Inset, Camera: {depth: 1, viewport: [0.5, 0, 1, 1], cullingMask: [UI], background: "#0000ff"}}
@@ -149,13 +190,17 @@ TEST(Pictures, ADamagedOneIsReportedByName) {
               testing::ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.jpg"), HasSubstr("open.svg")));
 }
 
-TEST(Pictures, TheirPixelsGoWithTheLastHolder) {
+TEST(Pictures, AreSharedAndGoWithTheirPixelsWithTheLastHolder) {
   const Player player = Showing("");
   std::shared_ptr<Sprite> sprite = FindAsset<Sprite>("shapes/gear");
   const std::weak_ptr<const Bitmap> pixels = sprite->GetTexture()->Pixels();
+  const std::weak_ptr<const Texture> texture = sprite->GetTexture();
   EXPECT_FALSE(pixels.expired());
+  EXPECT_EQ(Sprite::Open("shapes/gear")->GetTexture(), texture.lock());
   sprite = nullptr;
   EXPECT_TRUE(pixels.expired());
+  // The window keeps a copy of a texture for as long as the texture lives.
+  EXPECT_TRUE(texture.expired());
 }
 
 TEST(Pictures, AnAtlasHoldsItsFolderAndTheIndexNamesGlyphs) {

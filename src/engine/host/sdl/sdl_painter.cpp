@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <thread>
 
 #include "engine/base/heap.h"
@@ -16,9 +17,10 @@ constexpr uint64_t kFramesBetweenSweeps = 120;
 /// a new one at once rather than at the next sweep: a scene that is left does not hold its pictures while the next
 /// one's are sent. Those hidden only for the moment of a change stay, as the next scene may show them again.
 constexpr uint64_t kFramesBeforeMakingRoom = 60;
-/// Pictures are slow to decode again, so unused ones stay until they fill this much: enough for what scenes share.
-/// Without a graphics card of its own, the machine keeps them in the game's memory.
-constexpr size_t kKeptBytes = size_t{16} << 20;
+/// A picture that is still in use but not shown for the moment, such as a closed panel's, is slow to decode again, so
+/// such pictures stay until they fill this much, a screenful. Without a graphics card of its own, the machine keeps
+/// them in the game's memory, beside what the next scene sends.
+constexpr size_t kKeptBytes = size_t{4} << 20;
 /// The longest that a frame waits for new pictures to be decoded. Those that take longer are left out of it, and
 /// shown in a later frame, so that a new scene does not stall the game.
 constexpr auto kLongestWait = std::chrono::milliseconds(15);
@@ -47,10 +49,11 @@ Resolution SdlPainter::OutputSize() const {
 }
 
 void SdlPainter::Present(const Drawing& drawing) {
+  // A texture that has gone is never shown again: a scene's pictures leave the card with the scene, before the next
+  // scene's come.
+  size_t gone = std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
   Paint(drawing, true);
   SDL_RenderPresent(renderer.get());
-  // A texture that has gone is never shown again: a scene's pictures leave the card with the scene, not after it.
-  size_t gone = std::erase_if(copies, [](const auto& entry) { return entry.second.owner.expired(); });
   if (++frame % kFramesBetweenSweeps == 0) gone += Sweep();
   if (gone > 0) GiveBackFreePages();
 }
@@ -67,8 +70,12 @@ Bitmap SdlPainter::Capture(const Drawing& drawing) {
 }
 
 void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
+  const Resolution output = OutputSize();
+  // What is hidden is neither drawn nor sent: a scene that arrives under a loading panel sends its pictures once it
+  // shows, after the panel's have gone.
+  const auto seen = std::span(drawing.batches).subspan(drawing.FirstSeen({0, 0, output.width, output.height}));
   // New pictures are decoded side by side while the first of them is waited for.
-  for (const Drawing::Batch& batch : drawing.batches) {
+  for (const Drawing::Batch& batch : seen) {
     if (!batch.texture || HasCopyOf(*batch.texture)) continue;
     const TileCut cut = TileCut::Of(*batch.texture, batch.Level());
     Look(drawing, batch, cut);
@@ -78,7 +85,7 @@ void SdlPainter::Paint(const Drawing& drawing, bool allowStandIns) {
   sentThisFrame = 0;
   SDL_SetRenderDrawColor(renderer.get(), drawing.background.r, drawing.background.g, drawing.background.b, 255);
   SDL_RenderClear(renderer.get());
-  for (const Drawing::Batch& batch : drawing.batches) {
+  for (const Drawing::Batch& batch : seen) {
     beneath = nullptr;
     Copy* copy = batch.texture ? CopyOf(drawing, batch, allowStandIns) : nullptr;
     if (copy) copy->lastUsed = frame;
