@@ -1,14 +1,17 @@
-// The S3 tests need a server: tools/test_s3.sh starts one and names it in LARKHOLLOW_TEST_S3.
+// The S3 tests speak to a double of the server on loopback, or to the server that LARKHOLLOW_TEST_S3 names, with the
+// keys of the environment: tools/test_s3.sh starts one.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <list>
 #include <thread>
 
 #include "engine/services/local/folder_storage.h"
 #include "engine/services/s3/s3_storage.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "support/s3_double.h"
 #include "support/stage.h"
 
 namespace engine {
@@ -101,13 +104,42 @@ TEST(S3Storage, SignsItsRequestsAndGivesUpOnAServerThatIsSilentOrGone) {
   EXPECT_EQ(Get(storage, "a").status, Status::Failed);
 }
 
+/// Sets an environment variable for its lifetime, and then puts back what it was.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(std::string name, const std::string& value) : name(std::move(name)) {
+    if (const char* old = std::getenv(this->name.c_str())) before = old;
+    setenv(this->name.c_str(), value.c_str(), 1);
+  }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+  ~EnvironmentVariable() { before ? setenv(name.c_str(), before->c_str(), 1) : unsetenv(name.c_str()); }
+
+ private:
+  std::string name;
+  std::optional<std::string> before;
+};
+
 class S3Server : public testing::Test {
  protected:
   void SetUp() override {
-    if (!endpoint) GTEST_SKIP() << "run tools/test_s3.sh";
+    if (const char* given = std::getenv("LARKHOLLOW_TEST_S3")) {
+      endpoint = given;
+      return;
+    }
+    server.emplace(support::S3Double::Access{kAccessKey, kSecretKey}, std::vector<std::string>{kBucket, "crowd"});
+    endpoint = server->endpoint;
+    keys.emplace_back("AWS_ACCESS_KEY_ID", kAccessKey);
+    keys.emplace_back("AWS_SECRET_ACCESS_KEY", kSecretKey);
+    keys.emplace_back("AWS_SESSION_TOKEN", "");
   }
 
-  const char* endpoint = std::getenv("LARKHOLLOW_TEST_S3");
+  static constexpr const char* kAccessKey = "LARKHOLLOWTESTS";
+  static constexpr const char* kSecretKey = "secret-of-the-tests";
+
+  std::string endpoint;
+  std::optional<support::S3Double> server;
+  std::list<EnvironmentVariable> keys;
 };
 
 TEST_F(S3Server, IsChosenByTheSettingsAndKeepsObjects) {
@@ -122,6 +154,14 @@ TEST_F(S3Server, AWrongKeyOrBucketIsNotAMissingObject) {
   const Result refused = Get(stranger, "a");
   EXPECT_EQ(refused.status, Status::Failed);
   EXPECT_EQ(refused.error, "HTTP 403 InvalidAccessKeyId");
+
+  // The server that tools/test_s3.sh starts takes any signature of a known key; S3 and the double check them.
+  if (server) {
+    S3Storage::Access forger = S3Storage::Access::FromEnvironment(endpoint);
+    forger.secretKey += "x";
+    S3Storage forged(forger);
+    EXPECT_EQ(Get(forged, "a").error, "HTTP 403 SignatureDoesNotMatch");
+  }
 
   S3Storage storage(S3Storage::Access::FromEnvironment(endpoint));
   EXPECT_EQ(Get(storage, "a", "no-such-bucket").status, Status::Failed);
