@@ -77,14 +77,23 @@ TrackReader::TrackReader(const MediaFile& file, Kind kind)
 }
 
 void TrackReader::OpenFile() {
+  // A file that is not what its ending says is still played, as the other formats are tried on it.
+  const AVInputFormat* named = FormatNamedBy(path);
+  if (!named || OpenAs(named) < 0) Check(OpenAs(nullptr));
+}
+
+int TrackReader::OpenAs(const AVInputFormat* kind) {
+  format.reset();
+  cursor = 0;
   auto* buffer = static_cast<uint8_t*>(av_malloc(kBufferSize));
   input.reset(avio_alloc_context(buffer, kBufferSize, 0, this, ReadBytes, nullptr, SeekBytes));
   AVFormatContext* opened = avformat_alloc_context();
   opened->pb = input.get();
   opened->format_whitelist = av_strdup(kFormats);
-  Check(avformat_open_input(&opened, "", FormatNamedBy(path), nullptr));  // Frees it on failure.
+  const int result = avformat_open_input(&opened, "", kind, nullptr);  // Frees it on failure.
+  if (result < 0) return result;
   format.reset(opened);
-  Check(avformat_find_stream_info(opened, nullptr));
+  return avformat_find_stream_info(opened, nullptr);
 }
 
 void TrackReader::OpenCodec() {

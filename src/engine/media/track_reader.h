@@ -9,6 +9,7 @@
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
+struct AVInputFormat;
 struct AVIOContext;
 struct AVPacket;
 struct SwrContext;
@@ -62,6 +63,8 @@ class TrackReader {
   static int64_t SeekBytes(void* self, int64_t offset, int whence);
 
   void OpenFile();
+  /// Opens the file as that format, or as any that fits where none is given. An FFmpeg error when it cannot.
+  int OpenAs(const AVInputFormat* kind);
   void OpenCodec();
   void FeedCodec();
   int FindTrack(Kind kind) const;

@@ -27,14 +27,20 @@ bool Covers(const Drawing::Quad& quad, const Drawing::Area& area) {
   const Vec2 low{left.position.x, top.position.y}, high{right.position.x, bottom.position.y};
   constexpr float kNear = 0.01f;
   const auto near = [](float a, float b) { return std::abs(a - b) < kNear; };
+  // The triangles share the diagonal 0-2, so the quad fills its bounds only where 0 and 2, and 1 and 3, are opposite
+  // corners. An eighth of a clock fill is a triangle whose corners lie on its bounds too.
+  const auto opposite = [&](const Drawing::Vertex& a, const Drawing::Vertex& b) {
+    return !near(a.position.x, b.position.x) && !near(a.position.y, b.position.y);
+  };
   return std::ranges::all_of(quad,
                              [&](const Drawing::Vertex& vertex) {
                                const Vec2 at = vertex.position;
                                return vertex.color.a == 255 && (near(at.x, low.x) || near(at.x, high.x)) &&
                                       (near(at.y, low.y) || near(at.y, high.y));
                              }) &&
-         low.x <= static_cast<float>(area.x) && low.y <= static_cast<float>(area.y) &&
-         high.x >= static_cast<float>(area.x + area.width) && high.y >= static_cast<float>(area.y + area.height);
+         opposite(quad[0], quad[2]) && opposite(quad[1], quad[3]) && low.x <= static_cast<float>(area.x) &&
+         low.y <= static_cast<float>(area.y) && high.x >= static_cast<float>(area.x + area.width) &&
+         high.y >= static_cast<float>(area.y + area.height);
 }
 
 }  // namespace

@@ -245,6 +245,18 @@ TEST(Video, SoundsAtItsSourcesVolumeUntilStopped) {
   EXPECT_EQ(loudness(), 0);
 }
 
+TEST(Media, AFileThatIsNotWhatItsEndingSaysStillPlays) {
+  const std::string ogg = SampleFile("sounds/voices/high.ogg"), wav = SteadyWav({0.5f}, 22050);
+  Player player = Studio(
+      {.files = {{"sounds/ogg_as_wav.wav", ogg}, {"sounds/wav_as_ogg.ogg", wav}, {"sounds/wav_as_mp3.mp3", wav}}});
+  const std::map<std::string, std::string> originals{
+      {"ogg_as_wav", "voices/high"}, {"wav_as_ogg", "mono"}, {"wav_as_mp3", "mono"}};
+  for (const auto& [misnamed, original] : originals) {
+    SCOPED_TRACE(misnamed);
+    EXPECT_EQ(Decoded(misnamed)->Decode().Frames(), Decoded(original)->Decode().Frames());
+  }
+}
+
 TEST(Media, AnUnreadableFileIsNamedAndEndsAtOnce) {
   for (const std::string& bytes :
        {std::string(), std::string("not media"), SampleFile("videos/intro.ogv").substr(0, 900)}) {

@@ -111,6 +111,11 @@ TEST(Drawing, WhatLiesBeneathAPlainOpaqueCoverOfTheWholeScreenIsNotSeen) {
   };
   Drawing::Quad diamond = rectangle({-100, -100}, {200, 150}, 255);
   diamond[0].position = {50, -100};
+  // An eighth of a clock fill is a triangle, whose corners all lie on its bounds.
+  Drawing::Quad triangle = rectangle({0, 0}, {200, 100}, 255);
+  triangle[3] = triangle[2];
+  Drawing::Quad twisted = rectangle({0, 0}, {100, 50}, 255);
+  std::swap(twisted[2], twisted[3]);
   const Texture picture(Bitmap(1, 1));
   struct Case {
     const char* what;
@@ -128,6 +133,8 @@ TEST(Drawing, WhatLiesBeneathAPlainOpaqueCoverOfTheWholeScreenIsNotSeen) {
       {"see-through", rectangle({0, 0}, {100, 50}, 254), 0},
       {"short of an edge", rectangle({0, 0}, {100, 49}, 255), 0},
       {"askew", diamond, 0},
+      {"a triangle", triangle, 0},
+      {"twisted", twisted, 0},
       {"a picture", whole, 0, &picture},
       {"added", whole, 0, nullptr, Blend::additive},
       {"in a part of the screen", whole, 0, nullptr, Blend::normal, {0, 0, 50, 50}},

@@ -132,6 +132,8 @@ class S3Server : public testing::Test {
     keys.emplace_back("AWS_ACCESS_KEY_ID", kAccessKey);
     keys.emplace_back("AWS_SECRET_ACCESS_KEY", kSecretKey);
     keys.emplace_back("AWS_SESSION_TOKEN", "");
+    // A proxy of the machine's would be asked for loopback too, and cannot reach the double there.
+    keys.emplace_back("no_proxy", "127.0.0.1");
   }
 
   static constexpr const char* kAccessKey = "LARKHOLLOWTESTS";
