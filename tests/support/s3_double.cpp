@@ -367,7 +367,7 @@ S3Double::~S3Double() {
 void S3Double::Serve() {
   while (true) {
     const int client = accept(listener, nullptr, nullptr);
-    if (client < 0 && errno == EINTR) continue;
+    if (client < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
     if (client < 0) return;
     const timeval patience{.tv_sec = 10};
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);

@@ -206,7 +206,7 @@ TEST(Pictures, AreSharedAndGoWithTheirPixelsWithTheLastHolder) {
   EXPECT_EQ(Sprite::Open("shapes/gear")->GetTexture(), texture.lock());
   sprite = nullptr;
   EXPECT_TRUE(pixels.expired());
-  // The window keeps a copy of a texture for as long as the texture lives.
+  // Nor does the texture stay, nor what the window made of it.
   EXPECT_TRUE(texture.expired());
 }
 

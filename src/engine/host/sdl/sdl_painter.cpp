@@ -18,8 +18,8 @@ constexpr uint64_t kFramesBetweenSweeps = 120;
 /// one's are sent. Those hidden only for the moment of a change stay, as the next scene may show them again.
 constexpr uint64_t kFramesBeforeMakingRoom = 60;
 /// A picture that is still in use but not shown for the moment, such as a closed panel's, is slow to decode again, so
-/// such pictures stay until they fill this much, a screenful. Without a graphics card of its own, the machine keeps
-/// them in the game's memory, beside what the next scene sends.
+/// such pictures stay while all that the window holds, shown or not, fits in this much. Without a graphics card of its
+/// own, the machine keeps them in the game's memory, beside what the next scene sends.
 constexpr size_t kKeptBytes = size_t{4} << 20;
 /// The longest that a frame waits for new pictures to be decoded. Those that take longer are left out of it, and
 /// shown in a later frame, so that a new scene does not stall the game.
