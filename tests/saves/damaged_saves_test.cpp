@@ -1,11 +1,11 @@
 // Every file that play leaves, spoilt in turn: the game must start on it, say so, keep what it found, and leave the
 // other files as they were.
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <fstream>
 
 #include "desktop/progress/save_system.h"
@@ -59,33 +59,56 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
   return files;
 }
 
-/// Marks a file so that nobody, not even the system's administrator, may replace or remove it; unmarks it when it
-/// goes. Not every file system or user may do so.
+/// The file that may not be replaced, moved or removed, by its device and inode; none while `locked` is false.
+std::atomic<bool> locked = false;
+dev_t lockedDevice = 0;
+ino_t lockedInode = 0;
+
+bool IsLocked(const char* path) {
+  struct stat found{};
+  return locked && lstat(path, &found) == 0 && found.st_dev == lockedDevice && found.st_ino == lockedInode;
+}
+
+/// Makes a file unwritable for the game, as a read-only mount or the immutable flag would, while it lives. Neither of
+/// those is open to every user, and a file's own mode does not bind its owner when that is the administrator, so this
+/// test program refuses the calls that the game's storage replaces, moves and removes files with (below), with the
+/// error that the flag gives.
 class Unwritable {
  public:
-  explicit Unwritable(fs::path file) : file(std::move(file)) { marked = Mark(true); }
+  explicit Unwritable(const fs::path& file) {
+    struct stat found{};
+    EXPECT_EQ(lstat(file.c_str(), &found), 0) << file;
+    lockedDevice = found.st_dev;
+    lockedInode = found.st_ino;
+    locked = true;
+  }
   Unwritable(const Unwritable&) = delete;
   Unwritable& operator=(const Unwritable&) = delete;
-  ~Unwritable() {
-    if (marked) Mark(false);
-  }
-
-  bool marked = false;
-
- private:
-  bool Mark(bool on) const {
-    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) return false;
-    int flags = 0;
-    bool done = ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
-    close(handle);
-    return done;
-  }
-
-  fs::path file;
+  ~Unwritable() { locked = false; }
 };
+
+}  // namespace
+}  // namespace support
+
+// They stand in for the C library's own in this program, which the game is linked into.
+extern "C" int rename(const char* from, const char* to) {
+  if (support::IsLocked(from) || support::IsLocked(to)) {
+    errno = EPERM;
+    return -1;
+  }
+  return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int unlink(const char* path) {
+  if (support::IsLocked(path)) {
+    errno = EPERM;
+    return -1;
+  }
+  return unlinkat(AT_FDCWD, path, 0);
+}
+
+namespace support {
+namespace {
 
 void Spoil(const fs::path& file, Damage damage) {
   std::string bytes = Bytes(file);
@@ -218,10 +241,8 @@ TEST_P(DamagedSaves, TheGameStartsSaysSoKeepsWhatItFoundAndHarmsNoOtherFile) {
     }
     Spoil(path, damage);
     const std::string found = Bytes(path);
-    std::optional<Unwritable> locked;
-    if (damage == Damage::unwritable && !locked.emplace(path).marked) {
-      GTEST_SKIP() << "files cannot be made unwritable here";
-    }
+    std::optional<Unwritable> unwritable;
+    if (damage == Damage::unwritable) unwritable.emplace(path);
 
     ClearLog();
     StartTwice(folder.path);
