@@ -104,6 +104,29 @@ TEST(SeedTrays, ThePotThatWrapsRoundKeepsItsSizeInScaledSlots) {
   EXPECT_NEAR(copy->LocalScale().x, leaving->LocalScale().x * 0.5f, 0.001f);
 }
 
+TEST(SlidingBoards, ARestartPutsTheTokensThatCameHomeInTheMiddleOfTheirSlots) {
+  struct Case {
+    const char *scene, *token;
+    Vec2 drag;
+  };
+  for (const auto& [scene, token, drag] :
+       {Case{"seed_trays", "Tray/Slot0", {1.5f, 0}}, {"frozen_pond", "Ice/A1", {1.2f, 0}}}) {
+    SCOPED_TRACE(scene);
+    Player player = Player::In(scene);
+    const Ref<Object> moved = FindObject(token)->Child(0),
+                      mirror =
+                          FindObject("Copy/" + std::string(token).substr(std::string(token).find('/') + 1))->Child(0);
+    moved->SetLocalPosition({0.2f, 0.1f, 0});
+    mirror->SetLocalPosition({0.2f, 0.1f, 0});
+    Begin(player);
+    Swipe(player, token, drag);
+    EXPECT_NE(moved->Parent()->Name(), FindObject(token)->Name());
+    player.Tap("Reset");
+    EXPECT_TRUE(moved->Parent() == FindObject(token) && moved->LocalPosition() == Vec3(0));
+    EXPECT_EQ(mirror->LocalPosition(), Vec3(0));
+  }
+}
+
 TEST(SlidingBoards, BadSettingsAreReportedAndIgnored) {
   Player player = Player::InYaml(R"(
   - name: Broken

@@ -62,7 +62,8 @@ class TqMatrixDrag : public Component {
   Routine EndDrag();
   void SetVaSlots() const;
 
-  Arrangement start;
+  /// The token of each slot at the start.
+  std::vector<Ref<Object>> startTokens;
   Ref<TqSound> tqSound;
   bool canDrag = true, canRestart = false;
 };
@@ -103,7 +104,7 @@ void TqMatrixDrag::DraggedLine::Drop() const {
 void TqMatrixDrag::OnStart() {
   if (!IsWellFormed())
     return LogError("TQ: {} needs a square of slots some way apart, each with a token and an answer", Whereabouts());
-  for (const Slot& each : slots) start.Remember({each.slot});
+  for (const Slot& each : slots) startTokens.push_back(TokenIn(each.slot));
   OnPointerEach(*this, slots, PointerEvent::Down, [this](int id) { StartRoutine(Drag(id)); }, &Slot::slot);
   tqSound = AddEffectsSound(*this);
 }
@@ -177,7 +178,13 @@ void TqMatrixDrag::SetVaSlots() const {
 void TqMatrixDrag::RestartGame() {
   if (!std::exchange(canRestart, false)) return;
   MarkReset();
-  start.Restore(Vec3(0));
+  // A token that comes home goes behind the one still there, which stays the slot's token until its own home takes it.
+  for (int id = 0; id < Count(slots); ++id) {
+    const Ref<Object> token = startTokens[id], there = TokenIn(slots[id].slot);
+    if (!token || (there && there->Name() == token->Name())) continue;
+    token->SetParent(slots[id].slot);
+    token->SetLocalPosition(Vec3(0));
+  }
   SetVaSlots();
   RunEvents(onReset);
 }
