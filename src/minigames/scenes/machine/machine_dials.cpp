@@ -56,7 +56,7 @@ void TqMachineMinigame::RotateNeedle(int index) {
 Routine TqMachineMinigame::RotateNeedleCo(int index) {
   Needle& needle = needles.at(index);
   BlockInput(true);
-  co_await TurnTo(needle.needle, needle.Aim(), needle.rotationTime, {.endOfFrame = true, .skipInstant = true});
+  co_await TurnTo(needle.needle, needle.Aim(), needle.rotationTime, {.endOfFrame = true});
   needle.isRotating = false;
   if (lockOnCorrectNumber && needle.IsCorrect()) needle.Dial()->Get<Collider>()->SetEnabled(false);
   BlockInput(false);

@@ -103,8 +103,7 @@ Routine Scale::ReturnToOriginalPosition(Load* load) {
     path->ReverseSegments();
     co_await Fly(path);
   } else {
-    co_await Glide(load->obj, load->originalPosition, load->timeToPutOnScale,
-                   {.endOfFrame = true, .skipInstant = true});
+    co_await Glide(load->obj, load->originalPosition, load->timeToPutOnScale, {.endOfFrame = true});
     // A path that has never been played would never be over.
     co_await While([path] {
       return path && path->GetStatus() != BezierCurveAnimation::Status::Stopped &&
