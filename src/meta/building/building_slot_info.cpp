@@ -55,13 +55,17 @@ void BuildingSlotInfo::Prepare() {
 
 void BuildingSlotInfo::Show(const SpriteAddress& building, const SpriteAddress& highlight) const {
   LoadSprite(Get<SpriteAddressable>(), building);
-  if (const auto overlay = Overlay()) LoadSprite(overlay->Get<SpriteAddressable>(), highlight);
+  ShowHighlight(highlight);
 }
 
 void BuildingSlotInfo::Preview(int choice) const {
   Show(Variant(choice).buildingSprite, Variant(choice).highlightSprite);
 }
 void BuildingSlotInfo::ShowCurrent() const { Show(currentBuilding, currentBuildingHighlight); }
+
+void BuildingSlotInfo::ShowHighlight(const SpriteAddress& highlight) const {
+  if (const auto overlay = Overlay()) LoadSprite(overlay->Get<SpriteAddressable>(), highlight);
+}
 
 void BuildingSlotInfo::Take(int choice) {
   if (choice < 0 || choice >= kChoices) return;

@@ -52,6 +52,8 @@ class BuildingSlotInfo : public Component {
   /// Shows a choice without making it.
   void Preview(int choice) const;
   void ShowCurrent() const;
+  /// On its highlight alone.
+  void ShowHighlight(const SpriteAddress& highlight) const;
   /// Makes a choice the current one; any other number changes nothing.
   void Take(int choice);
 

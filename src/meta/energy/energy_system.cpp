@@ -67,6 +67,8 @@ void EnergySystem::LoadData() {
   LogInfo("Load energy data");
   StopAllRoutines();
   StopUnlimitedEnergy();
+  EnergyTextEnabled(false);
+  StartRoutine(ShowCountdown());
   if (XmlLoader::profile) source = XmlLoader::profile.Shared();
   maxEnergyAmount = Stored().Max;
   currentEnergy = Stored().Current;
@@ -74,13 +76,14 @@ void EnergySystem::LoadData() {
   ResetEnergyUI();
 
   AddEnergyGeneratedOverTime(DateTime::Parse(Stored().LastCounted).value_or(DateTime::Now()));
+  StartRoutine(Regenerate());
   if (HaveInfiniteEnergy()) {
     unlimitedEn = StartRoutine(RunUnlimitedPeriod());
-  } else if (!IsRechargingEnergy()) {
+  } else if (IsRechargingEnergy()) {
+    EnergyTextEnabled(true);
+  } else {
     timeRemaining = Period();
   }
-  StartRoutine(Regenerate());
-  StartRoutine(ShowCountdown());
 }
 
 void EnergySystem::SaveEnergyState() {
@@ -121,8 +124,7 @@ void EnergySystem::AddEnergy(int amount) {
 
 void EnergySystem::ExpandMaxEnergy(int amount) {
   Stored().Max = maxEnergyAmount = Narrowed(int64_t{maxEnergyAmount} + amount);
-  // The time for which it was full must not count towards the new room.
-  SetEnergy(currentEnergy);
+  ResetEnergyUI();
 }
 
 // Time
@@ -225,13 +227,17 @@ void EnergySystem::EnergyTextEnabled(bool enable) const {
   if (!HaveInfiniteEnergy()) ShowTimerImage(enable);
 }
 
+// Full energy hides the countdown; it shows again when the energy is spent, unless an unlimited period runs.
 Routine EnergySystem::ShowCountdown() {
-  const auto isCounting = [this] { return IsRechargingEnergy() && !unlimitedEn; };
   while (true) {
-    EnergyTextEnabled(isCounting());
+    if (!IsRechargingEnergy()) {
+      EnergyTextEnabled(false);
+      co_await Until([this] { return IsRechargingEnergy(); });
+      if (!unlimitedEn) EnergyTextEnabled(true);
+    }
     Write(WithPauseMenu(energyRemainingTimeText, &PauseMenuMobile::energyRemainingTimeText),
           MinutesText(timeRemaining));
-    co_await (isCounting() ? Seconds(1) : Until(isCounting));
+    co_await Seconds(1);
   }
 }
 

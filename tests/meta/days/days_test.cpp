@@ -131,6 +131,24 @@ TEST_F(Story, CardsShowTheirStateAndOnlyRowsOnTheScreenHaveOne) {
   EXPECT_EQ(Energy().CurrentEnergy(), 90);
 }
 
+TEST_F(Story, ANewTaskReachesItsAnnouncementButNotTheCopiesOfThePlayPanelAndARefreshedRow) {
+  Enter();
+  OpenTasks();
+  Days().UpdateTasks();
+  Days().ActivateTask(1, 2);
+  // Until the save after it gives the play panel a copy of the new task.
+  const TaskObject& playPanel = *UIManagerMobile::Instance()->playPanelTaskObject;
+  EXPECT_EQ(playPanel.taskData->taskID, 1);
+  EXPECT_EQ(playPanel.taskTextUI->text, "Chore 1");
+  player.Step(2);
+  EXPECT_EQ(playPanel.taskData->taskID, 2);
+  EXPECT_TRUE(Card(1, 2)->lockedBanner->IsActive());
+
+  TaskData& definition = *Days().ValidateTask(2, 1);
+  definition.taskState = done;
+  EXPECT_EQ(ComponentOf<TaskObject>(UIManagerMobile::Instance()->newTaskPanel)->taskData->taskState, done);
+}
+
 TEST_F(Story, RowsSurviveAPoolThatIsTooSmallOrRefilled) {
   Enter();
   const auto pool = UIManagerMobile::Instance()->tasksListPool;

@@ -154,6 +154,18 @@ TEST_F(StarEvent, RunsOutInPlayOrWhileAwayAndTheNextDayOffersTheOtherPackages) {
   EXPECT_EQ(Saved().EventInfo.RewardOption, 0);
 }
 
+TEST_F(StarEvent, StartingOneWhileOneRunsBeginsAfresh) {
+  player.Step(2);
+  Event().SliderAnimation();
+  WallClock::Advance(3600);
+  Event().StartEvent();
+  EXPECT_EQ(Event().collectedStars, 0);
+  EXPECT_EQ(Saved().EventInfo.EndTime, DateTime::Now().AddHours(2).ToText());
+  WallClock::Advance(1.5 * 3600);
+  player.Step(3);
+  EXPECT_TRUE(Event().IsEventActive());
+}
+
 class LateStarEvent : public StarEvent {
  protected:
   LateStarEvent() : StarEvent({2030, 3, 4, 23, 0, 0}) {}
@@ -166,7 +178,9 @@ TEST_F(LateStarEvent, EndsAtMidnightAndPaysItsLastGift) {
   const int coins = Wallet().Coins();
   EXPECT_TRUE(WinTask());
   EXPECT_EQ(Wallet().Coins(), coins + 20 + 200);
-  EXPECT_FALSE(Event().IsEventActive());
+  // Once won and paid, the next begins.
+  EXPECT_TRUE(Event().IsEventActive());
+  EXPECT_EQ(Event().collectedStars, 0);
 }
 
 }  // namespace

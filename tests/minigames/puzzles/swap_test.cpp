@@ -187,6 +187,27 @@ TEST(PairSwaps, APickThatTheSceneTakesBackIsNoPartOfTheNextPair) {
   }
 }
 
+TEST(PairSwaps, AnObjectListedTwiceIsPickedInBothEntries) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Guests
+    TqSwapObjects:
+      canSwap: true
+      swapableObjects:
+        - {swapableObject: Guest0, selectionSprite: Guest0/Glow, onSelectEvent: {call: AnimationEditor.Log, with: first}}
+        - {swapableObject: Guest1, selectionSprite: Guest1/Glow}
+        - {swapableObject: Guest0, selectionSprite: Guest0/Ring, onSelectEvent: {call: AnimationEditor.Log, with: again}}
+    AnimationEditor: {}
+    children:
+      - {name: Guest, repeat: 2, step: [2, 0], BoxCollider: {}, children: [{name: Glow, active: false}, {name: Ring, active: false}],
+         EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+)",
+                                 {.bare = true});
+  TapAndWait(player, "Guest0");
+  EXPECT_TRUE(IsShown("Guest0/Glow") && IsShown("Guest0/Ring"));
+  EXPECT_TRUE(Logged("first") && Logged("again"));
+}
+
 TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {
   Player player = Player::InYaml(R"(
   - use: kit/camera

@@ -41,7 +41,6 @@ void TqPipe::OnCreate() {
   for (const PipeAngle& each : pipes) {
     const Vec3 turn(0, 0, kQuarterTurn * static_cast<float>(RandomInt(0, Count(kAnticlockwise))));
     each.pipe->Rotate(turn);
-    if (each.minipanelPipe) each.minipanelPipe->Rotate(turn);
   }
 }
 
@@ -89,8 +88,10 @@ Routine TqPipe::RotatePipe(int index) {
 }
 
 void TqPipe::ResetPipes() {
-  if (numberOfEntrances == 0 || std::exchange(isRotating, true)) return;
+  if (numberOfEntrances == 0) return;
+  BlockInput(true);
   MarkReset();
+  isRotating = true;
   float wait = 0;
   for (int index = 0; index < Count(pipes); ++index) {
     PipeAngle& each = pipes[index];

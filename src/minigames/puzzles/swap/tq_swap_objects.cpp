@@ -73,14 +73,20 @@ std::vector<Ref<Object>> TqSwapObjects::Picked() const {
 
 void TqSwapObjects::SelectObject(Ref<Object> objectToSelect) {
   if (!canSwap) return LogInfo("You can't swap");
-  SwapableObject* entry = EntryOf(objectToSelect);
-  if (!entry) return LogError("TQ: {} does not list what was picked", Whereabouts());
-  if (entry->isSelected) return LogInfo("vec je selektovan");
+  std::vector<SwapableObject*> entries;
+  for (SwapableObject& entry : swapableObjects) {
+    if (objectToSelect && entry.swapableObject == objectToSelect) entries.push_back(&entry);
+  }
+  if (entries.empty()) return LogError("TQ: {} does not list what was picked", Whereabouts());
+  if (std::ranges::any_of(entries, &SwapableObject::isSelected)) return LogInfo("vec je selektovan");
   const int selectedCount = Count(Picked());
   if (selectedCount > 1) return;
 
-  SetPicked(*entry, true);
-  if (selectedCount == 0) return entry->onSelectEvent.Invoke();
+  for (SwapableObject* entry : entries) SetPicked(*entry, true);
+  if (selectedCount == 0) {
+    for (SwapableObject* entry : entries) entry->onSelectEvent.Invoke();
+    return;
+  }
   const std::vector<Ref<Object>> pair = Picked();
   StartRoutine(Exchange(pair[0], pair[1]));
 }

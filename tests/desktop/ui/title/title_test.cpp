@@ -172,7 +172,7 @@ objects:
   player.WaitForScene(kFirstScene, 1);
 }
 
-TEST(TitleExtras, OnlyAFinishedStoryPlaysItsCutscenesAndGoOnPlayingThemAfterARestart) {
+TEST(TitleExtras, OnlyATitleWhoseManagersSayTheStoryIsFinishedPlaysItsCutscenes) {
   constexpr const char* kFinishedTitle = "00_00_Main_Menu_Finished";
   struct Case {
     const char* first;
@@ -180,7 +180,7 @@ TEST(TitleExtras, OnlyAFinishedStoryPlaysItsCutscenesAndGoOnPlayingThemAfterARes
     bool finished;
   };
   for (const auto& [first, restart, finished] : {Case{kTitle, nullptr, false}, Case{kFinishedTitle, nullptr, true},
-                                                 Case{kFinishedTitle, kTitle, true}, Case{kTitle, kTitle, false}}) {
+                                                 Case{kFinishedTitle, kTitle, false}, Case{kTitle, kTitle, false}}) {
     SCOPED_TRACE(fmt::format("{} then {}", first, restart ? restart : "nothing"));
     Player player = Player::In(first, OnDesktop());
     player.Wait(Title::kSetUpSeconds);
