@@ -258,6 +258,24 @@ TEST_F(Turning, ATurnOfNoTimeIsMadeAtOnce) {
   EXPECT_EQ(FindObject("Token0")->Parent()->Name(), "Slot1");
 }
 
+// Without a speed the turn is counted but not shown, and the next tap is taken at once.
+TEST(TurningPuzzles, ARingWithoutSpeedCountsItsTurnsUnseen) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false}}
+  - name: Ring
+    SpriteRenderer: {sprite: shapes/gear, size: [3, 3]}
+    CircleCollider: {radius: 1.5}
+    TqRingsTapRotation: {finishMinigame: true, rings: [{ring: ., tapRotation: 90, correctAngle: 180}]})");
+  player.Step(2);
+  for (int tap = 0; tap < 2; ++tap) {
+    player.Tap("Ring");
+    player.Step(4);
+  }
+  EXPECT_TRUE(TheMinigame()->Finished());
+  EXPECT_EQ(FindObject("Ring")->Angles().z, 0);
+  EXPECT_FALSE(Logged("/Ring"));
+}
+
 TEST(TurningPuzzles, BadScenesAreReportedAndPlayOn) {
   const std::vector<std::pair<const char*, const char*>> cases{
       {"TqPantry03Rotation: {hideAtStart: false, canPlay: true, autoShuffle: true, rotationGems: [{gemSlot: ., "
@@ -267,7 +285,6 @@ TEST(TurningPuzzles, BadScenesAreReportedAndPlayOn) {
       {"TqPantry03Rotation2: {buttons: [{button: ., vaButton: [/Other], correctAngle: [90], neighbour: [{neighbour: "
        "/Other}]}]}",
        "none of its pieces"},
-      {"TqRingsTapRotation: {rings: [{ring: ., tapRotation: 90}]}", "no speed"},
       {"TqButtons2Minigame: {}, EventTrigger: {pointerDown: {call: TqButtons2Minigame.ChangeState, with: .}}",
        "no entry"},
       {"TqCircleClickRotation: {rotationButton: [{}]}", "no button"},

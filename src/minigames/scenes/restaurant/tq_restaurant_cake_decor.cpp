@@ -19,7 +19,8 @@ DESCRIBE_RECORD(Cake::CakeLevel, FIELDS(cakeLevel, elementOrder, onLevelCorrect,
 DESCRIBE_RECORD(Cake::PlacePositions, FIELDS(position, level));
 DESCRIBE(TqRestaurantCakeDecor, Minigame,
          FIELDS(switchSpeed, addPlacementLayer, rules, elements, cakeLevels, placement, linearSwitch, switchBezier,
-                onReset, minScale, maxScale, scaleDuration, placementSound, selectElementSound, swapSound),
+                onReset, minScale, maxScale, scaleDuration, placementSound, selectElementSound, swapSound,
+                selectedElementIndex),
          ACTIONS(ResetElements, StopRigidbody));
 
 void Cake::OnStart() {
@@ -67,6 +68,8 @@ void Cake::SelectElement(int index) {
   Deselect();
   if (index == previous) return;
   if (previous >= 0 && elements[previous].placedIndex >= 0 && elements[index].placedIndex >= 0) {
+    // The selection stays on the first until the two have changed places.
+    selectedElementIndex = previous;
     StartRoutine(SwitchPlaces(previous, index));
     return;
   }
@@ -104,13 +107,13 @@ void Cake::ReturnToHolder(Ref<Object> holder) {
 Routine Cake::FlyHome(Element* element) {
   isPlacing = true;
   StopPulse();
-  selectedElementIndex = -1;
   const FlightPath path = PathOf(*element);
   Lift(*element);
 
   Raise(element->element, addPlacementLayer);
   co_await path.CarryBack(element->element);
   Raise(element->element, -addPlacementLayer);
+  selectedElementIndex = -1;
   CheckRules();
 }
 
@@ -124,6 +127,7 @@ Routine Cake::SwitchPlaces(int first, int second) {
   if (linearSwitch) {
     co_await SwitchStraight(elements[first].element, elements[second].element);
     CheckRules();
+    selectedElementIndex = -1;
     co_return;
   }
   std::vector<Routine> moves;
@@ -134,6 +138,7 @@ Routine Cake::SwitchPlaces(int first, int second) {
   }
   co_await Together(this, std::move(moves));
   CheckRules();
+  selectedElementIndex = -1;
 }
 
 // Each to where the other stood, at `switchSpeed`; they set off a frame later and land together. Without a speed they

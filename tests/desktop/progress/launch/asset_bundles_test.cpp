@@ -18,10 +18,10 @@ using support::Tar;
 
 std::map<std::string, std::string> BundleFiles() {
   const std::string sound = Content(Content::FindFolder()).ReadFile("sounds/effects/tap.ogg");
-  return {{"bundles/extras", Tar({{"wide.png", EncodePng(Bitmap(512, 256))},
-                                  {"tap.ogg", sound},
-                                  {"lamp.yaml", "SpriteRenderer: {sprite: emoji/🏮}\n"}})},
-          {"bundles/spare", Tar({{"tap.ogg", sound}})}};
+  return {{"AssetBundles/extras", Tar({{"wide.png", EncodePng(Bitmap(512, 256))},
+                                       {"tap.ogg", sound},
+                                       {"lamp.yaml", "SpriteRenderer: {sprite: emoji/🏮}\n"}})},
+          {"AssetBundles/spare", Tar({{"tap.ogg", sound}})}};
 }
 
 /// Whoever asks for "wide", "tap" or "lamp" of "extras".

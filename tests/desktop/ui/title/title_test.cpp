@@ -196,12 +196,12 @@ TEST(TitleExtras, OnlyATitleWhoseManagersSayTheStoryIsFinishedPlaysItsCutscenes)
     EXPECT_EQ(IsShown("LockedContentPopup"), !finished);
     EXPECT_EQ(IsShown("CutscenesPanel/Content/Frame"), finished);
     if (!finished) continue;
-    // Going back from under the film gives the title its music again.
+    // Only the stop button gives the title its music again; going back from under the film does not.
     EXPECT_EQ(SourceOf("Music")->Volume(), 0);
     player.PressKey(Key::escape);
     player.Step();
     EXPECT_FALSE(IsShown("CutscenesPanel"));
-    EXPECT_EQ(SourceOf("Music")->Volume(), MenuOptions::Instance()->music);
+    EXPECT_EQ(SourceOf("Music")->Volume(), 0);
   }
 }
 
