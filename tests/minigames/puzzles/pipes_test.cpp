@@ -112,6 +112,30 @@ TEST(Pipes, TwoSeparatePairsWinUnlessAllMustBeJoined) {
   }
 }
 
+TEST(Pipes, ABoardWithoutAnEntranceIsSolvedAtOnceAndAMissingTurnSoundIsOnlyWarnedOf) {
+  Player player = Player::InYaml(R"(
+- use: kit/camera
+- {name: Won, active: false}
+- {name: Pipe, BoxCollider: {}}
+- name: Pipes
+  TqPipe:
+    onFinish: [{eventTotrigger: {on: Won, call: SetActive, with: true}}]
+    pipes: [{pipe: Pipe, correctDirection: [Left, Right], rotationTime: 0.2}]
+)",
+                                 {.bare = true});
+  player.Step(3);
+  EXPECT_TRUE(IsShown("Won"));
+  player.Tap("Pipe");
+  player.Wait(0.3f);
+  EXPECT_EQ(FindObject("Pipe")->Angles().z, 0) << "a solved board turns nothing";
+  Find<TqPipe>("Pipes")->ResetPipes();
+  player.Wait(0.3f);
+  player.Tap("Pipe");
+  player.Wait(0.3f);
+  EXPECT_EQ(FindObject("Pipe")->Angles().z, 90) << "after a reset it turns again";
+  EXPECT_TRUE(Logged("TQ: Audio clip in play interval is null"));
+}
+
 TEST(Pipes, AResetIsTakenEvenDuringAResetAndAfterTheWin) {
   Player player = Player::InYaml(R"(
 - use: kit/camera

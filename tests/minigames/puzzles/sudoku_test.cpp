@@ -42,6 +42,28 @@ TEST(NumberSquares, AreValidForEverySeed) {
   EXPECT_FALSE(CompleteLatinSquare({0, kNoNumber, kNoNumber, 1}, 2));
 }
 
+// Each open cell takes the candidate at the index drawn, from the lowest number up: a seed gives one square.
+TEST(NumberSquares, ALatinSquareTakesTheCandidateAtTheIndexDrawn) {
+  for (int seed = 0; seed < 8; ++seed) {
+    SeedRandom(seed);
+    const int first = RandomInt(0, 2);
+    SeedRandom(seed);
+    EXPECT_EQ(CompleteLatinSquare(NumberSquare(4, kNoNumber), 2), NumberSquare({first, 1 - first, 1 - first, first}))
+        << seed;
+  }
+  // Where the first cell takes 2, the last cell of the first row has no number left, and the search steps back over
+  // the preset to the first cell.
+  for (int seed = 0; seed < 8; ++seed) {
+    SeedRandom(seed);
+    NumberSquare preset(9, kNoNumber);
+    preset[1] = 0;
+    preset[8] = 1;
+    const std::optional<NumberSquare> square = CompleteLatinSquare(preset, 3);
+    ASSERT_TRUE(square) << seed;
+    EXPECT_TRUE(IsLatin(*square, 3) && (*square)[1] == 0 && (*square)[8] == 1) << seed;
+  }
+}
+
 std::vector<int> OpenSlots(const std::string& prefix, int count) {
   std::vector<int> open;
   for (int cell = 0; cell < count; ++cell) {

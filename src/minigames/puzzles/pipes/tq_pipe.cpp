@@ -54,7 +54,6 @@ Routine TqPipe::SetUp() {
     each.startTurns = std::fmod(each.startAngle, kQuarterTurn) == 0 ? RoundToInt(each.startAngle / kQuarterTurn) : 0;
     FindNeighbours(index);
   }
-  if (numberOfEntrances == 0) co_return LogError("TQ: {} has no entrance", Whereabouts());
   OnPointerEach(*this, pipes, PointerEvent::Down, [this](int index) { ChangeState(index); }, &PipeAngle::pipe);
   CheckAll();
 }
@@ -81,14 +80,13 @@ Routine TqPipe::RotatePipe(int index) {
   const PipeAngle& turned = pipes[index];
   const Rotation goal = Rotation::AboutZ(turned.startAngle + kQuarterTurn * static_cast<float>(turned.turns));
   BlockInput(true);
-  if (rotationSound) tqSound->PlayAudioInterval(rotationSound, interval);
+  tqSound->PlayAudioInterval(rotationSound, interval);
   StartRoutine(TurnTo(turned.minipanelPipe, goal, turned.rotationTime));
   co_await TurnTo(turned.pipe, goal, turned.rotationTime);
   BlockInput(false);
 }
 
 void TqPipe::ResetPipes() {
-  if (numberOfEntrances == 0) return;
   BlockInput(true);
   MarkReset();
   isRotating = true;

@@ -88,9 +88,13 @@ void TqSudoku::SetMatrix() {
     Fix(cell);
   if (showAllRandomized) {
     const std::vector<int> open = OpenCells();
-    std::vector<int> sources = open;
-    Shuffle(sources);
-    for (int i = 0; i < Count(open); ++i) ShowNumber(open[i], correctNumbersOrder[sources[i]]);
+    std::vector<int> numbers;
+    for (const int cell : open) numbers.push_back(correctNumbersOrder[cell]);
+    for (const int cell : open) {
+      const int drawn = RandomInt(0, Count(numbers));
+      ShowNumber(cell, numbers[drawn]);
+      RemoveAt(numbers, drawn);
+    }
   }
   for (int cell = 0; cell < Count(cells); ++cell) {
     if (currentNumbersOrder[cell] != kNoNumber) WinCheck({cell});
