@@ -364,27 +364,26 @@ TEST(DesktopTutorial, EveryStepOfTheSamplesShowsItsWordsWholeOnTheScreen) {
   for (const engine::Resolution window : {engine::Resolution{1280, 720}, {1024, 768}, {1584, 720}}) {
     const std::string size = fmt::format("{}x{}", window.width, window.height);
     SCOPED_TRACE(size);
+    const auto shows = [&](Player& player, const std::string& step, float wait) {
+      player.Wait(wait);
+      ExpectWordsOnScreen(player, "tutorial_" + step + "_" + size);
+    };
     {
       const auto prepare = [] { MenuOptions::lastPlayedProfile = "Ada"; };
       Player player =
           Player::In("guide_porch", {.edition = "desktop", .window = window, .bare = true, .prepare = prepare});
       SaveSystem::CreateDirectory("Ada");
       player.Tap("Offer/Sheet/Play");
-      player.Wait(0.8f);
-      ExpectWordsOnScreen(player, "tutorial_porch_lantern_" + size);
+      shows(player, "porch_lantern", 0.8f);
       player.Tap(Nowhere());
-      player.Wait(0.8f);
-      ExpectWordsOnScreen(player, "tutorial_porch_key_" + size);
+      shows(player, "porch_key", 0.8f);
       player.Tap("Key");
-      player.Wait(1.8f);
-      ExpectWordsOnScreen(player, "tutorial_porch_gate_" + size);
+      shows(player, "porch_gate", 1.8f);
       player.Tap("Gate");
       player.WaitForScene("guide_garden");
-      player.Wait(1);
-      ExpectWordsOnScreen(player, "tutorial_garden_frog_" + size);
+      shows(player, "garden_frog", 1);
       player.Tap(Nowhere());
-      player.Wait(0.8f);
-      ExpectWordsOnScreen(player, "tutorial_garden_map_" + size);
+      shows(player, "garden_map", 0.8f);
     }
     // The story's room, whose guest has declined the tutorial: it is offered again.
     for (const bool special : {false, true}) {
@@ -395,32 +394,26 @@ TEST(DesktopTutorial, EveryStepOfTheSamplesShowsItsWordsWholeOnTheScreen) {
       player.WaitFor("Offer/Sheet/Play");
       if (special) player.Tap("Offer/Sheet/Special/Toggle");
       player.Tap("Offer/Sheet/Play");
-      player.Wait(1);
-      const std::string list = special ? "tutorial_room_special_" : "tutorial_room_";
-      const auto step = [&](const std::string& name, float wait) {
-        player.Wait(wait);
-        ExpectWordsOnScreen(player, list + name + "_" + size);
-      };
       if (special) {
-        step("hint", 0);
+        shows(player, "room_special_hint", 1);
         player.Tap("HintButton");
-        step("diary", 1);
+        shows(player, "room_special_diary", 1);
         continue;
       }
-      step("welcome", 0);
+      shows(player, "room_welcome", 1);
       player.Tap(Nowhere());
-      step("look_down", 0.8f);
+      shows(player, "room_look_down", 0.8f);
       player.Tap("LookDown");
-      step("oil_can", 1.5f);
+      shows(player, "room_oil_can", 1.5f);
       player.Tap("Oilcan");
-      step("look_up", 1.8f);
+      shows(player, "room_look_up", 1.8f);
       player.Tap("LookUp");
-      step("latch", 1.5f);
+      shows(player, "room_latch", 1.5f);
       player.Tap(SlotOf("oil_can"));
       player.Tap("Latch");
-      step("bell", 1.5f);
+      shows(player, "room_bell", 1.5f);
       player.Tap("Bell");
-      step("diary", 1.8f);
+      shows(player, "room_diary", 1.8f);
     }
   }
 }
