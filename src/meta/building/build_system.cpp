@@ -218,14 +218,16 @@ void BuildSystem::SpawnBuilding(int choice) {
   Panel()->Frame(choice);
   SetActiveIfSet(Panel()->confirmButton, true);
   Focus(kFocusTime);
-  for (const auto& slot : ChangingSlots()) slot->Preview(choice);
+  for (const auto& slot : ChangingSlots()) slot->Preview(choice, slot == currentBuildingSlotInfo);
 }
 
 void BuildSystem::ConfirmBuilding() {
   if (!selectedBuildingId) return;
   if (const auto camera = CameraController::Instance()) camera->ResetOffset();
   for (const auto& slot : ChangingSlots()) {
-    SetSlotInfo(*slot, *selectedBuildingId, true);
+    // The previews are on show already.
+    slot->Take(*selectedBuildingId, false);
+    slot->isEditable = true;
     Record({slot->slotId, *selectedBuildingId, true});
   }
   isEditable = true;
@@ -238,7 +240,7 @@ void BuildSystem::ConfirmBuilding() {
 void BuildSystem::ClosePanel() {
   if (!currentBuildingSlotInfo) return LogError("TQ: slot info is null!");
   highlight.Stop();
-  for (const auto& slot : ChangingSlots()) slot->ShowCurrent();
+  for (const auto& slot : ChangingSlots()) slot->ShowCurrent(slot == currentBuildingSlotInfo);
   if (const auto overlay = currentBuildingSlotInfo->Overlay()) {
     overlay->color = Color::kWhite.WithAlpha(0);
     overlay->Owner().SetActive(false);

@@ -20,7 +20,7 @@ void Show(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
 }
 
 /// `text` stays when the player's language has nothing under `key`.
-void Show(const Ref<Text>& label, const std::string& text, const std::string& key = "") {
+void Show(const Ref<Text>& label, const std::string& text, const std::string& key) {
   if (!label) return;
   label->text = text;
   label->Owner().GetOrAdd<TextObject>()->localizationKey = key;
@@ -36,7 +36,7 @@ DESCRIBE(TaskObject, Component,
 
 void TaskObject::SetupTaskObject() {
   if (!std::exchange(initialSetupDone, true)) Wire();
-  Show(taskHeaderTextUI, std::to_string(taskData->dayID));
+  if (taskHeaderTextUI) taskHeaderTextUI->text = std::to_string(taskData->dayID);
   UpdateTaskObject();
 }
 
@@ -76,8 +76,6 @@ void TaskObject::ShowLock() {
   Show(backgroundImageUI, levels.lockedTaskDifficultyBgImage);
   Show(diffTxt, levels.lockedTaskDifficultyText, levels.lockedTaskDifficultyKey);
   Show(taskTextUI, levels.lockedTaskDescriptionText, levels.lockedTaskDescriptionKey);
-  // The last task's picture may still be on its way.
-  if (addressableLoad) addressableLoad->UnloadSprite(true, false);
   Show(taskImageUI, nullptr);
   if (taskImageUI) taskImageUI->SetEnabled(false);
 }

@@ -132,9 +132,8 @@ void EnergySystem::ExpandMaxEnergy(int amount) {
 void EnergySystem::AddEnergyGeneratedOverTime(DateTime lastSave) {
   const int64_t period = Period(), toNext = Stored().RemainingToNext;
   const auto away = static_cast<int64_t>(DateTime::Now().SecondsSince(lastSave));
+  // On a boundary this leaves 0: a fresh count makes it a whole period, a running one adds its point at its next step.
   timeRemaining = Narrowed((toNext + period - away % period) % period);
-  // A point that falls due this very second is among those added here, and must not come again.
-  if (timeRemaining == 0) timeRemaining = Period();
   if (!IsRechargingEnergy()) return;
   AddEnergy(Narrowed(Clamp((period + away - toNext) / period, 0, int64_t{maxEnergyAmount} - currentEnergy)));
 }

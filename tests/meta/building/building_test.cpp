@@ -63,6 +63,8 @@ TEST_F(Building, APreviewIsUndoneAndAConfirmedChoiceIsKeptWithItsParts) {
   ASSERT_TRUE(Hold("Cottage", 1.2f));
   player.Tap("Chooser/Choice1");
   EXPECT_EQ(Standing(), "🏡🌹");
+  EXPECT_TRUE(support::Find<SpriteRenderer>("Cottage/Highlight")->sprite);
+  EXPECT_FALSE(support::Find<SpriteRenderer>("Garden/Highlight")->sprite) << "a part shows no highlight of its own";
   player.Screenshot("building_panel");
   player.Tap("Chooser/Decline");
   EXPECT_EQ(Standing(), ruin);

@@ -1,3 +1,4 @@
+#include "core/localization/text_object.h"
 #include "core/profile/xml_saver.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -114,6 +115,10 @@ TEST_F(Story, CardsShowTheirStateAndOnlyRowsOnTheScreenHaveOne) {
   EXPECT_EQ(Card(2, 1)->taskImageUI->sprite->Name(), "bread");
   EXPECT_EQ(Card(2, 1)->energyCountUI->text, "10");
   EXPECT_EQ(Card(2, 1)->taskHeaderTextUI->text, "2");
+  const auto header = Card(2, 1)->taskHeaderTextUI->Owner().GetOrAdd<TextObject>();
+  header->localizationKey = "day_heading";
+  Card(2, 1)->SetupTaskObject();
+  EXPECT_EQ(header->localizationKey, "day_heading") << "the day's number keeps the heading's own key";
   EXPECT_EQ(Card(2, 2)->diffTxt->text, "Locked");
   EXPECT_FALSE(Card(2, 2)->taskImageUI->sprite || player.CanTap(Card(2, 2)->playBtnUI) || Card(2, 6));
 

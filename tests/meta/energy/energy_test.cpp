@@ -62,6 +62,16 @@ TEST_F(EnergyTest, CountsAPauseAndARestartOnceEach) {
   EXPECT_EQ(Energy().CurrentEnergy(), 85);
 }
 
+TEST_F(EnergyTest, APauseThatEndsOnAPointLeavesTheNextOneDueAtOnce) {
+  Energy().UseEnergy(20);
+  player.Wait(2);
+  // Two points come with the return, and the third falls due that very second.
+  LeaveFor(Energy().RemainingTimeSeconds() + 120);
+  player.Wait(1.5f);
+  EXPECT_EQ(Energy().CurrentEnergy(), 83);
+  EXPECT_GE(Energy().RemainingTimeSeconds(), 119);
+}
+
 TEST_F(EnergyTest, LeavingSchedulesOneNoticeForWhenItIsFull) {
   LeaveFor(1);
   EXPECT_TRUE(LocalNotifications::Entries().empty());

@@ -90,6 +90,18 @@ TEST_F(DailyReward, OneThatWaitedOverMidnightIsOfferedOnce) {
   EXPECT_EQ(Offered(), -1);
 }
 
+TEST_F(DailyReward, OnceTheMapIsQuietItComesHalfASecondLaterWhateverOpensMeanwhile) {
+  Relaunch(24);
+  const auto manager = GameManagerMobile::Instance();
+  manager->mainScene = "town";
+  manager->LoadScene("town", false, false);
+  player.WaitUntil([] { return Scenes::ActiveName() == "town" && !GameManagerMobile::Instance()->isLoading; });
+  player.Wait(0.2f);
+  UIManagerMobile::Instance()->OpenPauseMenu();
+  player.Wait(1);
+  EXPECT_TRUE(IsShown("DailyPanel"));
+}
+
 class StarEvent : public support::Town {
  protected:
   using Town::Town;
