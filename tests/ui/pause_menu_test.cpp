@@ -1,3 +1,4 @@
+#include "core/localization/localization_manager.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/widgets/image.h"
 #include "map_fixture.h"
@@ -5,6 +6,7 @@
 #include "story/audio/audio_manager_mobile.h"
 #include "ui/achievements/achievement_manager_mobile.h"
 #include "ui/menus/main_menu_mobile.h"
+#include "ui/menus/options_controller_mobile.h"
 #include "ui/menus/pause_menu_mobile.h"
 #include "ui/widgets/tq_ui_panel.h"
 
@@ -70,12 +72,24 @@ TEST_F(PauseMenu, SoundSwitchesAreSavedAndANewGameTurnsThemBackOn) {
   EXPECT_EQ(volumes(), Vec2(1));
 }
 
+TEST_F(PauseMenu, TheMusicSwitchesTurnTheMusicAtOnce) {
+  const Ref<AudioManagerMobile> audio = AudioManagerMobile::Instance();
+  OpenPage("OpenOptions");
+  TapSoon(player, "MusicOff");
+  EXPECT_EQ(audio->GetVolume(AudioSourceType::MUSIC), 0);
+  TapSoon(player, "MusicOn");
+  EXPECT_EQ(audio->GetVolume(AudioSourceType::MUSIC), 1);
+}
+
 TEST_F(PauseMenu, OptionsLogInOnceAndWriteToSupport) {
   OpenPage("OpenOptions");
   for (const char* button : {"OptionsPage/Close", "OpenOptions", "Support", "GameService", "Connect"})
     TapSoon(player, button);
   player.WaitUntil([] { return TextOf("Connect/Label") == "Connected"; });
   EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("sign_up").Times(1));
+  DestroyNow(LocalizationManager::Instance());
+  OptionsControllerMobile::Instance()->CheckFacebookLogin();
+  EXPECT_EQ(TextOf("Connect/Label"), "Connect") << "a log-in refreshed without a localization table";
   EXPECT_TRUE(Logged("Signed in to google play"));
   EXPECT_THAT(
       player.host.openedLinks,
