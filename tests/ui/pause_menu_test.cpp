@@ -1,5 +1,6 @@
 #include "core/localization/localization_manager.h"
 #include "engine/services/local/local_analytics.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "map_fixture.h"
 #include "meta/days/day.h"
@@ -143,11 +144,19 @@ TEST_F(Achievements, AreAnnouncedClaimedOnceAndKept) {
   EXPECT_EQ(Manager()->Find(COMPLETE_6_LVL_IN_1_MIN)->coununterCurrentValue, 1);
 }
 
-TEST_F(Achievements, CanBeClaimedWithoutAPopupAndAreForgottenByANewGame) {
+TEST_F(Achievements, WithoutAPopupCanBeClaimedFromTheNextStartAndAreForgottenByANewGame) {
   XmlLoader::profile->Achievement.FinishedInLessThanMinute = 1;
   WinQuickly();
   player.Wait(1.5f);
   EXPECT_FALSE(IsShown("Unlocked"));
+  EXPECT_TRUE(Find<Image>("OpenPause/Dot")->Enabled());
+  EXPECT_THAT(XmlLoader::profile->AchievementsData.AchievementDataList,
+              testing::Contains(testing::FieldsAre("COMPLETE_1_LVL_IN_1_MIN", "COMPLETED", 1)));
+  OpenPage("OpenAchievements");
+  EXPECT_FALSE(Find<Button>("COMPLETE_1_LVL_IN_1_MIN/Take")->interactable);
+
+  player.Restart("test");
+  ShowDisplay();
   OpenPage("OpenAchievements");
   TapSoon(player, "COMPLETE_1_LVL_IN_1_MIN/Take");
   EXPECT_TRUE(Manager()->Find(COMPLETE_1_LVL_IN_1_MIN)->isClaimed);
