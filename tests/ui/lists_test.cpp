@@ -2,6 +2,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "support/player.h"
 #include "ui/widgets/tq_ui_grid.h"
+#include "ui/widgets/tq_ui_panel.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,21 @@ class Lists : public testing::Test {
  protected:
   Player player = Player::In("lists", {.bare = true});
 };
+
+TEST(Panels, TheFirstCloseAnimationToEndLetsEveryClosingPanelGo) {
+  Player player = Player::InYaml(R"(
+  - name: $name
+    each: [{name: Short, seconds: 0.2}, {name: Long, seconds: 1}]
+    TqUiAnimation: {animations: [{animationParts: []}, {animationParts: [{type: Scale, duration: $seconds}]}]}
+    TqUiPanel: {panelAnimation: .})",
+                                 {.bare = true});
+  Find<TqUiPanel>("Short")->ClosePanel();
+  player.Wait(0.1f);
+  Find<TqUiPanel>("Long")->ClosePanel();
+  EXPECT_TRUE(IsShown("Short") && IsShown("Long"));
+  player.Wait(0.15f);
+  EXPECT_FALSE(IsShown("Short") || IsShown("Long"));
+}
 
 TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
   const Ref<ScrollView> pages = Find<ScrollView>("Pages");
