@@ -1,6 +1,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "support/player.h"
+#include "ui/widgets/tq_ui_animation.h"
 #include "ui/widgets/tq_ui_grid.h"
 #include "ui/widgets/tq_ui_panel.h"
 
@@ -27,6 +29,22 @@ TEST(Panels, TheFirstCloseAnimationToEndLetsEveryClosingPanelGo) {
   EXPECT_TRUE(IsShown("Short") && IsShown("Long"));
   player.Wait(0.15f);
   EXPECT_FALSE(IsShown("Short") || IsShown("Long"));
+}
+
+TEST(Panels, AFadeTakesTheImageOfAnObjectOrElseItsLabel) {
+  Player player = Player::InYaml(R"(
+  - name: Card
+    Image: {}
+    Text: {text: Card}
+    TqUiAnimation: {animations: [{animationParts: [{type: Fade, targetAlpha: 0}]}]}
+    children: [{name: Words, Text: {text: Words}}, {name: Photo, RawImage: {}}])",
+                                 {.bare = true});
+  Find<TqUiAnimation>("Card")->InstantAnimation(0);
+  player.Step(2);
+  EXPECT_EQ(Find<Image>("Card")->Alpha(), 0);
+  EXPECT_EQ(Find<Text>("Card")->Alpha(), 1);
+  EXPECT_EQ(Find<Text>("Card/Words")->Alpha(), 0);
+  EXPECT_EQ(Find<RawImage>("Card/Photo")->Alpha(), 1);
 }
 
 TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
