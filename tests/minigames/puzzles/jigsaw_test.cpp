@@ -94,6 +94,36 @@ TEST(LockedJigsaw, WaitsToBeActivatedAndKeepsAPartWhereTheFingerTookIt) {
   EXPECT_TRUE(Near(Vec2(FindObject("Part")->Position()), {2, 1}, 0.02f));
 }
 
+TEST(StackedJigsaw, PartsOfEqualOrderAreStackedAsTheExchangeOfEveryPairLeavesThem) {
+  struct Case {
+    std::vector<int> orders;
+    /// Which of the parts, listed A, B and C, ends on top.
+    const char* top;
+  };
+  for (const auto& [orders, top] : {Case{{3, 3}, "B"}, Case{{3, 3, 1}, "A"}}) {
+    std::string parts, records;
+    for (size_t i = 0; i < orders.size(); ++i) {
+      const char name = static_cast<char>('A' + i);
+      parts += fmt::format(
+          "  - {{name: {}, position: [{}, 0], SpriteRenderer: {{sprite: shapes/square, order: {}}}, BoxCollider: {{}}, "
+          "TqJigsawPart: {{}}}}\n",
+          name, 2 * i, orders[i]);
+      records += fmt::format("{{jigsawPart: {}, correctPlaceCollider: Home}}, ", name);
+    }
+    Player player = Player::InYaml(parts + fmt::format(R"(
+  - {{name: Home, position: [0, 3], BoxCollider: {{}}}}
+  - {{name: Jigsaw, TqJigsawMinigame: {{partsList: [{}]}}}}
+)",
+                                                       records),
+                                   {.bare = true});
+    SCOPED_TRACE(top);
+    const auto depth = [](std::string_view name) { return FindObject(name)->LocalPosition().z; };
+    for (const char* other : {"A", "B", "C"}) {
+      if (other != std::string_view(top) && FindObject(other)) EXPECT_LT(depth(top), depth(other)) << other;
+    }
+  }
+}
+
 /// A part on a board that may have no table, or one of no size.
 Player Loose(const std::string& part, const std::string& table) {
   return Player::InYaml(fmt::format(R"(

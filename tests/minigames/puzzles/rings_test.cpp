@@ -145,6 +145,24 @@ TEST(BeadRings, TheMirrorCopiesChangePlacesAtOnce) {
   EXPECT_TRUE(isRightOf("Bead0", "Bead1"));
 }
 
+TEST(BeadRings, ATurnOfNoTimeEndsUprightAtOnceBesideARingWithoutBeads) {
+  Player player = Player::InYaml(R"(
+  - {name: Bead, repeat: 2, step: [2, 0], rotation: [0, 0, 30]}
+  - name: Beads
+    TqTilesSwapMinigame:
+      rotationDuration: 0
+      group: [{group: [{tile: Bead0}, {tile: Bead1}]}, {groupColor: red}]
+)",
+                                 {.bare = true});
+  player.Step();
+  const Vec3 next = FindObject("Bead1")->Position();
+  Find<TqTilesSwapMinigame>("Beads")->RotateCircles();
+  EXPECT_EQ(FindObject("Bead0")->Position(), next);
+  EXPECT_EQ(FindObject("Bead0")->Angles().z, 0);
+  player.Step();
+  EXPECT_EQ(Find<TqTilesSwapMinigame>("Beads")->group.at(0).group.at(1).tile, FindObject("Bead0"));
+}
+
 TEST(Rings, BadSettingsAreReportedAndIgnored) {
   Player player = Player::InYaml(R"(
   - {name: Gems, BoxCollider: {}, TqGemSwap: {pairs: [{slot: ., gem: Gem}], allowedToRotate: [.]}, children: [{name: Gem}]}

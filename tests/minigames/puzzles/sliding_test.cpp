@@ -90,6 +90,22 @@ TEST(SeedTrays, ARowCatchesUpAStepAfterItIsTakenAndShowsACopyOnlyPastHalfASlot) 
   EXPECT_EQ(tray->ChildCount(), objects);
 }
 
+TEST(SeedTrays, APressThatTakesToNoLineFramesItsPotAndSettlesItsColumn) {
+  Player player = Player::In("seed_trays");
+  Begin(player);
+  const auto pot = [](int slot) { return FindObject(fmt::format("Tray/Slot{}", slot))->Child(0); };
+  const Vec3 aside{0.2f, 0.1f, -0.1f};
+  for (const int slot : {1, 4, 5}) pot(slot)->SetLocalPosition(aside);
+  player.Press("Tray/Slot4");
+  player.Step(2);
+  EXPECT_TRUE(Near(FindObject("Bed/Highlight")->Position(), pot(4)->Position(), 0.001f));
+  player.Release();
+  player.Step(2);
+  EXPECT_EQ(pot(4)->LocalPosition(), Vec3(0));
+  EXPECT_EQ(pot(1)->LocalPosition(), Vec3(0));
+  EXPECT_EQ(pot(5)->LocalPosition(), aside) << "not in the column";
+}
+
 TEST(SeedTrays, ThePotThatWrapsRoundKeepsItsSizeInScaledSlots) {
   Player player = Player::In("seed_trays");
   Begin(player);

@@ -17,9 +17,8 @@ bool TqTilesSwapMinigame::TilesGroup::IsRight() const {
 }
 
 void TqTilesSwapMinigame::OnStart() {
-  blocked = std::ranges::any_of(group, [](const TilesGroup& ring) {
-    return ring.group.empty() || std::ranges::count(ring.group, nullptr, &TileColored::tile) > 0;
-  });
+  blocked = std::ranges::any_of(
+      group, [](const TilesGroup& ring) { return std::ranges::count(ring.group, nullptr, &TileColored::tile) > 0; });
   if (blocked) LogError("TQ: {} has a ring that lacks a tile", Whereabouts());
 }
 
@@ -69,7 +68,7 @@ Routine TqTilesSwapMinigame::Move(Ref<Object> tile, Vec3 target, Ref<Object> cir
     if (circle) circle->SetLocalAngles(angles);
   };
   co_await Over(rotationDuration, [&](float t) { show(Lerp(start, target, t), startAngles - Vec3(0, 0, 360 * t)); },
-                {.fromZero = true});
+                {.fromZero = true, .skipInstant = true});
   show(target, Vec3(0));
   blocked = false;
 }
@@ -77,7 +76,9 @@ Routine TqTilesSwapMinigame::Move(Ref<Object> tile, Vec3 target, Ref<Object> cir
 Routine TqTilesSwapMinigame::WaitChange() {
   co_await Seconds(rotationDuration);
   BlockInput(false);
-  for (TilesGroup& ring : group) std::ranges::rotate(ring.group, ring.group.end() - 1);
+  for (TilesGroup& ring : group) {
+    if (!ring.group.empty()) std::ranges::rotate(ring.group, ring.group.end() - 1);
+  }
 }
 
 void TqTilesSwapMinigame::CheckGlows() const {

@@ -131,7 +131,7 @@ Routine TqMatrixDrag::Drag(int selectedId) {
   if (!std::exchange(canDrag, false)) co_return;
   tqSound->PlayAudio(clickSound);
   const Vec2 pressedAt = Pointer::WorldPoint();
-  const Vec3 home = slots[selectedId].slot->Position();
+  const Vec3 home = TokenIn(slots[selectedId].slot)->Position();
   co_await NextFrame();
   SetActiveIfSet(highlight, true);
 
@@ -147,7 +147,8 @@ Routine TqMatrixDrag::Drag(int selectedId) {
     toDrag->Follow(travel);
     if (highlight) highlight->SetPosition(home + WithZ(toDrag->Along(travel), 0));
   }
-  if (toDrag) toDrag->Drop();
+  // A press that took to no line settles the tokens of its column.
+  (toDrag ? *toDrag : LineThrough(selectedId, {0, 1})).Drop();
   co_await EndDrag();
 }
 

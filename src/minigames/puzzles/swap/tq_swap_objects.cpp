@@ -101,14 +101,17 @@ void TqSwapObjects::DeselectAll() {
 
 Routine TqSwapObjects::Exchange(Ref<Object> a, Ref<Object> b) {
   RunEventsOn(*this, selectedPairEvents);
-  const Vec3 goalOfA(b->Position().x, a->Position().y, 0), goalOfB(a->Position().x, b->Position().y, 0);
+  const Vec3 startOfA = a->Position(), startOfB = b->Position();
+  const Vec3 goalOfA(startOfB.x, startOfA.y, 0), goalOfB(startOfA.x, startOfB.y, 0);
   for (const Ref<Object>& object : {a, b}) SetSolid(object, false);
   co_await Seconds(kPauseBeforeExchange);
 
-  if (swapingTime > 0) {
-    StartRoutine(Glide(a, goalOfA, swapingTime));
-    co_await Glide(b, goalOfB, swapingTime);
-  }
+  // An exchange of no time is made at once.
+  const auto step = [&](float t) {
+    if (a) a->SetPosition(Lerp(startOfA, goalOfA, t));
+    if (b) b->SetPosition(Lerp(startOfB, goalOfB, t));
+  };
+  co_await Over(swapingTime, step, kPuzzlePace);
   for (const Ref<Object>& object : {a, b}) SetSolid(object, true);
   for (SwapableObject& entry : swapableObjects) {
     if (entry.isSelected) SetPicked(entry, false);
