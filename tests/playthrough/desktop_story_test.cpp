@@ -249,6 +249,14 @@ TEST(DesktopStory, GoingStraightToASceneLaidOverALocationOpensTheLocationBeneath
   }
 }
 
+TEST(DesktopStory, TheOddmentsCanBeLeftAsTheyLie) {
+  Player player = Player::In("MG_01_oddments", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitFor("Leave");
+  player.Tap("Leave");
+  player.WaitForScene("01_window");
+  EXPECT_FALSE(Scenes::Find("MG_01_oddments"));
+}
+
 TEST(DesktopStory, GoingStraightToTheMemoryGameDealsAPairForEachThingStillHiddenInItsSearch) {
   Player player = Player::In("memory_MG", {.edition = "desktop", .frameSeconds = kFrame});
   player.WaitForScene("memory_MG");
