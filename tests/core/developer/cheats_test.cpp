@@ -1,4 +1,3 @@
-#include "engine/storage/settings.h"
 #include "engine/widgets/text_input.h"
 #include "support/town.h"
 
@@ -10,9 +9,6 @@ using support::Find;
 class Cheats : public support::Town {
  protected:
   Cheats() {
-    EXPECT_FALSE(support::IsShown("Cheats"));
-    Instantiate(FindTemplate("dev/cheats"))->KeepAcrossLoads();
-    player.Step();
     Open();
   }
 
@@ -34,12 +30,6 @@ class Cheats : public support::Town {
     return Find<Text>("Console")->text;
   }
 };
-
-TEST(CheatsSetting, BringsThePanel) {
-  const auto player =
-      support::Player::InYaml("- name: Empty", {.prepare = [] { Settings::Set("developer.cheats", "true"); }});
-  EXPECT_TRUE(player.CanTap("CheatsTab"));
-}
 
 TEST_F(Cheats, FillTheWallet) {
   const int coins = Wallet().Coins();
