@@ -8,9 +8,7 @@ using support::Find;
 
 class Cheats : public support::Town {
  protected:
-  Cheats() {
-    Open();
-  }
+  Cheats() { Open(); }
 
   void Open() {
     player.Tap("CheatsTab");
