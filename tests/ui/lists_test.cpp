@@ -86,6 +86,7 @@ TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
 TEST_F(Lists, AGridSizesItsRowsAndASliderScrollsItOnlyWhileItOverflows) {
   const Ref<ScrollView> basket = Find<ScrollView>("Basket");
   EXPECT_EQ(basket->content->Size().y, 4 * 140 - 10 + 12);
+  EXPECT_EQ(FindObject("Flower1")->LocalPosition(), Vec3(162, -136, 0));
   player.Drag("BasketSlider/Way/Handle", "Acrobat");
   EXPECT_NEAR(basket->NormalizedPosition().y, 0, 1e-4f);
 
