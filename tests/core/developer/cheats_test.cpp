@@ -1,3 +1,4 @@
+#include "engine/storage/settings.h"
 #include "engine/widgets/text_input.h"
 #include "support/town.h"
 
@@ -8,7 +9,12 @@ using support::Find;
 
 class Cheats : public support::Town {
  protected:
-  Cheats() { Open(); }
+  Cheats() {
+    EXPECT_FALSE(support::IsShown("Cheats"));
+    Instantiate(FindTemplate("dev/cheats"))->KeepAcrossLoads();
+    player.Step();
+    Open();
+  }
 
   void Open() {
     player.Tap("CheatsTab");
@@ -28,6 +34,12 @@ class Cheats : public support::Town {
     return Find<Text>("Console")->text;
   }
 };
+
+TEST(CheatsSetting, BringsThePanel) {
+  const auto player =
+      support::Player::InYaml("- name: Empty", {.prepare = [] { Settings::Set("developer.cheats", "true"); }});
+  EXPECT_TRUE(player.CanTap("CheatsTab"));
+}
 
 TEST_F(Cheats, FillTheWallet) {
   const int coins = Wallet().Coins();
