@@ -75,7 +75,9 @@ void CheatsController::PlayLevel(const std::string& levelName) {
   if (const auto manager = GameManagerMobile::Instance()) manager->LoadScene(levelName, true, true);
 }
 
+// Its load bypasses the game manager, so it must not pull a scene from under one that the manager is still setting up.
 void CheatsController::PlayCurrentLevel() {
+  if (GameManagerMobile::IsLoadingScene()) return;
   const std::string scene = LevelsController::Instance()->GetLevelName(Wallet().Level());
   if (scene.empty()) return;
   if (const auto hub = UIManagerMobile::Instance()) {
