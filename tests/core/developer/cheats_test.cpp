@@ -1,3 +1,5 @@
+#include "core/developer/cheats_controller.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/text_input.h"
 #include "support/town.h"
 
@@ -92,7 +94,12 @@ TEST_F(Cheats, ReplayACutsceneOnlyOnTheMap) {
   Fill("TaskNumber", "2");
   EXPECT_EQ(Command("Commands/PlayCutscene"), "Cutscene started!");
   EXPECT_TRUE(CutscenePlayer::IsRunning());
+  const auto cheats = CheatsController::Instance();
+  cheats->PlayLevel("chore");
+  cheats->PlayCurrentLevel();
   AwaitMap();
+  player.Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), "town") << "a level came over the cutscene";
   EXPECT_EQ(Days().currentTaskID, 1);
 }
 
