@@ -28,6 +28,9 @@ struct Candidate {
   bool isShown = false;
 };
 
+/// How many renderers ahead of a view's walk their objects are asked for.
+constexpr size_t kAhead = 4;
+
 /// Kept from frame to frame for the sake of their memory.
 PerRun<DrawList> drawList;
 PerRun<std::vector<Candidate>> candidates;
@@ -73,7 +76,18 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
   const DrawList::Mark start = list.Marked();
   bool isDrawing = cameInOrder;
   const Vec3 forward = camera ? camera->Forward() : Vec3(0);
-  for (Candidate& candidate : *candidates) {
+  std::vector<Candidate>& all = *candidates;
+  for (size_t i = 0, count = all.size(); i < count; ++i) {
+    // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
+    // renderer has come.
+    // The pass over the whole window meets again those that a camera has drawn, and passes them by.
+    if (i + 2 * kAhead < count && (camera || !all[i + 2 * kAhead].isShown)) {
+      const auto* coming = reinterpret_cast<const char*>(all[i + 2 * kAhead].renderer);
+      __builtin_prefetch(coming);
+      __builtin_prefetch(coming + Object::kCacheLine);
+    }
+    if (i + kAhead < count && (camera || !all[i + kAhead].isShown)) all[i + kAhead].renderer->Owner().Prefetch();
+    Candidate& candidate = all[i];
     const Renderer& renderer = *candidate.renderer;
     if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;
     candidate.isShown = true;

@@ -183,7 +183,8 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
 }
 
 void Lifecycle::Dismantle(Object& object) {
-  for (Object* child : std::exchange(object.children, {})) Dismantle(*child);
+  for (Object* child : object.children) Dismantle(*child);
+  object.children.Clear();
   for (const auto& component : object.components) {
     Task::StopAllOf(*component);
     component->isDying = true;

@@ -34,7 +34,7 @@ class Scene final : public Entity {
   std::string name;
   bool awake = false;
   /// Owned, as an object owns its children.
-  std::vector<Object*> roots;
+  ObjectList roots;
 };
 
 /// Searches of all loaded scenes, in hierarchy order. A name with "/" in it goes on through the children.
