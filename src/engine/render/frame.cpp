@@ -79,14 +79,13 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
   std::vector<Candidate>& all = *candidates;
   for (size_t i = 0, count = all.size(); i < count; ++i) {
     // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
-    // renderer has come.
-    // The pass over the whole window meets again those that a camera has drawn, and passes them by.
-    if (i + 2 * kAhead < count && (camera || !all[i + 2 * kAhead].isShown)) {
+    // renderer has come. The pass over the whole window passes by those that a camera has drawn, and asks for none.
+    if (camera && i + 2 * kAhead < count) {
       const auto* coming = reinterpret_cast<const char*>(all[i + 2 * kAhead].renderer);
       __builtin_prefetch(coming);
       __builtin_prefetch(coming + Object::kCacheLine);
     }
-    if (i + kAhead < count && (camera || !all[i + kAhead].isShown)) all[i + kAhead].renderer->Owner().Prefetch();
+    if (camera && i + kAhead < count) all[i + kAhead].renderer->Owner().Prefetch();
     Candidate& candidate = all[i];
     const Renderer& renderer = *candidate.renderer;
     if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;

@@ -103,8 +103,9 @@ void Lifecycle::RunFixedUpdateHooks() {
 }
 
 void Lifecycle::RunUpdateHooks() {
+  // Called directly rather than through RunHook: with many components, every step of the call shows.
   state->updating.KeepIf([](Component& component) {
-    if (component.isRunning) RunHook(component, "the update", &Component::OnUpdate);
+    if (component.isRunning && !component.isSilenced) Guarded(&component, "the update", [&] { component.OnUpdate(); });
     return component.wantsUpdate;
   });
 }

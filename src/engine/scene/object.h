@@ -114,10 +114,12 @@ class Object final : public Entity {
 
   /// Asks the processor for the part of this object that a frame reads, ahead of a walk that is coming to it.
   void Prefetch() const {
+    // From the start to the children's count, wherever the object begins within a cache line.
     const auto* const start = reinterpret_cast<const char*>(this);
-    const char* const end = reinterpret_cast<const char*>(&children) + sizeof(int);
-    for (const char* line = start; line < end; line += kCacheLine) __builtin_prefetch(line);
-    __builtin_prefetch(end - 1);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + kCacheLine);
+    __builtin_prefetch(start + 2 * kCacheLine);
+    __builtin_prefetch(reinterpret_cast<const char*>(&children) + sizeof(int) - 1);
   }
 
   const Mat4& LocalToWorld() const {

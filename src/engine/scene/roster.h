@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
 namespace engine {

@@ -47,7 +47,9 @@ template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
   std::vector<Ref<T>> found;
   for (const Ref<Object>& object : FindAllObjects(inactive)) {
-    for (const Ref<T>& component : object->GetAll<T>()) found.push_back(component);
+    for (int i = 0; i < object->ComponentCount(); ++i) {
+      if (T* match = dynamic_cast<T*>(&object->ComponentAt(i))) found.emplace_back(match);
+    }
   }
   return found;
 }
