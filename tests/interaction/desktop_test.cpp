@@ -2,9 +2,11 @@
 #include "core/edition/desktop_front_end.h"
 #include "core/edition/desktop_profile.h"
 #include "core/edition/trackers.h"
+#include "engine/content/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/collectibles/collectibles_manager.h"
 #include "interaction/hand/hand_collision_detection.h"
+#include "interaction/hidden_objects/partials.h"
 #include "interaction/items/items_manager.h"
 #include "room.h"
 
@@ -97,6 +99,19 @@ TEST(Desktop, TheHandShowsWhatAClickWouldDo) {
   EXPECT_NEAR(FindObject("Key")->Position().x, 0, 0.02f);
 }
 
+TEST(Desktop, OverNothingTheHandLeavesTheDetectorAsItWas) {
+  Player player = OnDesktop(R"(
+  - {use: kit/thing, name: Friend, tag: TalkTo})");
+  const auto detector = HandCollisionDetection::Instance();
+  detector->interactable = false;
+  player.Hover(Target::AtWorld({0, 3, 0}));
+  player.Step();
+  EXPECT_FALSE(detector->interactable);
+  player.Hover("Friend");
+  player.Step();
+  EXPECT_TRUE(detector->interactable);
+}
+
 TEST(Desktop, AnExpertPaysForEveryEighthMiss) {
   Player player = OnDesktop(R"(
   - name: Nothing
@@ -138,6 +153,20 @@ TEST(Desktop, ACollectibleShowsItsCounterAndATapChangesOtherScenes) {
 
   player.Tap("Lever");
   EXPECT_TRUE(Logged("activate Gate in yard") && !Logged("activate Lost"));
+}
+
+TEST(Desktop, ACountIsReadFromTheLastCounterOfItsNameAndWrittenToTheFirst) {
+  Player player = OnDesktop(R"(
+  - name: Counters
+    Canvas: {}
+    CollectiblesManager: {}
+    children: [{name: Shell}, {name: Shell, Text: {text: Shells 2/5}}, {name: Shell, Text: {text: Shells 4/5}}])");
+  const auto counters = CollectiblesManager::Instance();
+  EXPECT_EQ(counters->GetCollectiblesCount("Shell"), 4);
+  counters->SetCollectiblesCount("Shell", 1);
+  EXPECT_EQ(FindObject("Counters")->Child(1)->Get<Text>()->text, "Shells 1/5");
+  EXPECT_EQ(counters->GetCollectiblesCount("Shell"), 4);
+  EXPECT_EQ(counters->GetCollectiblesCount("Wand"), 0);
 }
 
 TEST(Desktop, TheTutorialAdmitsOnlyItsNextStepAndTheDiaryHearsOfIt) {
@@ -209,6 +238,9 @@ objects:
   EXPECT_TRUE(IsShown("Glued0") && !IsShown("Glued1") && Logged("gone: shard0"));
   Take(player, "shard1");
   EXPECT_FALSE(vase->Owner().IsActive() || IsShown("Glued0"));
+  // The later piece was counted on the first one's entry, and its own keeps its name.
+  EXPECT_TRUE(SlotOf("shard1")->slotText->Owner().IsActive());
+  EXPECT_EQ(SlotOf("shard1")->slotText->text, "Vase");
 
   Take(player, "coin");
   EXPECT_EQ(Scenes::ActiveName(), "test");
@@ -216,6 +248,48 @@ objects:
   Destroy(FindObject("Reward"));
   player.Step(2);
   EXPECT_FALSE(IsShown("Finish"));
+}
+
+TEST(Partials, ScenesMaySetAWholesEntryAndAskAfterIt) {
+  Player player = InRoom(R"(
+  - {name: Frame}
+  - {name: Pieces, Partials: {partials: [test/vase]}}
+  - use: kit/thing
+    name: Wiring
+    EventTrigger:
+      pointerDown:
+        - {on: Pieces, call: Partials.SetSlot, with: {item: test/shard, slot: Frame}}
+        - {on: Pieces, call: Partials.Added, with: test/shard}
+        - {on: Pieces, call: Partials.GetCount, with: test/shard})",
+                         "  shard: {}\nPartial:\n  vase: {partialName: Vase, totalCount: 2, parts: [test/shard]}\n");
+  player.Tap("Wiring");
+  EXPECT_EQ(FindAsset<Partial>("test/vase")->slot, FindObject("Frame"));
+}
+
+TEST(Desktop, APieceInASceneWithoutARegisterKeepsItsName) {
+  const std::string data = R"(
+Item:
+  shard: {itemType: hiddenObject, usingType: partial, typeOfBar: text, text: Vase}
+  coin: {itemType: hiddenObject, typeOfBar: text, text: Coin})";
+  const std::string search = R"(
+objects:
+  - use: kit/camera
+  - use: kit/items
+  - name: Items
+    children: [{use: kit/thing, name: $it, each: [shard, coin], step: [2, 0], ItemBehaviour: {item: test/$it}}]
+  - {name: Glued, active: false}
+  - {name: Search, HoBehaviour: {returnScene: test, pieces: [test/shard], piecesFinished: [Glued]}})";
+  Player player = OnDesktop(R"(
+  - name: Triggers
+    children: [{use: kit/zone, name: Heap, ZoneTriggerControl: {zoneType: zoomZone, ID: "*search_HO"}}])",
+                            {{"data/test.yaml", data}, {"scenes/search_HO.yaml", search}});
+  player.Tap("Heap");
+  player.WaitForScene("search_HO");
+  ItemsManager::Instance()->AddItemsInInventory();
+  const Ref<Text> name = SlotOf("shard")->slotText;
+  Take(player, "shard");
+  EXPECT_TRUE(name->Owner().IsActive() && IsShown("Glued"));
+  EXPECT_EQ(name->text, "Vase");
 }
 
 }  // namespace

@@ -149,6 +149,25 @@ TEST(Hints, AnEmptyWalletGetsOneOnlyInATutorialAndStaysEmpty) {
   EXPECT_EQ(HintsLeft(), 0);
 }
 
+TEST(HintList, ScenesMayPutAnObjectAtAPlaceButNotBeyondTheEnd) {
+  Player player = InRoom(R"(
+  - {use: kit/thing, name: $it, each: [A, B, C], position: [-2, 1], step: [2, 0]}
+  - {name: List, HintList: {HintObjects: [{obj: A}]}}
+  - use: kit/thing
+    name: Wiring
+    position: [0, -2]
+    EventTrigger: {pointerDown: [{on: List, call: HintList.AddToHint, with: B}, {on: List, call: HintList.AddToHint, with: {obj: C, index: 0}}]})");
+  player.Tap("Wiring");
+  const auto list = HintList::GetList();
+  EXPECT_THAT(list->HintObjects, ElementsAre(testing::Field(&HintObject::obj, FindObject("C")),
+                                             testing::Field(&HintObject::obj, FindObject("A")),
+                                             testing::Field(&HintObject::obj, FindObject("B"))));
+  list->HintObjects.pop_back();
+  EXPECT_THROW(list->AddToHint(FindObject("B"), 3), std::out_of_range);
+  list->AddToHint(FindObject("B"), 2);
+  EXPECT_EQ(list->HintObjects.back().obj, FindObject("B"));
+}
+
 TEST(HintList, AnObjectIsListedOnceWhereItWasFirstPut) {
   Player player = WithList("{obj: A}");
   const auto list = HintList::GetList();

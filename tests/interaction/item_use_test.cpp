@@ -1,3 +1,4 @@
+#include "core/localization/localization_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
@@ -156,15 +157,42 @@ TEST(Collectibles, AFindIsClaimedOnceAndRemembered) {
 
   const int energy = EnergySystem::Instance()->CurrentEnergy();
   TapSoon(player, "PauseButton");
-  FindFirst<PauseMenuMobile>(Inactive::Include)->CollectibleActiveState();
+  TapSoon(player, "OpenCollectibles");
   player.Wait(1);
   player.Screenshot("collectibles");
+  ASSERT_TRUE(entry()->completedImg->Owner().IsActive());
   TapSoon(player, entry()->claimButton);
-  entry()->ClaimReward(10);
   EXPECT_EQ(EnergySystem::Instance()->CurrentEnergy(), energy + 10);
+  EXPECT_EQ(Preferences::GetText("Clover"), "Clover_claimed");
+  EXPECT_FALSE(player.CanTap(entry()->claimButton));
+  EXPECT_TRUE(entry()->rewardCollectedImg->Owner().IsActive() && !entry()->completedImg->Owner().IsActive());
 
   player.Restart("01_01_cottageDoor");
   EXPECT_TRUE(entry()->rewardCollectedImg->Owner().IsActive() && !entry()->claimButton->Owner().IsActive());
+}
+
+TEST(Collectibles, AClaimGoesByTheTitleWhichNoLanguageChanges) {
+  Player player = Player::In("01_01_cottageDoor", {.prepare = [] {
+                               Preferences::SetText("Shell", "Shell_completed");
+                               Preferences::SetText("Clover", "Clover_x_claimed");
+                             }});
+  const auto manager = CollectibleManagerMobile::Instance();
+  const auto entry = [&](const char* name) {
+    return manager->contentPauseMenu->FindChild(name)->Get<CollectibleInstanceMobile>();
+  };
+  EXPECT_TRUE(entry("Shell")->claimButton->Owner().IsActive());
+  EXPECT_TRUE(entry("Clover")->lockedImg->Owner().IsActive()) << "its state is the second field";
+  EXPECT_EQ(entry("Shell")->title->text, "Shell");
+  EXPECT_EQ(entry("Shell")->description->text, "Somebody brought it home and left it in the kitchen.");
+
+  LocalizationManager::Instance()->LoadLocalization("DE");
+  player.Step();
+  EXPECT_EQ(entry("Shell")->title->text, "Shell");
+
+  entry("Feather")->title->text = "Shell";
+  entry("Feather")->ClaimReward(0);
+  EXPECT_EQ(Preferences::GetText("Shell"), "Shell_claimed");
+  EXPECT_FALSE(Preferences::Has("Feather"));
 }
 
 }  // namespace

@@ -161,6 +161,21 @@ TEST(Inventory, TheBarShowsTheNewestSlotAndItsArrowsFollow) {
   EXPECT_TRUE(isInView("thing0"));
 }
 
+TEST(Inventory, ASlotIsLabelledWhereverItsColliderIs) {
+  Player player = WithThings(8);
+  for (int i = 0; i < 8; ++i) Take(player, fmt::format("Thing{}", i));
+  player.Hover(SlotOf("thing7"));
+  EXPECT_TRUE(IsShown("HoverBox"));
+  EXPECT_EQ(TextOf("HoverBox/Words"), "thing7");
+
+  // Scrolled out of the bar's view, over the room, where no widget is.
+  const Vec2 hidden = Target(SlotOf("thing0")).Middle();
+  ASSERT_FALSE(ToolbarControl::Instance()->itemBar->Viewport().ContainsScreenPoint(hidden));
+  player.Hover(Target::AtPixel(hidden));
+  EXPECT_FALSE(Pointer::IsOverWidget());
+  EXPECT_EQ(TextOf("HoverBox/Words"), "thing0");
+}
+
 TEST(Inventory, APlainRowGetsItsArrowWithTheSeventhSlot) {
   Player player = InRoom(R"(
   - name: Canvas

@@ -95,6 +95,18 @@ TEST(Taps, AVideoHidesTheSceneForItsDuration) {
   EXPECT_TRUE(!IsShown("Film") && IsShown("Scenery") && IsShown("Aftermath1") && !IsShown("Aftermath2"));
 }
 
+TEST(Taps, AVideoGoesOffAfterTheChildrenComeOn) {
+  Player player = InRoom(R"(
+  - use: kit/thing
+    name: Projector
+    ItemSpecialBehaviour: {playVideo: true, video: ./Film, videoDuration: 1}
+    children: [{name: Film, active: false}, {name: Aftermath, active: false}])");
+  TapSoon(player, "Projector");
+  EXPECT_TRUE(IsShown("Film"));
+  player.Wait(1);
+  EXPECT_TRUE(!IsShown("Film") && IsShown("Aftermath"));
+}
+
 TEST(SearchFinish, ItsAnimationPlaysOutAndIsRemoved) {
   Player player = InRoom(R"(
   - {name: Vase, ClipPlayer: {clip: clips/wobble}}
@@ -123,6 +135,28 @@ TEST(TimeManager, ThreeFindsCountOnlyWithinThreeSeconds) {
   }
   EXPECT_FALSE(timer->finished);
   player.Tap("Bolt3");
+  EXPECT_TRUE(timer->finished);
+}
+
+TEST(TimeManager, ACountdownStartedTwiceRunsTwiceAsFast) {
+  Player player = Player::In("workshop_HO");
+  Begin(player);
+  const auto timer = TimeManager::Instance();
+  timer->StartTimer(4);
+  timer->StartTimer1();
+  player.Wait(0.5f);
+  timer->StartTimer(4);
+  timer->StartTimer1();
+  player.Wait(1.9f);
+  EXPECT_FALSE(timer->countdownFinished);
+  player.Wait(0.2f);
+  EXPECT_TRUE(timer->countdownFinished);
+
+  // The first combo countdown has run out too, so a find takes it and leaves the third idle.
+  timer->StartTimer2();
+  timer->CallForFreeTimer();
+  EXPECT_FALSE(timer->finished);
+  timer->CallForFreeTimer();
   EXPECT_TRUE(timer->finished);
 }
 

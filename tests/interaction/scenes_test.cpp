@@ -1,4 +1,5 @@
 // Plays the sample scenes to their ends.
+#include "engine/content/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/hidden_objects/hidden_object.h"
 #include "interaction/items/item_behaviour.h"
@@ -115,6 +116,19 @@ TEST(HiddenObjects, EachFindLeavesTheBarAndTheLastWins) {
   }
 }
 
+TEST(HiddenObjects, TheCounterReadsTheTwoCharactersBeforeTheFirstSlash) {
+  Player player = Player::In("workshop_HO");
+  Begin(player);
+  const Ref<Text> counter = SlotOf("bolt")->slotText;
+  const std::vector<Ref<Object>> things = HiddenObject::AllUnderItems();
+  counter->text = "Nuts/Bolts 5/12";
+  FindHidden(player, things.at(0));
+  EXPECT_EQ(counter->text, "Bolts 1/12");
+  counter->text = "Bolts 10/12";
+  FindHidden(player, things.at(1));
+  EXPECT_EQ(counter->text, "Bolts 11/12");
+}
+
 TEST(HiddenObjects, TheLastFindsMayEndInOneFrame) {
   Player player = Player::In("kitchen_HO");
   Begin(player);
@@ -172,6 +186,24 @@ TEST(Clutter, OnlyPairsVanishAndTheLastEndsTheScene) {
     pick(0, 1);
   }
   EXPECT_FALSE(table);
+}
+
+TEST(Clutter, EachPieceIsAWholePictureAndFindsItsGameByName) {
+  Player player = Player::In(
+      "clutter", {.files = {{"pictures/Clutter/index.yaml", "apple: {glyph: 🍎, pivot: [0, 0], pixelsPerUnit: 50}"}}});
+  const Ref<Object> piece = FindWithTag("Items")->Child(0);
+  const auto picture = piece->Get<SpriteRenderer>()->sprite;
+  EXPECT_EQ(piece->Name(), "apple");
+  EXPECT_EQ(picture->pivot, Vec2(0.5f));
+  EXPECT_EQ(picture->pixelsPerUnit, 100);
+  EXPECT_EQ(picture->GetTexture(), FindAsset<Sprite>("Clutter/apple")->GetTexture());
+
+  // Under another name the game is not found, and a tap on a piece made then picks nothing.
+  FindObject("RemoveClutter")->SetName("Game");
+  const Ref<Object> stray = Instantiate(piece, piece->Parent());
+  stray->SetLocalPosition(WithZ(stray->LocalPosition(), -30));
+  player.Tap(stray);
+  EXPECT_EQ(stray->Get<SpriteRenderer>()->color, Color::kWhite);
 }
 
 }  // namespace

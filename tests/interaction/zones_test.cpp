@@ -1,6 +1,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/edition/zone_trigger_file.h"
 #include "engine/render/sprite_renderer.h"
+#include "interaction/zones/tq_panel_animations.h"
 #include "interaction/zones/zone_trigger_control.h"
 #include "room.h"
 
@@ -92,6 +93,39 @@ TEST(Zones, TheInstallationsListOverrulesTheScene) {
   Arrive(player, "test");
   TapSoon(player, "Third");
   Arrive(player, "lanterns");
+}
+
+TEST(CompositePanels, ASecondCloseRunsBesideTheFirstAndAnOutsideSwitchLeavesThemOpen) {
+  Player player = InRoom(R"(
+  - {name: zz_oclusion, SpriteRenderer: {sprite: shapes/square, color: "#00000000"}}
+  - {name: Panel, active: false, position: [0, 2], TqPanelAnimations: {}})");
+  const Ref<Object> panel = FindObject("Panel", Inactive::Include);
+  const auto darkness = Find<SpriteRenderer>("zz_oclusion");
+  const auto animation = panel->GetOrAdd<TqPanelAnimations>();
+  const auto open = [&] {
+    animation->Open({-4, 0, 0}, 0.5f, darkness);
+    player.Wait(0.6f);
+    ASSERT_TRUE(animation->active);
+    EXPECT_EQ(panel->Position(), Vec3(0, 2, 0));
+    EXPECT_FLOAT_EQ(darkness->Alpha(), 0.6f);
+  };
+  open();
+
+  animation->Close({-4, 0, 0}, 0.5f, darkness);
+  player.Wait(0.2f);
+  animation->Close({4, 0, 0}, 0.5f, darkness);
+  player.Wait(0.1f);
+  // The later close moves the panel last in each frame, towards its own end.
+  EXPECT_GT(panel->Position().x, 0);
+  // The first to end puts the panel away, and the other with it.
+  player.Wait(0.4f);
+  EXPECT_FALSE(panel->IsActive() || animation->active);
+
+  open();
+  panel->SetActive(false);
+  EXPECT_TRUE(animation->active);
+  animation->Open({-4, 0, 0}, 0.5f, darkness);
+  EXPECT_FALSE(panel->IsActive());
 }
 
 TEST(Zones, HoverLabelsNameTheDestination) {

@@ -4,6 +4,7 @@
 #include "desktop/ui/diary/diary_control.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/preferences.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
 #include "playthrough/desktop_visitor.h"
@@ -52,10 +53,18 @@ void PlayTutorial(Player& player, Visitor& visitor) {
   visitor.Click("Diary/Window/Close");
 }
 
+/// Grandmother's door, where the story's opening words are spoken before the player goes in.
+void ArriveAtTheDoor(Visitor& visitor) {
+  visitor.Picture("arrival");
+  visitor.HearIntro();
+  EXPECT_EQ(Preferences::GetInt("dialogueFinishedVessa"), 1);
+  visitor.Enter("Door", "01_window");
+  visitor.Picture("room");
+}
+
 /// Grandmother's room: the tutorial, the lantern, the chest and the basket of oddments.
 void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   PlayTutorial(player, visitor);
-  visitor.HearIntro();
   visitor.Take("Lantern");
   visitor.LookDown();
   visitor.Click("Cat");
@@ -117,8 +126,8 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
   visitor.SearchLoft(3);
-  // The feathers count as one, on the entry of the first that was found; a later one leaves the list.
-  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "", "Feather"));
+  // The feathers count as one, on the entry of the first that was found; a later one keeps its own entry's name.
+  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "Feather", "Feather"));
   visitor.Enter("PairsButton", "memory_MG");
   visitor.PlayPairs();
   player.WaitForScene("03_mill");
@@ -163,20 +172,19 @@ void PlayHomecoming(Player& player, Visitor& visitor) {
   EXPECT_TRUE(AllTasksDone());
   EXPECT_EQ(Keepsakes("Wands"), 3);
   EXPECT_EQ(Keepsakes("Puzzle"), 1);
-  visitor.Enter("Fin", "00_00_Main_Menu_Finished");
-  visitor.Picture("finished-title");
-  EXPECT_TRUE(GameManager::Instance()->finishedGame) << "the extras are open";
+  visitor.Enter("Fin", "00_00_Main_Menu");
+  visitor.Picture("title-after-the-story");
+  EXPECT_FALSE(GameManager::Instance()->finishedGame) << "only the scene that holds the manager opens the extras";
 }
 
-TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageToTheFinishedTitle) {
+TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageBackToTheTitle) {
   Player player = Player::Launch({.edition = "desktop", .frameSeconds = kFrame});
   Visitor visitor(player);
   visitor.PassSplash();
   visitor.MakeProfile("Vessa");
   visitor.Play();
-  ASSERT_EQ(Scenes::ActiveName(), "01_window");
-  visitor.Picture("arrival");
-
+  ASSERT_EQ(Scenes::ActiveName(), "00_01_doorstep");
+  ArriveAtTheDoor(visitor);
   PlayGrandmothersRoom(player, visitor);
   PlayLane(player, visitor);
 

@@ -54,7 +54,8 @@ void Visitor::Play() {
     Picture("difficulty");
     Click("StartDifficulty/Confirm");
   }
-  player.WaitUntil([] { return !ContainsText(Scenes::ActiveName(), "00"); });
+  // Away from the title and the splash; the door where a new profile begins is a "00" scene too.
+  player.WaitUntil([] { return !ContainsText(Scenes::ActiveName(), "00_00"); });
   player.Wait(0.6f);
 }
 

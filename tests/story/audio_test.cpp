@@ -105,7 +105,8 @@ TEST_F(Mixer, ScenesChangeTheMusicAndLeaveTheAmbience) {
   EXPECT_FALSE(music.IsPlaying());
   EXPECT_EQ(TimesPlaying("ambience/night"), 7);
   Enter("hooks");
-  EXPECT_FALSE(mixer.ambientAudioSources[0]->loop);
+  EXPECT_TRUE(mixer.ambientAudioSources[0]->loop) << "an entry switches looping on, never off";
+  EXPECT_TRUE(FindObject("New Ambient Object"));
 }
 
 TEST_F(Mixer, AHeldInstrumentLoopsAndFadesWhenReleased) {

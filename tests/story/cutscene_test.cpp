@@ -88,9 +88,15 @@ TEST(Cutscenes, ASkipStillRunsTheStepThatClosesItsPart) {
     picnic.player.WaitFor("SkipCutscene");
     picnic.player.Tap("SkipCutscene");
     EXPECT_TRUE(Logged(line) && !Picnic::HasEnded());
+    EXPECT_TRUE(Logged("1 &&&--- 1")) << "the closing step opens the second part";
     picnic.Watch(10);
     EXPECT_TRUE(Picnic::HasEnded()) << line;
   }
+}
+
+TEST(Cutscenes, WrapTheAnglesOfAHeldItemKeepingTheirSign) {
+  for (const auto& [angle, wrapped] : {std::pair(190.f, -170.f), {-190.f, -190.f}, {540.f, 180.f}, {90.f, 90.f}})
+    EXPECT_EQ(Cutscene::WrapAngle(angle), wrapped) << angle;
 }
 
 TEST(Cutscenes, AnEventLeftWaitingByAnEarlierMapIsNotFiredByASkip) {

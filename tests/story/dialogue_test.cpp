@@ -81,10 +81,22 @@ TEST_F(Dialogues, TheirSkipDropsWaitingEventsButFiresThoseOfLinesAndDialoguesToC
   talk->sequences[1].eventsToTrigger.clear();
   player.WaitFor("SkipDialogue");
   player.Wait(0.6f);
-  talk->sequences[0].eventsToTrigger = {0, 1, 7};  // The line on show, so only the repeat of the dialogue fires them.
+  // The line on show. The same dialogue, passed over next, stands on it too, so neither skip fires its events.
+  talk->sequences[0].eventsToTrigger = {0, 1, 7};
   player.Tap("SkipDialogue");
-  EXPECT_TRUE(IsShown("Cake") && !IsShown("Bird") && HasEnded());
+  EXPECT_TRUE(!IsShown("Cake") && !IsShown("Bird") && HasEnded());
   EXPECT_EQ(TimesLogged("Dialogue sequence"), 2);
+}
+
+TEST_F(Dialogues, ACutsceneSkipFiresEveryLineOfADialogueItPassesOver) {
+  talk->sequences[0].eventsToTrigger = {0, 1, 7};
+  talk->sequences[1].eventsToTrigger.clear();
+  talk->currentSequenceIndex = Count(talk->sequences);  // As after an earlier reading to its end.
+  Keep({kRun, kWalk, kTalk});
+  Start();
+  player.WaitFor("SkipCutscene");
+  player.Tap("SkipCutscene");
+  EXPECT_TRUE(IsShown("Cake") && !IsShown("Bird"));
 }
 
 TEST_F(Dialogues, ASkipBetweenTwoLinesAdvancesOnce) {

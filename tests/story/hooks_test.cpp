@@ -89,7 +89,8 @@ TEST(AnimationHooks, AnObjectsParentTellsWhichTrackerHears) {
     hooks.DisableObject();
     hooks.EnableObject();
   }
-  EXPECT_THAT(trackers.told, ElementsAre("item chest/chest unlock", "item chest/ activate", "item chest/ disable",
+  // A locked item is recorded as destroyed, whatever the hook.
+  EXPECT_THAT(trackers.told, ElementsAre("item chest/chest unlock", "item chest/ destroy", "item chest/ destroy",
                                          "trigger Door disable"));
 }
 

@@ -81,10 +81,14 @@ TEST_F(Tutorials, TheHintIsOnTheHouse) {
   GameResources::Instance()->SetHint(0);
   Minigame::StartTutorial("Hints");
   TapSoon(player, "TryAHint");
+  // The tutorial gives the hint that the press then spends.
+  player.WaitUntil([] { return GameResources::Instance()->Hint() == 1; }, 1);
   TapSoon(player, "HintButton");
+  player.WaitUntil([] { return IsShown("HintButton/Trail"); }, 1);
   ExpectUnlocked();
   player.Wait(4);
   EXPECT_EQ(GameResources::Instance()->Hint(), 0);
+  EXPECT_FALSE(IsShown("NoHints"));
   player.Restart("test");
   EXPECT_TRUE(TutorialManager::Instance()->CheckFinished("Hints"));
 }

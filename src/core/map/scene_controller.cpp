@@ -69,8 +69,12 @@ Routine ResetAndWait(std::vector<SceneCharacter> cast, Pause wait, bool triggerM
   co_await wait;
   if (!triggerMovement) co_return;
   for (const SceneCharacter& character : cast) {
-    if (!character.characterAnimator) continue;
-    character.characterAnimator->Play(character.movementState, Animator::kAnyLayer, SceneController::kNearClipEnd);
+    const Ref<Animator> animator = character.characterAnimator;
+    if (!animator) continue;
+    // A layer without that state is left as it is.
+    for (int layer = 0; layer < animator->LayerCount(); ++layer) {
+      animator->Play(character.movementState, layer, SceneController::kNearClipEnd);
+    }
   }
 }
 

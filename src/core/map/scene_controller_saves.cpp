@@ -43,7 +43,7 @@ void Attach(Object& item, const Ref<Object>& bone, const records::MapItem& recor
   item.SetActive(true);
   item.SetParent(bone);
   item.SetLocalPosition(offset(record.PositionOffset));
-  item.SetLocalAngles(offset(record.RotationOffset));
+  item.SetLocalAngles(records::ParseAngles(record.RotationOffset).value_or(Vec3(0)));
   if (const Vec3 scale = offset(record.ScaleOffset); scale != Vec3(0)) item.SetLocalScale(scale);
 }
 

@@ -101,9 +101,10 @@ void TqMapObject::Store(MapObject& record) const {
   record.ActiveState = Owner().IsActive();
   if (spriteRenderer) record.SpriteAlpha = NumberText(spriteRenderer->Alpha());
   if (collider) record.Collider2DEnabled = collider->Enabled() ? kOn : kOff;
-  // A clip goes by the name of its state, which is what loading plays. A switched-off animator plays none.
+  // Loading plays the state of the clip's name, so the scene names its states after their clips. A switched-off
+  // animator plays none.
   if (animator && animator->IsActiveAndEnabled() && animator->CurrentClip()) {
-    record.AnimationClip = animator->CurrentState()->name;
+    record.AnimationClip = animator->CurrentClip()->Name();
   }
   if (particle) record.ParticlePlaying = particle->IsPlaying();
 }

@@ -52,6 +52,13 @@ std::optional<engine::Vec3> ParseOffset(std::string_view text) {
   return engine::Vec3(x, y, z);
 }
 
+std::optional<engine::Vec3> ParseAngles(std::string_view text) {
+  const auto wrapped = [](float degrees) { return engine::DeltaAngle(0, degrees); };
+  const std::optional<engine::Vec3> angles = ParseOffset(text);
+  if (!angles) return std::nullopt;
+  return engine::Vec3(wrapped(angles->x), wrapped(angles->y), wrapped(angles->z));
+}
+
 std::string CameraText(const SavedCamera& camera) {
   const auto& [at, size] = camera;
   return std::string(kCameraIsSaved) + JoinNumbers({at.x, at.y, at.z, size}, ";");

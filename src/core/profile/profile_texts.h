@@ -22,6 +22,8 @@ std::optional<SavedPose> ParsePose(std::string_view text);
 /// "x:y:z"
 std::string OffsetText(engine::Vec3 offset);
 std::optional<engine::Vec3> ParseOffset(std::string_view text);
+/// "x:y:z" in degrees, each brought into the range above -180 up to 180: 270 reads as -90.
+std::optional<engine::Vec3> ParseAngles(std::string_view text);
 
 /// The map's camera.
 struct SavedCamera {

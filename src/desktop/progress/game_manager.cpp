@@ -5,7 +5,6 @@
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/hints/hint_system.h"
 #include "desktop/ui/hud/ui_manager.h"
-#include "engine/storage/preferences.h"
 #include "interaction/collectibles/collectibles_manager.h"
 
 namespace game {
@@ -24,14 +23,6 @@ constexpr float kFadeOutTime = 0.2f;
 /// Scenes in whose names these stand are played without the interface.
 constexpr std::string_view kWithoutInterface[] = {"00", "DLG"};
 
-/// Remembers, beyond the run, that the story has been played to its end: the extras stay open from the next start on.
-constexpr const char* kStoryFinishedKey = "storyFinished";
-
-void RememberStoryFinished() {
-  Preferences::SetInt(kStoryFinishedKey, 1);
-  Preferences::Flush();
-}
-
 bool ShowsInterface(std::string_view sceneName) {
   return std::ranges::none_of(kWithoutInterface, [&](std::string_view mark) { return ContainsText(sceneName, mark); });
 }
@@ -44,16 +35,7 @@ Routine RemoveScene(std::string sceneName) {
 }  // namespace
 
 void GameManager::OnCreate() {
-  if (!ClaimInstance(SecondCopy::DestroyObject)) {
-    // The scene says that the story is over, and the manager that lasts is the one that the extras ask.
-    if (finishedGame) {
-      Instance()->finishedGame = true;
-      RememberStoryFinished();
-    }
-    return;
-  }
-  if (finishedGame) RememberStoryFinished();
-  finishedGame = finishedGame || Preferences::GetInt(kStoryFinishedKey) == 1;
+  if (!ClaimInstance(SecondCopy::DestroyObject)) return;
   DesktopGame::TakeRole();
   Owner().KeepAcrossLoads();
   Scenes::ActiveChanged().Connect(this, &GameManager::OnActiveSceneChanged);

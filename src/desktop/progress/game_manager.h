@@ -30,7 +30,8 @@ class GameManager : public Component, public DesktopGame, public Single<GameMana
   /// The title scene. Reaching it forgets which hidden-object scene was open.
   static constexpr const char* kTitleScene = "00_00_Main_Menu";
 
-  /// The story has been played to its end. Set by the scene that holds the manager, and kept from then on.
+  /// The story has been played to its end: the extras are open. The scene that holds the manager says so; nothing in
+  /// the game writes it, and a later scene's copy of the manager goes without changing it.
   bool finishedGame = false;
   GameManagerData data;
 

@@ -30,7 +30,7 @@ struct ItemInventoryInfo {
   std::string itemName;
   bool active = true;
 };
-/// A list of these ends in one empty entry.
+/// A list of these ends in a null entry. Files written before end in an entry without an item instead.
 struct ItemInventoryData {
   std::optional<ItemInventoryInfo> item;
 };

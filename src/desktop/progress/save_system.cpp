@@ -37,10 +37,10 @@ void LoadList(const Path& file, std::vector<T>& list) {
   if (auto stored = LoadRecord<std::vector<T>>(file)) list = std::move(*stored);
 }
 
-/// Ends the list with the empty entry that tells its readers where the items stop.
+/// Ends the list with the null entry that tells its readers where the items stop.
 template <class T>
-void SaveTerminated(const Path& file, std::vector<T>& list) {
-  list.emplace_back();
+void SaveTerminated(const Path& file, std::vector<std::optional<T>>& list) {
+  list.push_back(std::nullopt);
   SaveRecord(file, list);
 }
 

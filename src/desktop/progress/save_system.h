@@ -22,8 +22,9 @@ struct SaveSystem {
   static inline PerRun<std::vector<records::ObjectProgressData>> savedObjects;
   static inline PerRun<std::vector<records::TriggerData>> savedTriggers;
   static inline PerRun<std::vector<records::CollectiblesProgressData>> savedCollectibles;
-  static inline PerRun<std::vector<records::ItemInventoryData>> savedInventoryItems;
-  static inline PerRun<std::vector<records::ItemInventoryHOData>> savedInventoryHOItems;
+  /// The two lists of a bar end in a null entry once written, and so do they when read.
+  static inline PerRun<std::vector<std::optional<records::ItemInventoryData>>> savedInventoryItems;
+  static inline PerRun<std::vector<std::optional<records::ItemInventoryHOData>>> savedInventoryHOItems;
   static inline PerRun<std::vector<std::string>> savedMapProgress;
 
   // Where things are. The current profile's folder is the one that MenuOptions::lastPlayedProfile names now.

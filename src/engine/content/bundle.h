@@ -18,16 +18,16 @@ class Scene;
 class Texture;
 
 /// Pictures, sounds and objects that the game opens by name while it runs, such as a studio's painted extras. A bundle
-/// is a tar archive under the content's "bundles" folder, named like the file. Its entries are found by their file name
-/// without folder and ending: "wallpaper1920" is "pictures/wallpaper1920.png". Pictures are SVG, PNG or JPEG; sounds
-/// are what content/sounds takes; an object is a YAML file written like a template, and it names the game's own
+/// is a tar archive under the content's "AssetBundles" folder, named like the file. Its entries are found by their file
+/// name without folder and ending: "wallpaper1920" is "pictures/wallpaper1920.png". Pictures are SVG, PNG or JPEG;
+/// sounds are what content/sounds takes; an object is a YAML file written like a template, and it names the game's own
 /// pictures and sounds.
 class Bundle {
  public:
   /// What a bundle holds under one name; std::monostate when it holds nothing usable.
   using Asset = std::variant<std::monostate, std::shared_ptr<Texture>, std::shared_ptr<AudioClip>, Ref<Object>>;
 
-  static constexpr std::string_view kFolder = "bundles";
+  static constexpr std::string_view kFolder = "AssetBundles";
 
   /// Reads the archive and lists it as loaded. Null, and logged, when there is no such file or it is no archive.
   static std::shared_ptr<Bundle> Load(const std::string& name);

@@ -19,15 +19,15 @@ void Put(std::string& bytes, T number) {
 
 }  // namespace
 
-std::string EncodeWav(const Samples& samples) {
+std::string EncodeWavHeader(const Samples& samples, size_t fileLength) {
   const auto channels = static_cast<uint16_t>(samples.channels);
   const auto frequency = static_cast<uint32_t>(samples.frequency);
   const auto dataSize = static_cast<uint32_t>(samples.Frames() * channels * kBytesPerValue);
 
   std::string bytes;
-  bytes.reserve(kWavHeaderSize + dataSize);
+  bytes.reserve(kWavHeaderSize);
   bytes += "RIFF";
-  Put(bytes, static_cast<uint32_t>(kWavHeaderSize - 8 + dataSize));
+  Put(bytes, static_cast<uint32_t>(fileLength - 8));
   bytes += "WAVEfmt ";
   Put(bytes, uint32_t{kFormatChunkSize});
   Put(bytes, kPcm);
@@ -38,9 +38,20 @@ std::string EncodeWav(const Samples& samples) {
   Put(bytes, uint16_t{8 * kBytesPerValue});
   bytes += "data";
   Put(bytes, dataSize);
-  const size_t values = static_cast<size_t>(samples.Frames()) * channels;
+  return bytes;
+}
+
+std::string EncodeWavValues(const Samples& samples) {
+  const size_t values = static_cast<size_t>(samples.Frames()) * samples.channels;
+  std::string bytes;
+  bytes.reserve(values * kBytesPerValue);
   for (size_t i = 0; i < values; ++i) Put(bytes, std::bit_cast<uint16_t>(samples.values[i]));
   return bytes;
+}
+
+std::string EncodeWav(const Samples& samples) {
+  std::string values = EncodeWavValues(samples);
+  return EncodeWavHeader(samples, kWavHeaderSize + values.size()) + values;
 }
 
 }  // namespace engine

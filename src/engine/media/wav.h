@@ -13,4 +13,10 @@ inline constexpr size_t kWavHeaderSize = 44;
 /// truncated towards zero; values beyond -1 and 1 are taken as -1 and 1.
 std::string EncodeWav(const Samples& samples);
 
+/// The header of such a file: the format and the data size of `samples`, and a RIFF size of `fileLength` - 8.
+std::string EncodeWavHeader(const Samples& samples, size_t fileLength);
+
+/// The samples as such a file holds them after its header.
+std::string EncodeWavValues(const Samples& samples);
+
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "interaction/collectibles/collectible_manager_mobile.h"
 
-#include "core/localization/localization_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/control.h"
@@ -27,8 +26,11 @@ void CollectibleInstanceMobile::OnCreate() {
 }
 
 void CollectibleInstanceMobile::ClaimReward(int ammount) {
-  if (CollectibleManagerMobile::Instance()->ClaimCollectibleReward(Name()))
-    EnergySystem::Instance()->AddEnergy(ammount);
+  if (const auto manager = CollectibleManagerMobile::Instance()) manager->ClaimCollectibleReward(title->text);
+  if (const auto energy = EnergySystem::Instance()) energy->AddEnergy(ammount);
+  TurnOffAllIcons();
+  rewardCollectedImg->Owner().SetActive(true);
+  claimButton->Owner().SetActive(false);
 }
 
 void CollectibleInstanceMobile::TurnOffAllIcons() const {
@@ -36,8 +38,8 @@ void CollectibleInstanceMobile::TurnOffAllIcons() const {
 }
 
 void CollectibleInstanceMobile::Show(const CollectibleDataMobile& collectible) const {
-  title->text = Localized(collectible.name, collectible.name);
-  description->text = Localized(collectible.description, collectible.description);
+  title->text = collectible.name;
+  description->text = collectible.description;
   TurnOffAllIcons();
   const Ref<Image> unclaimed = collectible.isCompleted ? completedImg : lockedImg;
   (collectible.isClaimed ? rewardCollectedImg : unclaimed)->Owner().SetActive(true);
@@ -49,7 +51,6 @@ void CollectibleManagerMobile::OnCreate() {
   LoadCollectibles();
   CreateAndSetCollectible(contentMainMenu);
   CreateAndSetCollectible(contentPauseMenu);
-  LocalizationManager::onLangChange->Connect(this, [this] { UpdateLists(); });
 }
 
 void CollectibleManagerMobile::OnEnable() {
@@ -61,11 +62,12 @@ void CollectibleManagerMobile::OnDisable() { Scenes::SceneLoaded().Disconnect(th
 
 void CollectibleManagerMobile::LoadCollectibles() {
   for (CollectibleDataMobile& collectible : collectibles) {
-    const std::string stored = Preferences::GetText(collectible.name);
-    const bool claimed = stored.ends_with("_claimed"), completed = claimed || stored.ends_with("_completed");
-    if (!completed && !stored.ends_with("_locked")) continue;
-    collectible.isClaimed = claimed;
-    collectible.isCompleted = completed;
+    if (!Preferences::Has(collectible.name)) continue;
+    const std::vector<std::string> fields = Split(Preferences::GetText(collectible.name), '_');
+    const std::string state = fields.size() > 1 ? fields[1] : "";
+    if (state != "locked" && state != "completed" && state != "claimed") continue;
+    collectible.isClaimed = state == "claimed";
+    collectible.isCompleted = state != "locked";
   }
 }
 
@@ -77,22 +79,11 @@ void CollectibleManagerMobile::SaveCollectibles(const std::string& collName) con
   }
 }
 
-bool CollectibleManagerMobile::Raise(const std::string& collName, bool CollectibleDataMobile::* flag) {
-  bool wasDown = false;
+void CollectibleManagerMobile::Raise(const std::string& collName, bool CollectibleDataMobile::* flag) {
   for (CollectibleDataMobile& collectible : collectibles) {
-    if (collectible.name == collName) wasDown |= !std::exchange(collectible.*flag, true);
+    if (collectible.name == collName) collectible.*flag = true;
   }
   SaveCollectibles(collName);
-  UpdateLists();
-  return wasDown;
-}
-
-void CollectibleManagerMobile::UpdateLists() const {
-  for (const Ref<Object>& content : {contentMainMenu, contentPauseMenu}) {
-    for (int i = 0; content && i < std::min(content->ChildCount(), Count(collectibles)); ++i) {
-      content->Child(i)->Get<CollectibleInstanceMobile>()->Show(collectibles[i]);
-    }
-  }
 }
 
 void CollectibleManagerMobile::CreateAndSetCollectible(Ref<Object> content) const {

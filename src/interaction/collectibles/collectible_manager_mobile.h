@@ -5,7 +5,7 @@
 namespace game {
 
 struct CollectibleDataMobile {
-  /// Also its key among the preferences. Where the language's table has these two texts as keys, it translates them.
+  /// Also its key among the preferences, and the title of its entries. Neither it nor the description is translated.
   std::string name, description;
   int energyAmmount = 0;
 
@@ -16,7 +16,7 @@ struct CollectibleDataMobile {
   bool isCompleted = false, isClaimed = false;
 };
 
-/// One entry of a list of collectibles. Its object bears the collectible's name.
+/// One entry of a list of collectibles. Its object bears the collectible's name, and so does its title.
 class CollectibleInstanceMobile : public Component {
  public:
   int energyAmmount = 0;
@@ -24,7 +24,7 @@ class CollectibleInstanceMobile : public Component {
   Ref<Image> lockedImg, completedImg, rewardCollectedImg;
   Ref<Button> claimButton;
 
-  /// Pays only once, however many lists show the collectible.
+  /// Claims the collectible of the title's text. It pays each time; the entry then hides its button.
   void ClaimReward(int ammount);
   void TurnOffAllIcons() const;
   void Show(const CollectibleDataMobile& collectible) const;
@@ -42,11 +42,9 @@ class CollectibleManagerMobile : public Component, public Single<CollectibleMana
   Ref<Object> contentMainMenu, contentPauseMenu;
   Ref<CollectibleInstanceMobile> entryTemplate;
 
+  // Neither changes the lists: each list shows what was so when it was made.
   void CompleteCollectible(const std::string& collName) { Raise(collName, &CollectibleDataMobile::isCompleted); }
-  /// False when it had been claimed already.
-  bool ClaimCollectibleReward(const std::string& collName) {
-    return Raise(collName, &CollectibleDataMobile::isClaimed);
-  }
+  void ClaimCollectibleReward(const std::string& collName) { Raise(collName, &CollectibleDataMobile::isClaimed); }
 
   void LoadCollectibles();
   void SaveCollectibles(const std::string& collName) const;
@@ -58,9 +56,7 @@ class CollectibleManagerMobile : public Component, public Single<CollectibleMana
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Says whether the flag was down.
-  bool Raise(const std::string& collName, bool CollectibleDataMobile::* flag);
-  void UpdateLists() const;
+  void Raise(const std::string& collName, bool CollectibleDataMobile::* flag);
 };
 
 }  // namespace game

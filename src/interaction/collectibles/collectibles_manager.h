@@ -11,7 +11,7 @@ class CollectiblesManager : public Component, public Single<CollectiblesManager>
   static constexpr int kOneMore = -1;
 
   void SetCollectiblesCount(const std::string& name, int count);
-  /// 0 when there is no such counter.
+  /// Of the last counter of that name; 0 when there is none.
   int GetCollectiblesCount(const std::string& name) const;
   void ResetCollectiblesCount(const std::string& name);
   /// Into the desktop profile in memory, if that has a file.
@@ -20,7 +20,9 @@ class CollectiblesManager : public Component, public Single<CollectiblesManager>
  private:
   void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
 
-  Ref<Text> CounterNamed(const std::string& name) const;
+  enum class Which { first, last };
+
+  Ref<Text> CounterNamed(const std::string& name, Which which) const;
 };
 
 }  // namespace game

@@ -65,12 +65,12 @@ void HandControl::OnUpdate() {
   Machine::ShowCursor(points && !isCustomCursor);
 }
 
-/// A blocker is of no interest while the player is busy with the interface or with an item.
+/// A blocker is of no interest while the player is busy with the interface or with an item. Over nothing at all, the
+/// detector stays as it was.
 void HandControl::GateDetector() {
   const auto detector = HandCollisionDetection::Instance();
-  if (!detector) return;
+  if (!detector || !detector->hit) return;
   const bool isBusy = Pointer::IsOverWidget() || !isEmpty;
-  if (isBusy && !detector->hit) return;
 
   const auto hits = [&](std::string_view tag) { return detector->hit->Owner().Tag() == tag; };
   detector->interactable = !(isBusy && (hits("Blocker") || hits("MissClickZone")));

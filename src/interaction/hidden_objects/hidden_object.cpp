@@ -17,10 +17,12 @@
 namespace game {
 namespace {
 
-/// 4 for "Apples 4/12", and 0 for a text without a count.
+/// The two characters in front of the first "/": 4 for "Apples 4/12", 11 for "Apples 11/12". Anything else is 0.
 int CountShownIn(std::string_view counter) {
-  const std::string_view head = counter.substr(0, counter.rfind('/'));
-  return ParseInt(head.substr(head.rfind(' ') + 1)).value_or(0);
+  constexpr size_t kDigits = 2;
+  const size_t slash = counter.find('/');
+  if (slash == counter.npos || slash < kDigits) return 0;
+  return ParseInt(counter.substr(slash - kDigits, kDigits)).value_or(0);
 }
 
 }  // namespace
@@ -70,25 +72,23 @@ void HiddenObject::StrikeSilhouette() {
   if (slot) slot->Get<TqSlot>()->DisableSlotImage();
 }
 
+// A later piece of a whole is counted on the whole's entry, and its own entry keeps its text.
 void HiddenObject::StrikeText() {
   GetSlot();
   const std::shared_ptr<Item> piece = Definition().Shared();
   const auto partials = Partials::Instance();
-  if (const Ref<Object> entryOfWhole = partials ? partials->GetSlot(piece) : nullptr) {
-    // A later piece is counted on the whole's entry; its own name leaves the bar like that of any find.
-    if (const auto own = ComponentOf<TqSlot>(slot); own && slot != entryOfWhole && own->GetText()) own->DisableText();
-    slot = entryOfWhole;
-  }
+  if (const Ref<Object> entryOfWhole = partials ? partials->GetSlot(piece) : nullptr) slot = entryOfWhole;
   const auto entry = ComponentOf<TqSlot>(slot);
   if (!entry || !entry->GetText()) return;
-  if (usingType != UsingType::partial || !partials) return entry->DisableText();
+  if (usingType != UsingType::partial) return entry->DisableText();
 
+  // Without a register there is no count to show and no whole to finish: the text stays.
   const auto desktop = HoBehaviour::Instance();
   if (desktop) {
     desktop->ActivatePiece(*this);
-    entry->GetText()->text = partials->Text(piece, true, nullptr);
+    if (partials) entry->GetText()->text = partials->Text(piece, true, nullptr);
   }
-  if (!partials->Finished(piece)) return;
+  if (!partials || !partials->Finished(piece)) return;
   if (desktop) desktop->PlayFinish();
   entry->DisableText();
 }

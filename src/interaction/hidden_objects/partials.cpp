@@ -3,7 +3,10 @@
 namespace game {
 
 DESCRIBE(Partial, Asset, FIELDS(count, totalCount, partialName, parts));
-DESCRIBE(Partials, Component, FIELDS(partials), ACTIONS(UpdateCount, ResetCount, ResetAll, ResetAdded));
+DESCRIBE_RECORD(Partials::PieceSlot, FIELDS(item, slot));
+DESCRIBE(Partials, Component, FIELDS(partials), ACTIONS(UpdateCount, ResetCount, ResetAll, ResetAdded, Added, GetCount),
+         ACTION_AS("SetSlot",
+                   [](Self& self, const Partials::PieceSlot& piece) { self.SetSlot(piece.item, piece.slot); }));
 
 std::vector<Partial*> Partials::WholesOf(const std::shared_ptr<Item>& item) const {
   std::vector<Partial*> wholes;

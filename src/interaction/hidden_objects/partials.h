@@ -19,6 +19,12 @@ class Partial : public Asset {
 /// The scene's register of things that are found in pieces. Every `item` is a definition.
 class Partials : public Component, public Single<Partials> {
  public:
+  /// The arguments of SetSlot, for an event list.
+  struct PieceSlot {
+    std::shared_ptr<Item> item;
+    Ref<Object> slot;
+  };
+
   std::vector<std::shared_ptr<Partial>> partials;
 
   void UpdateCount(const std::shared_ptr<Item>& item);

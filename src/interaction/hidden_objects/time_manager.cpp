@@ -2,7 +2,7 @@
 
 namespace game {
 namespace {
-constexpr int kComboSeconds = 3;
+constexpr float kComboSeconds = 3;
 }
 
 DESCRIBE(TimeManager, Component,
@@ -10,13 +10,12 @@ DESCRIBE(TimeManager, Component,
                  FoundThreeInThree));
 
 void TimeManager::StartTimer(float time) {
-  countdown.Stop();
   countdownFinished = false;
-  currentCountdownValue = time;
-  countdown = StartRoutine(CountDown());
+  StartRoutine(CountDown(time));
 }
 
-Routine TimeManager::CountDown() {
+Routine TimeManager::CountDown(float time) {
+  currentCountdownValue = time;
   while (currentCountdownValue > 0) {
     co_await Seconds(1);
     --currentCountdownValue;
@@ -24,21 +23,28 @@ Routine TimeManager::CountDown() {
   countdownFinished = true;
 }
 
+void TimeManager::OnStart() {
+  finished = false;
+  for (const auto combo : kCombos) this->*combo = 0;
+}
+
 void TimeManager::CallForFreeTimer() {
   if (finished) return;
-  if (const int idle = IndexOf(combo, 0); idle >= 0) StartCombo(idle);
-  finished = !Contains(combo, 0);
+  const auto idle = std::ranges::find_if(kCombos, [this](auto combo) { return this->*combo == 0; });
+  if (idle != kCombos.end()) StartCombo(static_cast<int>(idle - kCombos.begin()));
+  finished = std::ranges::none_of(kCombos, [this](auto combo) { return this->*combo == 0; });
 }
 
-void TimeManager::StartCombo(int index) {
-  if (std::exchange(combo[index], kComboSeconds) == 0) StartRoutine(CountComboDown(index));
-}
+void TimeManager::StartCombo(int index) { StartRoutine(CountComboDown(index)); }
 
 Routine TimeManager::CountComboDown(int index) {
-  while (combo[index] > 0) {
+  float& left = this->*kCombos.at(index);
+  left = kComboSeconds;
+  while (left > 0) {
     co_await Seconds(1);
-    --combo[index];
+    --left;
   }
+  left = 0;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "interaction/hints/hint_list.h"
 
+#include "engine/content/reader.h"
 #include "interaction/hints/hint_system_mobile.h"
 #include "ui/hub/ui_manager_mobile.h"
 
@@ -7,8 +8,21 @@ namespace game {
 
 DESCRIBE_RECORD(HintObject, FIELDS(obj, dontSpendHint, dontCheckVisibility, triggerOnce, triggerTwice, targeting,
                                    targetName, triggered, disabled, onHint, playParticle));
-DESCRIBE(HintList, Component, FIELDS(HintObjects),
-         ACTION_AS("AddToHint", [](Self& self, Ref<Object> obj) { self.AddToHint(obj); }),
+namespace {
+
+void ReadPlacement(HintList::Placement& placement, const Node& node, Reader& reader) {
+  if (node.IsMap()) return reader.ReadFields(TypeOf<HintList::Placement>(), &placement, node);
+  reader.Read(TypeOf<Ref<Object>>(), &placement.obj, node);
+}
+
+void Place(HintList& list, const HintList::Placement& placement) {
+  placement.index ? list.AddToHint(placement.obj, *placement.index) : list.AddToHint(placement.obj);
+}
+
+}  // namespace
+
+DESCRIBE_RECORD(HintList::Placement, FIELDS(obj, index), READ_WITH(ReadPlacement));
+DESCRIBE(HintList, Component, FIELDS(HintObjects), ACTION_AS("AddToHint", Place),
          ACTIONS(AddToHintFirst, RemoveFromHint, DisableHint, EnableHint, BlockHint, EnableHintButton));
 
 bool HintList::InList(Ref<Object> obj) const {
@@ -16,7 +30,14 @@ bool HintList::InList(Ref<Object> obj) const {
 }
 
 void HintList::AddToHint(Ref<Object> obj) { AddToHintObject({.obj = obj}); }
-void HintList::AddToHint(Ref<Object> obj, int index) { AddToHintObject(index, {.obj = obj}); }
+void HintList::AddToHint(Ref<Object> obj, int index) {
+  if (InList(obj)) return;
+  // Unlike AddToHintObject, it does not clamp: another place is the caller's fault.
+  if (index < 0 || index > Count(HintObjects)) {
+    throw std::out_of_range(fmt::format("AddToHint: no place {} in a list of {}", index, Count(HintObjects)));
+  }
+  HintObjects.insert(HintObjects.begin() + index, {.obj = obj});
+}
 void HintList::AddToHintFirst(Ref<Object> obj) { AddToHint(obj, 0); }
 void HintList::AddToHintObject(HintObject entry) { AddToHintObject(Count(HintObjects), std::move(entry)); }
 

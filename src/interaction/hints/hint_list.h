@@ -36,6 +36,13 @@ struct HintEffect {
 /// What the next hint may point at, the most useful first. Puzzles keep it up to date.
 class HintList : public Component, public Single<HintList> {
  public:
+  /// The arguments of AddToHint, for an event list: `with: Thing` appends it, `with: {obj: Thing, index: 0}` puts it
+  /// there.
+  struct Placement {
+    Ref<Object> obj;
+    std::optional<int> index;
+  };
+
   std::vector<HintObject> HintObjects;
 
   /// None in a scene without hints.
@@ -45,6 +52,7 @@ class HintList : public Component, public Single<HintList> {
 
   // An object that is listed already stays as it is.
   void AddToHint(Ref<Object> obj);
+  /// `index` must lie within the list or just past its end.
   void AddToHint(Ref<Object> obj, int index);
   void AddToHintFirst(Ref<Object> obj);
   void AddToHintObject(HintObject entry);

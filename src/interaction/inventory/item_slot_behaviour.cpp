@@ -114,8 +114,6 @@ std::string ItemSlotBehaviour::HoverLabel(const std::string& itemName) {
 }
 
 void ItemSlotBehaviour::OnPointerEnter() {
-  // The collider of a slot that has been scrolled out of view is still there.
-  if (!Pointer::IsOverWidget()) return;
   if (const auto hand = HandOverBar(); hand && item) hand->ShowHoverBox(HoverLabel(item->Name()));
 }
 

@@ -8,15 +8,17 @@
 namespace game {
 
 /// Strews pairs of things over a hidden-object scene. Two alike vanish when picked, and the last pair ends the scene.
-/// It is never the current minigame.
+/// It is never the current minigame. Its pieces find it by its object's name, which must be "RemoveClutter".
 class RemoveClutter : public Minigame {
  public:
+  static constexpr const char* kObjectName = "RemoveClutter";
+
   Color passive, selected;
   int NumberOfPairs = 0;
   /// One piece. The pieces go under the object tagged "Items".
   Ref<Object> prefab;
 
-  /// Lays out a pair of each of the first pictures in the folder "Clutter".
+  /// Lays out a pair of each of the first pictures, by name, in the folder "Clutter".
   void GetImages(int numOfImgs);
   void Pick(Ref<Object> piece);
 
@@ -26,7 +28,7 @@ class RemoveClutter : public Minigame {
   void OnCreate() override { Items = FindWithTag("Items"); }
   void OnStart() override { GetImages(NumberOfPairs); }
 
-  void Strew(const std::shared_ptr<Sprite>& picture);
+  void Strew(const std::string& name, const std::shared_ptr<Sprite>& picture);
   Routine CheckPair(Ref<Object> item, Ref<Object> previousItem);
   void SetLocked(bool on);
 
@@ -41,28 +43,44 @@ class ClutterItem : public Component {
   Ref<RemoveClutter> game;
 
  private:
-  void OnPointerDown() override { game->Pick(&Owner()); }
+  void OnCreate() override { game = ComponentOf<RemoveClutter>(FindObject(RemoveClutter::kObjectName)); }
+  void OnPointerDown() override {
+    if (game) game->Pick(&Owner());
+  }
 };
 
 DESCRIBE(RemoveClutter, Minigame, FIELDS(passive, selected, NumberOfPairs, prefab), ACTIONS(GetImages));
 DESCRIBE(ClutterItem, Component, FIELDS(game));
 
+namespace {
+
+/// Alike when made from one picture.
+const std::string& PictureOf(const Object& piece) { return piece.Get<SpriteRenderer>()->sprite->GetTexture()->Name(); }
+
+}  // namespace
+
 void RemoveClutter::GetImages(int numOfImgs) {
-  const auto textures = FindAssetsIn<Sprite>("Clutter");
+  std::vector<std::shared_ptr<Sprite>> textures = FindAssetsIn<Sprite>("Clutter");
+  std::ranges::sort(textures, {}, &Sprite::Name);
+  if (numOfImgs <= 0) return;
   for (int i = 0; i < std::min(numOfImgs, Count(textures)); ++i) {
-    Strew(textures[i]);
-    Strew(textures[i]);
+    // The whole picture, whatever its entry in the folder says of its pivot and size.
+    const auto picture = std::make_shared<Sprite>(textures[i]->GetTexture());
+    picture->pivot = Vec2(0.5f);
+    picture->pixelsPerUnit = Sprite::kPixelsPerUnit;
+    Strew(textures[i]->Name(), picture);
+    Strew(textures[i]->Name(), picture);
   }
   if (numOfImgs > Count(textures)) LogWarning("Not enough textures");
 }
 
-void RemoveClutter::Strew(const std::shared_ptr<Sprite>& picture) {
+void RemoveClutter::Strew(const std::string& name, const std::shared_ptr<Sprite>& picture) {
   const Ref<Object> piece = Instantiate(prefab, Items);
-  piece->SetName(picture->Name());
+  piece->SetName(name);
   piece->SetLocalPosition(Vec3{RandomInt(-250, 240), RandomInt(-90, 70), RandomInt(-20, 20)});
   piece->Get<SpriteRenderer>()->sprite = picture;
   piece->Get<SpriteRenderer>()->color = passive;
-  piece->Add<ClutterItem>()->game = this;
+  piece->Add<ClutterItem>();
   // A new collider takes the outline of the new picture.
   DestroyNow(piece->Get<PolygonCollider>());
   piece->Add<PolygonCollider>();
@@ -85,7 +103,7 @@ Routine RemoveClutter::CheckPair(Ref<Object> item, Ref<Object> previousItem) {
   co_await Seconds(kCheckSeconds);
   SetLocked(false);
 
-  const bool alike = item->Name() == previousItem->Name();
+  const bool alike = PictureOf(*item) == PictureOf(*previousItem);
   for (const Ref<Object>& piece : {item, previousItem}) {
     alike ? Destroy(piece) : piece->Get<SpriteRenderer>()->SetColor(passive);
   }

@@ -20,7 +20,7 @@ class ItemSpecialBehaviour : public Component {
   std::shared_ptr<AnimationClip> animationToPlay;
   std::vector<GMDataEntry> activateTriggersList, destroyTriggersList, destroyObjectsList;
 
-  /// Afterwards this object's first two children are shown.
+  /// Afterwards this object's first two children are shown, and then the video is hidden.
   Routine PlayVideo(float duration);
 
  private:
@@ -28,7 +28,7 @@ class ItemSpecialBehaviour : public Component {
 
   void OnPointerDown() override;
   static void Register(const std::vector<GMDataEntry>& entries, Change change);
-  void ShowVideo(bool shown) const;
+  void HideBehindVideo(bool hidden) const;
 };
 
 DESCRIBE_RECORD(ItemSpecialBehaviour::GMDataEntry, FIELDS(name, sceneName));
@@ -58,15 +58,16 @@ void ItemSpecialBehaviour::Register(const std::vector<GMDataEntry>& entries, Cha
 }
 
 Routine ItemSpecialBehaviour::PlayVideo(float duration) {
-  ShowVideo(true);
+  video->SetActive(true);
+  HideBehindVideo(true);
   co_await Seconds(duration);
-  ShowVideo(false);
+  HideBehindVideo(false);
   for (int i = 0; i < std::min(2, Owner().ChildCount()); ++i) Owner().Child(i)->SetActive(true);
+  video->SetActive(false);
 }
 
-void ItemSpecialBehaviour::ShowVideo(bool shown) const {
-  video->SetActive(shown);
-  for (const Ref<Object>& object : videoObjectsToDisable) SetActiveIfSet(object, !shown);
+void ItemSpecialBehaviour::HideBehindVideo(bool hidden) const {
+  for (const Ref<Object>& object : videoObjectsToDisable) SetActiveIfSet(object, !hidden);
 }
 
 }  // namespace game

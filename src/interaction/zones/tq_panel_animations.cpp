@@ -7,19 +7,19 @@ namespace game {
 DESCRIBE(TqPanelAnimations, Component);
 
 void TqPanelAnimations::Open(Vec3 position, float animationDuration, Ref<SpriteRenderer> zoomZoneOcclusion) {
-  if (active || moving) return;
+  if (active || opening) return;
   Owner().SetActive(true);
   flight.startPosition = position;
   flight.occlusion = zoomZoneOcclusion;
-  moving = StartRoutine(Grow(animationDuration));
+  opening = StartRoutine(Grow(animationDuration));
 }
 
 void TqPanelAnimations::Close(Vec3 position, float animationDuration, Ref<SpriteRenderer> zoomZoneOcclusion) {
-  if (!active || moving) return;
+  if (!active) return;
   CameraController::SetPermissionToDefault();
   flight.startPosition = position;
   flight.occlusion = zoomZoneOcclusion;
-  moving = StartRoutine(Shrink(animationDuration));
+  StartRoutine(Shrink(animationDuration));
 }
 
 Routine TqPanelAnimations::Grow(float seconds) {
@@ -30,6 +30,7 @@ Routine TqPanelAnimations::Grow(float seconds) {
 Routine TqPanelAnimations::Shrink(float seconds) {
   co_await flight.Close(seconds);
   Owner().SetActive(false);
+  active = false;
 }
 
 }  // namespace game

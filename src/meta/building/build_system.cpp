@@ -79,7 +79,11 @@ Routine BuildSystem::Begin() {
 
   while (!XmlLoader::profile) co_await NextFrame();
   hasBegun = true;
-  for (const auto& slot : slots) CheckChoice(*slot);
+  for (const auto& slot : slots) {
+    const records::BuildingData* record = FindRecord(slot->slotId);
+    if (record && record->ChoiceId != BuildingSlotInfo::kNoChoice)
+      SetSlotInfo(*slot, record->ChoiceId, record->IsEditable);
+  }
 }
 
 // The profile
@@ -87,9 +91,10 @@ Routine BuildSystem::Begin() {
 void BuildSystem::CheckChoice(BuildingSlotInfo& slotInfo) const {
   const records::BuildingData* record = hasBegun && XmlLoader::profile ? FindRecord(slotInfo.slotId) : nullptr;
   if (!record || record->ChoiceId == BuildingSlotInfo::kNoChoice) return;
-  slotInfo.isEditable = record->IsEditable;
-  if (record->ChoiceId != slotInfo.currentChoice || !slotInfo.Get<SpriteRenderer>()->sprite)
-    slotInfo.Take(record->ChoiceId);
+  const auto renderer = slotInfo.Get<SpriteRenderer>();
+  const bool isShown = renderer && renderer->sprite == slotInfo.currentBuilding.sprite;
+  if (record->ChoiceId != slotInfo.currentChoice || !isShown)
+    SetSlotInfo(slotInfo, record->ChoiceId, record->IsEditable);
 }
 
 void BuildSystem::FinishedBuilding(int choiceId, int buildingId, bool isEditable) {
@@ -110,7 +115,8 @@ void BuildSystem::FinishedBuilding(int choiceId, int buildingId, bool isEditable
 
 void BuildSystem::OnUpdate() {
   if (!Panel() || Panel()->Owner().IsActive()) return;
-  if (!isEditable || GameManagerMobile::IsPaused() || !GameManagerMobile::menues->empty()) return EndHold();
+  // The slot stays recorded: a hold that goes on once nothing stands in its way begins again.
+  if (!isEditable || GameManagerMobile::IsPaused() || !GameManagerMobile::menues->empty()) return ResetHold();
   if (IsCutscenePlaying()) return;
   if (Input::WentDown() && !Pointer::IsOverWidget() && currentHoldTime <= 0) return Press();
   if (!currentBuildingSlotInfo) return;
@@ -121,10 +127,12 @@ void BuildSystem::OnUpdate() {
 }
 
 void BuildSystem::Press() {
-  mousePos = Pointer::Position();
-  const ColliderHit hit = FrontColliderOn(Camera::Main()->ScreenPointToRay(mousePos));
+  const ColliderHit hit = FrontColliderOn(Camera::Main()->ScreenPointToRay(Pointer::Position()));
   const auto slot = ComponentOf<BuildingSlotInfo>(ObjectOf(hit.collider));
-  currentBuildingSlotInfo = slot && slot->isEditable ? slot : nullptr;
+  if (!slot) return;
+  currentHoldTime = 0;
+  mousePos = Pointer::Position();
+  currentBuildingSlotInfo = slot->isEditable ? slot : nullptr;
 }
 
 void BuildSystem::Hold() {
@@ -136,9 +144,13 @@ void BuildSystem::Hold() {
   OpenPanel(false);
 }
 
-void BuildSystem::EndHold() {
+void BuildSystem::ResetHold() {
   Panel()->HideHold();
   currentHoldTime = 0;
+}
+
+void BuildSystem::EndHold() {
+  ResetHold();
   currentBuildingSlotInfo = nullptr;
 }
 
@@ -162,17 +174,20 @@ void BuildSystem::OpenPanel(bool skip) {
   currentPermission = std::exchange(*CameraController::cameraPermission, selectedCameraPermision);
   SetActiveIfSet(Panel(), true);
   SetActiveIfSet(panel.closeButton, isEditable);
-  SetActiveIfSet(panel.confirmButton, false);
 
-  slot.ShowCurrent();
+  slot.ShowHighlight(slot.currentBuildingHighlight);
   if (const auto overlay = slot.Overlay()) highlight = StartRoutine(HighlightBuilding(overlay, kPulseTime));
   Focus(skip ? kSkippedFocusTime : kFocusTime);
 
-  panel.Frame(BuildingSlotInfo::kNoChoice);
-  for (int choice = BuildingSlotInfo::kChoices - 1; choice >= 0; --choice) {
-    const BuildingSlotInfo::Building& variant = slot.Variant(choice);
-    if (variant.buildingSprite == slot.currentBuilding) panel.Frame(choice);
-    panel.Offer(choice, variant.buildingSpriteButton, this, [this, choice] { SpawnBuilding(choice); });
+  // The frame goes by the picture's name, the first variant first; with none of that name the frames stay as they are.
+  for (int choice = 0; panel.HasAllFrames() && choice < BuildingSlotInfo::kChoices; ++choice) {
+    if (slot.Variant(choice).buildingSprite.atlasedSpriteName == slot.currentBuilding.atlasedSpriteName) {
+      panel.Frame(choice);
+      break;
+    }
+  }
+  for (int choice = 0; choice < BuildingSlotInfo::kChoices; ++choice) {
+    panel.Offer(choice, slot.Variant(choice).buildingSpriteButton, this, [this, choice] { SpawnBuilding(choice); });
   }
 }
 
@@ -203,14 +218,16 @@ void BuildSystem::SpawnBuilding(int choice) {
   Panel()->Frame(choice);
   SetActiveIfSet(Panel()->confirmButton, true);
   Focus(kFocusTime);
-  for (const auto& slot : ChangingSlots()) slot->Preview(choice);
+  for (const auto& slot : ChangingSlots()) slot->Preview(choice, slot == currentBuildingSlotInfo);
 }
 
 void BuildSystem::ConfirmBuilding() {
   if (!selectedBuildingId) return;
   if (const auto camera = CameraController::Instance()) camera->ResetOffset();
   for (const auto& slot : ChangingSlots()) {
-    SetSlotInfo(*slot, *selectedBuildingId, true);
+    // The previews are on show already.
+    slot->Take(*selectedBuildingId, false);
+    slot->isEditable = true;
     Record({slot->slotId, *selectedBuildingId, true});
   }
   isEditable = true;
@@ -223,12 +240,14 @@ void BuildSystem::ConfirmBuilding() {
 void BuildSystem::ClosePanel() {
   if (!currentBuildingSlotInfo) return LogError("TQ: slot info is null!");
   highlight.Stop();
-  for (const auto& slot : ChangingSlots()) slot->ShowCurrent();
+  for (const auto& slot : ChangingSlots()) slot->ShowCurrent(slot == currentBuildingSlotInfo);
   if (const auto overlay = currentBuildingSlotInfo->Overlay()) {
     overlay->color = Color::kWhite.WithAlpha(0);
     overlay->Owner().SetActive(false);
   }
   SetActiveIfSet(Panel(), false);
+  SetActiveIfSet(Panel()->confirmButton, false);
+  Panel()->Frame(BuildingSlotInfo::kNoChoice);
   currentBuildingSlotInfo = nullptr;
   selectedBuildingId.reset();
 

@@ -43,6 +43,9 @@ class BuildSystem : public Component, public Single<BuildSystem> {
   Routine Begin();
   void Press();
   void Hold();
+  /// Hides the sign and starts the time again.
+  void ResetHold();
+  /// Also forgets the slot.
   void EndHold();
 
   void OpenPanel(bool skip);

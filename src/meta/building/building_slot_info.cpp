@@ -53,22 +53,26 @@ void BuildingSlotInfo::Prepare() {
                      loader->atlasedSpriteName};
 }
 
-void BuildingSlotInfo::Show(const SpriteAddress& building, const SpriteAddress& highlight) const {
-  LoadSprite(Get<SpriteAddressable>(), building);
+void BuildingSlotInfo::Preview(int choice, bool withHighlight) const {
+  LoadSprite(Get<SpriteAddressable>(), Variant(choice).buildingSprite);
+  if (withHighlight) ShowHighlight(Variant(choice).highlightSprite);
+}
+
+void BuildingSlotInfo::ShowCurrent(bool withHighlight) const {
+  LoadSprite(Get<SpriteAddressable>(), currentBuilding);
+  if (withHighlight) ShowHighlight(currentBuildingHighlight);
+}
+
+void BuildingSlotInfo::ShowHighlight(const SpriteAddress& highlight) const {
   if (const auto overlay = Overlay()) LoadSprite(overlay->Get<SpriteAddressable>(), highlight);
 }
 
-void BuildingSlotInfo::Preview(int choice) const {
-  Show(Variant(choice).buildingSprite, Variant(choice).highlightSprite);
-}
-void BuildingSlotInfo::ShowCurrent() const { Show(currentBuilding, currentBuildingHighlight); }
-
-void BuildingSlotInfo::Take(int choice) {
+void BuildingSlotInfo::Take(int choice, bool show) {
   if (choice < 0 || choice >= kChoices) return;
   currentChoice = choice;
   currentBuilding = Variant(choice).buildingSprite;
   currentBuildingHighlight = Variant(choice).highlightSprite;
-  ShowCurrent();
+  if (show) ShowCurrent();
 }
 
 }  // namespace game

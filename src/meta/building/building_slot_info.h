@@ -49,15 +49,16 @@ class BuildingSlotInfo : public Component {
   /// Gives it the loaders that it lacks.
   void Prepare();
 
-  /// Shows a choice without making it.
-  void Preview(int choice) const;
-  void ShowCurrent() const;
-  /// Makes a choice the current one; any other number changes nothing.
-  void Take(int choice);
+  /// Shows a choice without making it; a part of another slot shows no highlight of its own.
+  void Preview(int choice, bool withHighlight = true) const;
+  void ShowCurrent(bool withHighlight = true) const;
+  /// On its highlight alone.
+  void ShowHighlight(const SpriteAddress& highlight) const;
+  /// Makes a choice the current one, and with `show` loads its pictures; any other number changes nothing.
+  void Take(int choice, bool show = true);
 
  private:
   void OnEnable() override;
-  void Show(const SpriteAddress& building, const SpriteAddress& highlight) const;
 };
 
 }  // namespace game

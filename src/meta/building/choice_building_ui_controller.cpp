@@ -35,7 +35,7 @@ void ChoiceBuildingUIController::Offer(int choice, const std::shared_ptr<Sprite>
 void ChoiceBuildingUIController::Frame(int choice) const {
   const std::array frames{imageLeftSelection, imageCenterSelection, imageRightSelection};
   for (int i = 0; i < Count(frames); ++i) {
-    if (frames[i]) frames[i]->SetEnabled(i == choice);
+    if (frames[i]) frames[i]->SetEnabled(i == choice && HasAllFrames());
   }
 }
 

@@ -21,8 +21,9 @@ class ChoiceBuildingUIController : public Component {
 
   /// Puts a picture on the button of that index, and makes the button run `pick` alone.
   void Offer(int choice, const std::shared_ptr<Sprite>& picture, ListenerOwner owner, std::function<void()> pick) const;
-  /// With -1, none.
+  /// Turns every frame off, and then that of the choice on when there are all three; with -1, none.
   void Frame(int choice) const;
+  bool HasAllFrames() const { return imageLeftSelection && imageCenterSelection && imageRightSelection; }
 
   /// `progress` runs from 0 to 1. The sign stays where it first appeared.
   void ShowHold(Vec2 screenPoint, float progress) const;

@@ -36,4 +36,23 @@ class Day : public Component {
   std::vector<TaskData> tasks;
 };
 
+/// The task that a card or a row of the list shows: a task of a day itself, whose later changes show too, or a copy,
+/// which keeps what the task was when it was taken.
+class ShownTask {
+ public:
+  /// A new task of its own.
+  ShownTask() : copy(std::make_shared<TaskData>()) {}
+  explicit ShownTask(const TaskData& task) : copy(std::make_shared<TaskData>(task)) {}
+  /// The task at that place of the day.
+  ShownTask(Ref<Day> day, int index) : day(std::move(day)), index(index) {}
+
+  const TaskData& operator*() const { return copy ? *copy : day->tasks.at(index); }
+  const TaskData* operator->() const { return &**this; }
+
+ private:
+  Ref<Day> day;
+  int index = 0;
+  std::shared_ptr<TaskData> copy;
+};
+
 }  // namespace game

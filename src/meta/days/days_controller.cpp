@@ -36,18 +36,26 @@ Ref<TaskObject> PlayPanelCard() {
 void ShowInPlayPanel(const TaskData& task) {
   const Ref<TaskObject> card = PlayPanelCard();
   if (!card) return;
-  card->taskData = task;
+  card->taskData = ShownTask(task.Copy());
   card->SetupTaskObject();
 }
 
-void Announce(const TaskData& task) {
+/// Repaints what the card already holds, which need not be the new task.
+void RefreshPlayPanel() {
+  const Ref<TaskObject> card = PlayPanelCard();
+  if (!card) return;
+  card->initialSetupDone ? card->UpdateTaskObject() : card->SetupTaskObject();
+}
+
+void Announce(const ShownTask& definition) {
+  const TaskData& task = *definition;
   const Ref<Object> panel = UIManagerMobile::Instance()->newTaskPanel;
   const auto animator = ComponentOf<Animator>(panel);
   const auto card = ComponentOf<TaskObject>(panel);
   if (!animator || !card) {
     return LogError("NewTaskObject haven't been set or it doesn't have Animator or TaskObject component!");
   }
-  card->taskData = task;
+  card->taskData = definition;
   card->GetTaskImage();
   card->SetupNewTaskUI(Localized(task.taskTextLocalizationKey, task.taskText), task.taskLevel.difficulty);
   animator->SetTrigger("start");
@@ -170,13 +178,21 @@ void DaysController::SpawnTasks() {
       for (int index = 0; day && index < Count(day->tasks); ++index) {
         const auto slot = day->tasks[index].taskInstance = Instantiate(hub->taskPrefab, list)->Get<TaskObjectLoader>();
         slot->InitialSetup();
-        slot->day = day;
-        slot->taskIndex = index;
+        slot->data = ShownTask(day, index);
       }
     }
   }
   if (const TaskData* current = CurrentTask()) ShowInPlayPanel(*current);
   GameManagerMobile::tasksLoaded = true;
+}
+
+ShownTask DaysController::Definition(const TaskData& task) const {
+  for (const Ref<Day>& day : daysList) {
+    for (int index = 0; day && index < Count(day->tasks); ++index) {
+      if (&day->tasks[index] == &task) return {day, index};
+    }
+  }
+  return ShownTask(task);
 }
 
 std::vector<Ref<TaskObjectLoader>> DaysController::Slots() const {
@@ -187,8 +203,14 @@ std::vector<Ref<TaskObjectLoader>> DaysController::Slots() const {
   return slots;
 }
 
+// A row that has no card keeps what it had.
 void DaysController::UpdateTasks() const {
-  for (const auto& slot : Slots()) slot->ApplyData();
+  for (const TaskData* task : AllTasks()) {
+    const Ref<TaskObjectLoader> slot = task->taskInstance;
+    if (!slot || !slot->loadedObject) continue;
+    slot->data = ShownTask(task->Copy());
+    slot->ApplyData();
+  }
 }
 
 void DaysController::CheckTaskInstancesVisibility() const {
@@ -210,8 +232,8 @@ void DaysController::ActivateTask(int dayID, int taskID) {
     currentDayID = dayID;
     currentTaskID = taskID;
     SaveData(true);
-    ShowInPlayPanel(*task);
-    Announce(*task);
+    RefreshPlayPanel();
+    Announce(Definition(*task));
     task->taskInstance->ApplyData();
   }
   isSkipped = false;

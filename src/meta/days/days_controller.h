@@ -43,7 +43,7 @@ class DaysController : public Component, public Single<DaysController> {
   /// After `duration`, leads from a cutscene to the next task or to the end of the story so far.
   Routine WaitForFocusOut(float duration, std::shared_ptr<Cutscene> finishedCutscene, bool showToBeContinued);
 
-  /// Repaints the cards that are in the list.
+  /// Gives the rows that have a card a copy of their task, and repaints them.
   void UpdateTasks() const;
   void CheckTaskInstancesVisibility() const;
   void UnloadTaskInstances() const;
@@ -57,6 +57,8 @@ class DaysController : public Component, public Single<DaysController> {
   void SpawnTasks();
   void CountFinishedDay(int nextDayID) const;
   std::vector<TaskData*> AllTasks() const;
+  /// The task of its day itself, for a card that follows it.
+  ShownTask Definition(const TaskData& task) const;
   std::vector<Ref<TaskObjectLoader>> Slots() const;
 
   /// The tasks' states as the content gives them, with which every new game begins.

@@ -20,7 +20,7 @@ void Show(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
 }
 
 /// `text` stays when the player's language has nothing under `key`.
-void Show(const Ref<Text>& label, const std::string& text, const std::string& key = "") {
+void Show(const Ref<Text>& label, const std::string& text, const std::string& key) {
   if (!label) return;
   label->text = text;
   label->Owner().GetOrAdd<TextObject>()->localizationKey = key;
@@ -36,7 +36,7 @@ DESCRIBE(TaskObject, Component,
 
 void TaskObject::SetupTaskObject() {
   if (!std::exchange(initialSetupDone, true)) Wire();
-  Show(taskHeaderTextUI, std::to_string(taskData.dayID));
+  if (taskHeaderTextUI) taskHeaderTextUI->text = std::to_string(taskData->dayID);
   UpdateTaskObject();
 }
 
@@ -49,7 +49,7 @@ void TaskObject::Wire() {
 }
 
 void TaskObject::UpdateTaskObject() {
-  const TaskState state = taskData.taskState;
+  const TaskState state = taskData->taskState;
   const bool isLocked = state == TaskState::locked;
   if (const auto* look = LevelsController::Instance()->SettingsFor(state)) Show(stateImageUI, look->stateImage);
   if (playBtnUI) playBtnUI->interactable = !isLocked;
@@ -61,12 +61,12 @@ void TaskObject::UpdateTaskObject() {
 }
 
 void TaskObject::ShowTask() {
-  if (const auto* look = LevelsController::Instance()->SettingsFor(taskData.taskLevel.difficulty)) {
+  if (const auto* look = LevelsController::Instance()->SettingsFor(taskData->taskLevel.difficulty)) {
     Show(difficultyImageUI, look->difficultyImage);
     Show(backgroundImageUI, look->difficultyBgImage);
     Show(diffTxt, look->difficultyText, look->difficultyTextKey);
   }
-  Show(taskTextUI, taskData.taskText, taskData.taskTextLocalizationKey);
+  Show(taskTextUI, taskData->taskText, taskData->taskTextLocalizationKey);
   GetTaskImage();
 }
 
@@ -76,8 +76,6 @@ void TaskObject::ShowLock() {
   Show(backgroundImageUI, levels.lockedTaskDifficultyBgImage);
   Show(diffTxt, levels.lockedTaskDifficultyText, levels.lockedTaskDifficultyKey);
   Show(taskTextUI, levels.lockedTaskDescriptionText, levels.lockedTaskDescriptionKey);
-  // The last task's picture may still be on its way.
-  if (addressableLoad) addressableLoad->UnloadSprite(true, false);
   Show(taskImageUI, nullptr);
   if (taskImageUI) taskImageUI->SetEnabled(false);
 }
@@ -96,8 +94,8 @@ void TaskObject::GetTaskImage() {
   addressableLoad->UnloadSprite(true, false);
   // Until the picture arrives, the image would show as a blank rectangle.
   taskImageUI->SetEnabled(false);
-  addressableLoad->atlasReference = taskData.taskSpriteAtlas;
-  addressableLoad->atlasedSpriteName = taskData.taskSpriteName;
+  addressableLoad->atlasReference = taskData->taskSpriteAtlas;
+  addressableLoad->atlasedSpriteName = taskData->taskSpriteName;
 
   auto& awaited = *GameManagerMobile::currentlyLoadingTasksImages;
   if (!Contains(awaited, addressableLoad)) awaited.push_back(addressableLoad);
@@ -116,13 +114,13 @@ void TaskObject::SetupNewTaskUI(const std::string& taskText, LevelsController::D
 }
 
 void TaskObject::PlayLevel() {
-  if (GameManagerMobile::IsLoadingScene() || taskData.taskLevel.levelName.empty()) return;
+  if (GameManagerMobile::IsLoadingScene() || taskData->taskLevel.levelName.empty()) return;
   UIManagerMobile::Instance()->CloseTasksPanel();
   if (!EnergySystem::Instance()->CanPlayMinigame()) return;
   const auto days = DaysController::Instance();
-  days->playingDayID = taskData.dayID;
-  days->playingTaskID = taskData.taskID;
-  GameManagerMobile::Instance()->LoadScene(taskData.taskLevel.levelName, true, true);
+  days->playingDayID = taskData->dayID;
+  days->playingTaskID = taskData->taskID;
+  GameManagerMobile::Instance()->LoadScene(taskData->taskLevel.levelName, true, true);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class TaskObject : public Component {
   Ref<Object> skippedBanner, lockedBanner;
   Ref<Object> standaloneBtnObject, mobileBtnObject;
 
-  TaskData taskData;
+  ShownTask taskData;
   Ref<SpriteAddressable> addressableLoad;
   bool initialSetupDone = false;
 

@@ -16,8 +16,8 @@ void TaskObjectLoader::InitialSetup() {
 
 void TaskObjectLoader::ApplyData() const {
   const auto card = ComponentOf<TaskObject>(loadedObject);
-  if (!card || !day) return;
-  card->taskData = day->tasks.at(taskIndex);
+  if (!card) return;
+  card->taskData = data;
   card->SetupTaskObject();
 }
 

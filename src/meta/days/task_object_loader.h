@@ -8,9 +8,8 @@ namespace game {
 /// A task's row in the list, which has a card while it is on the screen.
 class TaskObjectLoader : public ScrollObjectLoader {
  public:
-  /// Its task: that of this index in that day.
-  Ref<Day> day;
-  int taskIndex = 0;
+  /// Its task itself, or the copy that the last refresh gave it.
+  ShownTask data;
 
   void InitialSetup();
   /// Paints its card, if it has one.

@@ -67,6 +67,8 @@ void EnergySystem::LoadData() {
   LogInfo("Load energy data");
   StopAllRoutines();
   StopUnlimitedEnergy();
+  EnergyTextEnabled(false);
+  StartRoutine(ShowCountdown());
   if (XmlLoader::profile) source = XmlLoader::profile.Shared();
   maxEnergyAmount = Stored().Max;
   currentEnergy = Stored().Current;
@@ -74,13 +76,14 @@ void EnergySystem::LoadData() {
   ResetEnergyUI();
 
   AddEnergyGeneratedOverTime(DateTime::Parse(Stored().LastCounted).value_or(DateTime::Now()));
+  StartRoutine(Regenerate());
   if (HaveInfiniteEnergy()) {
     unlimitedEn = StartRoutine(RunUnlimitedPeriod());
-  } else if (!IsRechargingEnergy()) {
+  } else if (IsRechargingEnergy()) {
+    EnergyTextEnabled(true);
+  } else {
     timeRemaining = Period();
   }
-  StartRoutine(Regenerate());
-  StartRoutine(ShowCountdown());
 }
 
 void EnergySystem::SaveEnergyState() {
@@ -121,8 +124,7 @@ void EnergySystem::AddEnergy(int amount) {
 
 void EnergySystem::ExpandMaxEnergy(int amount) {
   Stored().Max = maxEnergyAmount = Narrowed(int64_t{maxEnergyAmount} + amount);
-  // The time for which it was full must not count towards the new room.
-  SetEnergy(currentEnergy);
+  ResetEnergyUI();
 }
 
 // Time
@@ -130,9 +132,8 @@ void EnergySystem::ExpandMaxEnergy(int amount) {
 void EnergySystem::AddEnergyGeneratedOverTime(DateTime lastSave) {
   const int64_t period = Period(), toNext = Stored().RemainingToNext;
   const auto away = static_cast<int64_t>(DateTime::Now().SecondsSince(lastSave));
+  // On a boundary this leaves 0: a fresh count makes it a whole period, a running one adds its point at its next step.
   timeRemaining = Narrowed((toNext + period - away % period) % period);
-  // A point that falls due this very second is among those added here, and must not come again.
-  if (timeRemaining == 0) timeRemaining = Period();
   if (!IsRechargingEnergy()) return;
   AddEnergy(Narrowed(Clamp((period + away - toNext) / period, 0, int64_t{maxEnergyAmount} - currentEnergy)));
 }
@@ -225,13 +226,17 @@ void EnergySystem::EnergyTextEnabled(bool enable) const {
   if (!HaveInfiniteEnergy()) ShowTimerImage(enable);
 }
 
+// Full energy hides the countdown; it shows again when the energy is spent, unless an unlimited period runs.
 Routine EnergySystem::ShowCountdown() {
-  const auto isCounting = [this] { return IsRechargingEnergy() && !unlimitedEn; };
   while (true) {
-    EnergyTextEnabled(isCounting());
+    if (!IsRechargingEnergy()) {
+      EnergyTextEnabled(false);
+      co_await Until([this] { return IsRechargingEnergy(); });
+      if (!unlimitedEn) EnergyTextEnabled(true);
+    }
     Write(WithPauseMenu(energyRemainingTimeText, &PauseMenuMobile::energyRemainingTimeText),
           MinutesText(timeRemaining));
-    co_await (isCounting() ? Seconds(1) : Until(isCounting));
+    co_await Seconds(1);
   }
 }
 

@@ -47,9 +47,7 @@ Routine DailyRewardsManager::WaitNextDayCo() {
   co_await Seconds(SecondsToMidnight());
   const auto hub = UIManagerMobile::Instance();
   if (hub && IsShown(hub->shopActionPanel)) hub->CloseShopActionUI();
-  // Yesterday's flow may still be waiting for the map, and two would show the reward twice.
-  dailyFlow.Stop();
-  dailyFlow = StartRoutine(RunDailyFlow());
+  StartRoutine(RunDailyFlow());
 }
 
 bool DailyRewardsManager::IsRewardDue() {
@@ -61,12 +59,8 @@ bool DailyRewardsManager::IsRewardDue() {
 }
 
 Routine DailyRewardsManager::OfferReward() {
-  do {
-    co_await Until(IsMapQuiet);
-    co_await Seconds(kFirstPause);
-  } while (!IsMapQuiet());
-  // The player may have begun a new game meanwhile, or claimed from a panel that was open over midnight.
-  if (!IsRewardDue()) co_return;
+  co_await Until(IsMapQuiet);
+  co_await Seconds(kFirstPause);
 
   const auto tutorials = TutorialManager::Instance();
   if (tutorials && !tutorials->CheckFinished(tutorials->welcomeTutorialName)) {

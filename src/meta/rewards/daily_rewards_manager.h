@@ -14,7 +14,7 @@ class DailyRewardsManager : public Component, public Single<DailyRewardsManager>
 
  private:
   void OnCreate() override { ClaimInstance(SecondCopy::Stay); }
-  void OnStart() override { dailyFlow = StartRoutine(RunDailyFlow()); }
+  void OnStart() override { StartRoutine(RunDailyFlow()); }
 
   Routine RunDailyFlow();
   Routine OfferReward();
@@ -29,7 +29,7 @@ class DailyRewardsManager : public Component, public Single<DailyRewardsManager>
   int dayStreak = 0;
   /// The sale is offered only once in a run.
   bool shopActionShown = false;
-  RoutineHandle dailyFlow, saleOffer;
+  RoutineHandle saleOffer;
 };
 
 }  // namespace game

@@ -66,9 +66,13 @@ bool LimitedTimeEventManager::IsEventActive() const {
 }
 
 void LimitedTimeEventManager::StartEvent() {
+  // The game asks for a new event as soon as the last one is won. A reward that its last star has reached and that
+  // the claim has not paid yet would go with it.
+  const auto isUnpaid = [this](const Reward& threshold) {
+    return !threshold.collected && threshold.starsToGetReward <= collectedStars;
+  };
+  if (std::ranges::any_of(reward, isUnpaid)) return;
   const DateTime now = DateTime::Now();
-  // An event that ends at midnight bears tomorrow's date. Once won, it must not begin again before it has paid.
-  if (Stored().Active && now < endTime) return;
   StopAllRoutines();
   ResetEvent();
   rewardOptionId = StoredOption();

@@ -1,6 +1,7 @@
 #include "story/audio/audio_manager_mobile.h"
 
 #include "core/profile/xml_loader.h"
+#include "engine/content/templates.h"
 #include "engine/media/audio_source.h"
 #include "engine/scene/scenes.h"
 
@@ -206,22 +207,33 @@ Routine AudioManagerMobile::TakeProfileVolumes() {
 Routine AudioManagerMobile::PlaySceneMusic(std::string scene) {
   FadeOutMusic(kMusicChangeSeconds);
   co_await Seconds(kMusicChangeSeconds);
+  const Ref<Object> channelTemplate = Object::Create("New Ambient Object");
   for (const SceneMusicMobile& entry : sceneMusic) {
     if (entry.sceneName != scene) continue;
     Load(*musicAudioSource, entry.sceneMusic, entry.loop, entry.playOnAwake);
     for (int i = 0; i < Count(entry.ambientSounds); ++i) {
       const AmbinetSoundMobile& sound = entry.ambientSounds[i];
-      if (sound.ambinetSound) Load(AmbientChannel(i), sound.ambinetSound, sound.loop, sound.playOnAwake);
+      if (!HasIndex(ambientAudioSources, i)) {
+        Load(ExtraChannel(i, channelTemplate), sound.ambinetSound, sound.loop, sound.playOnAwake);
+      } else if (sound.ambinetSound) {
+        // An entry switches looping on, but never off.
+        AudioSource& source = *ambientAudioSources[i];
+        Load(source, sound.ambinetSound, source.loop || sound.loop, sound.playOnAwake);
+      }
     }
   }
 }
 
-AudioSource& AudioManagerMobile::AmbientChannel(int index) {
-  if (HasIndex(ambientAudioSources, index)) return *ambientAudioSources[index];
+// A later visit takes the channel of the same name again, instead of adding one that would sound beside it.
+AudioSource& AudioManagerMobile::ExtraChannel(int index, const Ref<Object>& channelTemplate) {
   const Ref<Object> parent = Owner().Child(kExtraChannelsChild);
   const std::string name = fmt::format("Channel_0{}", index + 1);
-  const Ref<Object> present = parent->FindChild(name);
-  AudioSource& extra = *(present ? present : Object::Create(name, parent))->GetOrAdd<AudioSource>();
+  Ref<Object> channel = parent->FindChild(name);
+  if (!channel) {
+    channel = Instantiate(channelTemplate, parent);
+    channel->SetName(name);
+  }
+  AudioSource& extra = *channel->GetOrAdd<AudioSource>();
   extra.SetVolume(RestingVolume(*ambientAudioSources.at(0)));
   return extra;
 }

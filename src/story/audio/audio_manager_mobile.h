@@ -104,7 +104,7 @@ class AudioManagerMobile : public Component, public Single<AudioManagerMobile> {
 
   Routine TakeProfileVolumes();
   Routine PlaySceneMusic(std::string scene);
-  AudioSource& AmbientChannel(int index);
+  AudioSource& ExtraChannel(int index, const Ref<Object>& channelTemplate);
 
   std::vector<Fade> fades;
 };

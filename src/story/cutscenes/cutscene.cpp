@@ -30,7 +30,7 @@ std::vector<int32_t> CurrentStates(const Ref<Animator>& animator) {
 
 void EndAtMarker(CharacterData& data, const std::string& markerName, bool facing) {
   const Ref<Object> marker = SceneController::Instance()->GetMarker(markerName);
-  if (!marker) return LogError("Marker not found: {}", markerName);
+  if (!marker) return;
   data.position = marker->Position();
   if (facing) data.rotation = marker->WorldRotation();
 }
@@ -51,6 +51,7 @@ void Cutscene::GetSkipData() {
     part.endIndex = i;
     if (sequences[i]->ClosesPart()) {
       cutsceneSkipDataList.push_back({.cameraPos = part.cameraPos, .cameraZoom = part.cameraZoom, .endIndex = i});
+      LogError("{} &&&--- {}", Count(cutsceneSkipDataList) - 1, i);
     }
     EnterSequenceData(*sequences[i], cutsceneSkipDataList.back());
   }
@@ -85,6 +86,7 @@ void Cutscene::EnterCharacterData(const CutsceneSequence& sequence, SkipData& sk
     EndAtMarker(data, act.walkToMarker, act.faceWalkToMarker);
   } else if (act.teleport) {
     EndAtMarker(data, act.teleportMarker, act.faceTeleportMarker);
+    if (isNew && !data.position) LogError("Marker not found: {}", act.teleportMarker);
   } else if (act.face) {
     EndAtMarker(data, act.faceMarker, true);
   } else if (isNew) {
@@ -145,7 +147,12 @@ void Cutscene::RestoreCharacter(const CharacterData& data) const {
 
 void Cutscene::FireSkippedEvents(const CutsceneSequence& sequence) const {
   if (eventObject) eventObject->FireSkipped(sequence.eventSettings.eventsToTrigger);
-  if (Dialogue* dialogue = sequence.GetDialogue()) dialogue->InvokeSkipEvents();
+  if (Dialogue* dialogue = sequence.GetDialogue()) dialogue->InvokeSkipEventsFrom(0);
+}
+
+float Cutscene::WrapAngle(float angle) {
+  const float turn = std::fmod(angle, 360.f);
+  return turn > 180 ? turn - 360 : turn;
 }
 
 }  // namespace game

@@ -67,6 +67,10 @@ class Cutscene : public Asset {
   /// The current part. A step that began under another token can no longer advance the play.
   int skipToken = 1;
 
+  /// Within 360 degrees either way, keeping its sign, and no more than 180 when it is positive: 190 gives -170, -190
+  /// stays, 540 gives 180.
+  static float WrapAngle(float angle);
+
   int LastIndex() const { return Count(sequences) - 1; }
   /// Cuts the parts, from the scene as it is now.
   void GetSkipData();

@@ -137,7 +137,7 @@ void CutscenePlayer::Skip() {
   if (!cutscene) return;
   NoteSkip();
   for (const PendingEvent& pending : BreakOffStep()) pending.event.Fire();
-  if (const auto box = DialogueObject::Instance()) box->dialogue->InvokeSkipEvents();
+  if (Dialogue* dialogue = currentSequence ? currentSequence->GetDialogue() : nullptr) dialogue->InvokeSkipEvents();
   DialogueObject::CloseAny();
   StopCamera();
 

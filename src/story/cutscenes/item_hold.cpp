@@ -1,6 +1,7 @@
 #include "story/cutscenes/item_hold.h"
 
 #include "engine/content/enum_names.h"
+#include "story/cutscenes/cutscene.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void ItemHold::HoldItem(Ref<Object> item) const {
 void ItemHold::RestoreItem(Ref<Object> item) const {
   if (!item) return;
   if (!unparentItem && !Bone()) return LogError("Character's {} hold bones are null!", NameOf(character));
+  if (!unparentItem) LogInfo("{}", Bone()->Name());
   Place(item);
 }
 
@@ -26,7 +28,10 @@ void ItemHold::Place(Ref<Object> item) const {
   const Ref<SceneController> registry = SceneController::Instance();
   item->SetParent(unparentItem ? registry->itemsHolder : Bone());
   item->SetLocalPosition(unparentItem ? Vec3(0) : itemPositionOffset);
-  item->SetLocalAngles(unparentItem ? Vec3(0) : itemRotationOffset);
+  const Vec3 turn = itemRotationOffset;
+  item->SetLocalAngles(
+      unparentItem ? Vec3(0)
+                   : Vec3(Cutscene::WrapAngle(turn.x), Cutscene::WrapAngle(turn.y), Cutscene::WrapAngle(turn.z)));
   if (unparentItem || itemScaleOffset != Vec3(0)) item->SetLocalScale(unparentItem ? Vec3(1) : itemScaleOffset);
   SceneController::SaveMapItem(item, unparentItem ? nullptr : registry->GetCharacter(character), holdBone);
 }

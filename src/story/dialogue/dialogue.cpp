@@ -78,9 +78,11 @@ void Dialogue::Continue() {
   CutsceneStep::Report();
 }
 
-void Dialogue::InvokeSkipEvents() {
+void Dialogue::InvokeSkipEvents() { InvokeSkipEventsFrom(currentSequenceIndex + 1); }
+
+void Dialogue::InvokeSkipEventsFrom(int firstLine) {
   if (!eventObject) eventObject = CutsceneEventObject::Named(eventsObjectName);
-  for (int i = dialogueObject ? currentSequenceIndex + 1 : 0; eventObject && i < Count(sequences); ++i) {
+  for (int i = std::max(firstLine, 0); eventObject && i < Count(sequences); ++i) {
     eventObject->FireSkipped(sequences[i].eventsToTrigger);
   }
 }

@@ -79,8 +79,11 @@ class Dialogue : public Asset {
   void Play();
   /// Past the last line, the box closes and the cutscene goes on.
   void NextLine();
-  /// Fires, at once, the skip events of the lines still to come: of all lines when it is not being played.
+  /// Fires, at once, the skip events of the lines after the current one. A dialogue that has been read to its end
+  /// has none left, until it is played again.
   void InvokeSkipEvents();
+  /// The same from that line on, as for a step that a skip passes over whole.
+  void InvokeSkipEventsFrom(int firstLine);
   /// Returns the characters that its lines animate to their movement states.
   void ResetAnimators(std::function<void()> then = {}) const;
 

@@ -49,9 +49,10 @@ void RecordItem(const Object& object, ItemTracker& tracker, ItemTracker::Change 
   if (const auto behaviour = object.Get<ItemBehaviour>()) {
     return tracker.ChangeItemState(behaviour->item, object.Name(), true, change);
   }
+  // A locked item is recorded as gone, whatever the hook.
   const Ref<ItemsList> list = ItemsList::Instance();
   if (const auto locked = list ? list->GetLockedItem(object.Name()) : nullptr)
-    tracker.ChangeItemState(locked, "", true, change);
+    tracker.ChangeItemState(locked, "", true, ItemTracker::Change::destroy);
 }
 
 void Record(const Ref<Object>& changed, const Change& change) {

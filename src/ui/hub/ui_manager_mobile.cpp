@@ -148,7 +148,7 @@ void UIManagerMobile::UpdatePlayPanel() const {
   using enum LevelsController::DifficultyLevel;
   const TaskData* task = CurrentTask();
   if (!task || !playPanelTaskObject) return;
-  playPanelTaskObject->taskData = task->Copy();
+  playPanelTaskObject->taskData = ShownTask(task->Copy());
   playPanelTaskObject->initialSetupDone ? playPanelTaskObject->UpdateTaskObject()
                                         : playPanelTaskObject->SetupTaskObject();
 

@@ -6,7 +6,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/local/folder_storage.h"
+#include "engine/services/local/local_social.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "engine/text/world_text.h"
 #include "support/player.h"
 
@@ -68,9 +70,29 @@ TEST_F(DeveloperBench, ReachesTheManagersServices) {
   CreateFolder(FolderStorage::Folder() / "saves");
   player.Wait(2.5f);
 
-  player.Tap("ListBuckets");
-  player.WaitUntil([] { return ContainsText(Find<WorldText>("Report")->text, "saves"); }, 2);
-  for (const char* key : {"ListObjects", "DeleteCloudCopy", "Share", "Invite", "ListFriends"}) player.Tap(key);
+  const Path bucket = FolderStorage::Folder() / "saves";
+  WriteFile(bucket / "keep.xml", "<profile/>");
+  WriteFile(bucket / "empty.xml", "<profile/>");
+  const auto answered = [&](const std::string& key, const std::string& answer) {
+    player.Tap(key);
+    player.WaitUntil([&] { return ContainsText(Find<WorldText>("Report")->text, answer); }, 2);
+  };
+
+  answered("ListBuckets", "bucket = saves");
+  answered("ListObjects", "keep.xml\n");
+  EXPECT_TRUE(ContainsText(Find<WorldText>("Report")->text, "empty.xml\n"));
+  answered("DeleteCloudCopy", "deleted objects \nempty.xml");
+  EXPECT_TRUE(FileExists(bucket / "keep.xml") && !FileExists(bucket / "empty.xml"));
+
+  player.Tap("Share");
+  player.Tap("Invite");
+  const std::string journal = ReadFile(LocalSocial::Journal()).value_or("");
+  EXPECT_THAT(Split(journal, '\n'), testing::IsSupersetOf({testing::StartsWith("share\thttps://larkhollow.example"),
+                                                           testing::StartsWith("request\tLarkhollow\t")}));
+
+  Settings::Read("social: {friends: [Bo, Cy]}", "the test");
+  WriteFile(LocalSocial::AccountFile(), "ann@example.com");
+  answered("ListFriends", "BoCy");
 }
 
 }  // namespace

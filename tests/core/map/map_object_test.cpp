@@ -88,6 +88,21 @@ TEST_F(MapObjects, KeepTheirStoredClipWhileHidden) {
   EXPECT_EQ(Stored().at(0).AnimationClip, "Open");
 }
 
+TEST_F(MapObjects, KeepTheNameOfTheClipAndPlayTheStateOfThatName) {
+  const auto swing = std::make_shared<AnimationClip>();
+  swing->SetAddress("clips/gate_swing");
+  swing->length = 1;
+  gate->animator->controller->layers[0].states[1].clip = swing;
+  gate->animator->Play("Open");
+  gate->SaveData();
+  EXPECT_EQ(Stored().at(0).AnimationClip, "gate_swing");
+
+  // No state bears that name: the gate stays shut.
+  Enter();
+  gate->LoadData();
+  EXPECT_EQ(gate->animator->CurrentState()->name, "Shut");
+}
+
 TEST_F(MapObjects, AManualSetupChoosesTheKeyAndWhatIsKept) {
   gate->manualSetup = true;
   gate->objectName = "NorthGate";

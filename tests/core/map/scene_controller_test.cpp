@@ -36,6 +36,7 @@ objects:
       controller:
         parameters: {wave: Trigger}
         states: {Idle: {}, Sit: {}, Movement: {}}
+        layers: [{states: {Rest: {}, Movement: {}}}, {states: {Blink: {}}}]
     children: [{name: Hand}, {name: Back}]
 )";
 
@@ -160,12 +161,15 @@ TEST_F(SceneRegistry, ACarriedItemIsStillCarriedOnTheNextVisit) {
   broom->SetLocalAngles({0, 0, -90});
   broom->SetLocalScale({2, 2, 1});
   SceneController::SaveMapItem(broom, registry->GetCharacter("Torvin"), HoldBone::backBone);
+  EXPECT_EQ(profile->Map.ItemsList.back().RotationOffset, "0:0:270");
 
   EnterTown();
   registry->LoadMapItems();
   EXPECT_EQ(broom->Path(), "/Torvin/Back/Broom");
   EXPECT_TRUE(broom->IsActive());
   EXPECT_EQ(broom->LocalPosition(), Vec3(0, 0.5f, 0));
+  // Restored as -90, which reads back as any angle does.
+  EXPECT_EQ(broom->LocalRotation(), Rotation::Euler({0, 0, -90}));
   EXPECT_EQ(broom->LocalAngles(), Vec3(0, 0, 270));
   EXPECT_EQ(broom->LocalScale(), Vec3(2, 2, 1));
 
@@ -201,7 +205,10 @@ TEST_F(SceneRegistry, AnAnimatorResetWaitsOnlyWhereThereIsSomethingToReset) {
   EXPECT_EQ(done, "Cat ");
   Step();
   EXPECT_EQ(done, "Cat Torvin ");
-  EXPECT_EQ(animator->CurrentState()->name, "Movement");
+  // Every layer that has the state enters it.
+  EXPECT_EQ(animator->CurrentState(0)->name, "Movement");
+  EXPECT_EQ(animator->CurrentState(1)->name, "Movement");
+  EXPECT_EQ(animator->CurrentState(2)->name, "Blink");
   Step(7);
   EXPECT_EQ(done, "Cat Torvin all ");
 }

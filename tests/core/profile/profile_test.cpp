@@ -66,6 +66,9 @@ TEST(Profile, PositionsAreReadBackAndPlaceholdersAreNot) {
   EXPECT_EQ(PoseText(ParsePose("1.5,0,-2,0,1,0,0").value()), "1.5,0,-2,0,1,0,0");
   EXPECT_EQ(ParsePose("1.5,0,-2,0,1,0,0")->rotation.y, 1);
   EXPECT_EQ(OffsetText(ParseOffset("0.25:270:-1").value()), "0.25:270:-1");
+  EXPECT_EQ(ParseAngles("270:180:-540").value(), engine::Vec3(-90, 180, 180));
+  EXPECT_EQ(ParseAngles("-90:450:0").value(), engine::Vec3(-90, 90, 0));
+  EXPECT_FALSE(ParseAngles("0:0"));
   EXPECT_EQ(CameraText(ParseCamera("True;1;2;3;4.5").value()), "true;1;2;3;4.5");
   EXPECT_FALSE(ParsePose("0:0:0:0:0:0:0"));
   EXPECT_FALSE(ParseOffset("1:x:3"));

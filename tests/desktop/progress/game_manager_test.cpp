@@ -102,8 +102,10 @@ TEST(GameManager, OrdersGivenBeforeARestartAreStillThereForTheNext) {
 }
 
 TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
+  // The yard's copy of the managers says that the story is finished, and goes.
   const std::string yard = Scene(R"(
   - use: desktop/managers
+  - {name: DesktopManagers/GameManager, GameManager: {finishedGame: true}}
   - use: kit/camera
   - use: kit/items
   - name: Triggers
@@ -130,6 +132,7 @@ TEST(GameManager, ScenesChangeBehindItAndItOutlivesThem) {
   player.Step();
   EXPECT_EQ(Manager(), manager);
   EXPECT_EQ(FindAll<GameManager>().size(), 1u);
+  EXPECT_FALSE(manager->finishedGame) << "only the scene that holds the manager says so";
 
   player.Tap("Shed");
   player.WaitForScene("01_yard_ZZ");

@@ -3,13 +3,16 @@
 #include <fstream>
 
 #include "desktop/progress/menu_options.h"
+#include "desktop/progress/trackers/saved_items.h"
 #include "engine/storage/records.h"
 #include "support/stage.h"
+#include "trackers/trackers_desk.h"
 
 namespace game {
 namespace {
 
 using namespace records;
+using support::InventoryFixture;
 using support::Logged;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -31,27 +34,36 @@ struct Saves : testing::Test {
   support::Stage stage;
 };
 
-TEST_F(Saves, AnInventoryEndsInOneEmptyEntryThatReadersSeeToo) {
+TEST_F(Saves, AnInventoryEndsInANullEntryThatReadersSeeToo) {
   SaveSystem::SaveInventoryProgress();
-  SaveSystem::savedInventoryItems->clear();
+  SaveSystem::savedInventoryItems = {ItemInventoryData{}};
   SaveSystem::LoadInventoryProgress();
-  ASSERT_EQ(SaveSystem::savedInventoryItems->size(), 1u);
-  EXPECT_FALSE(SaveSystem::savedInventoryItems->front().item);
+  ASSERT_EQ(SaveSystem::savedInventoryItems->size(), 1u) << "an empty bar";
+  EXPECT_FALSE(SaveSystem::savedInventoryItems->front());
 
-  SaveSystem::savedInventoryItems = {{ItemInventoryInfo{"key", true}}, {ItemInventoryInfo{"rope", false}}};
+  SaveSystem::savedInventoryItems = {ItemInventoryData{ItemInventoryInfo{"Key", true}},
+                                     ItemInventoryData{ItemInventoryInfo{"Rope", true}}};
   SaveSystem::SaveInventoryProgress();
-  stage.Restart();
-  MenuOptions::lastPlayedProfile = "Ada";
-  SaveSystem::LoadInventoryProgress();
-  const auto& read = *SaveSystem::savedInventoryItems;
-  ASSERT_EQ(read.size(), 3u);
-  EXPECT_EQ(read[0].item->itemName, "key");
-  EXPECT_FALSE(read[1].item->active);
-  EXPECT_FALSE(read[2].item);
+  EXPECT_FALSE(SaveSystem::savedInventoryItems->back()) << "the writer's list holds it too";
+  EXPECT_EQ(ReadFile(SaveSystem::InventoryFile()), InventoryFixture("ending_in_null"));
+}
+
+TEST_F(Saves, AnInventoryReadsAsItsItemsWhicheverItsEnd) {
+  for (const char* form : {"ending_in_null", "ending_in_an_empty_entry", "written_by_the_runtime"}) {
+    SCOPED_TRACE(form);
+    ASSERT_TRUE(WriteFile(SaveSystem::InventoryFile(), InventoryFixture(form)));
+    SaveSystem::savedInventoryItems->clear();
+    SaveSystem::LoadInventoryProgress();
+    const std::vector<ItemInventoryData> items = WithoutEndMark(*SaveSystem::savedInventoryItems);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].item->itemName, "Key");
+    EXPECT_EQ(items[1].item->itemName, "Rope");
+    EXPECT_TRUE(items[1].item->active);
+  }
 }
 
 TEST_F(Saves, AnEmptyHiddenObjectBarLeavesItsFileAsItWas) {
-  SaveSystem::savedInventoryHOItems = {{ItemInventoryHOInfo{"cup", true, true, "Cup"}}};
+  SaveSystem::savedInventoryHOItems = {ItemInventoryHOData{ItemInventoryHOInfo{"cup", true, true, "Cup"}}};
   SaveSystem::SaveSceneProgressHO("Attic_HO");
   SaveSystem::savedInventoryHOItems->clear();
   SaveSystem::SaveSceneProgressHO("Attic_HO");
@@ -59,7 +71,17 @@ TEST_F(Saves, AnEmptyHiddenObjectBarLeavesItsFileAsItWas) {
 
   SaveSystem::LoadSceneProgressHO("Attic_HO");
   ASSERT_EQ(SaveSystem::savedInventoryHOItems->size(), 2u);
-  EXPECT_TRUE(SaveSystem::savedInventoryHOItems->front().item->picked);
+  EXPECT_TRUE(SaveSystem::savedInventoryHOItems->front()->item->picked);
+  EXPECT_FALSE(SaveSystem::savedInventoryHOItems->back());
+}
+
+TEST_F(Saves, AHiddenObjectBarWrittenBeforeStillReads) {
+  const std::vector<ItemInventoryHOData> before{{ItemInventoryHOInfo{"cup", true, true, ""}}, {}};
+  ASSERT_TRUE(SaveRecord(SaveSystem::InventoryFile("Attic_HO"), before));
+  SaveSystem::LoadSceneProgressHO("Attic_HO");
+  const std::vector<ItemInventoryHOData> entries = WithoutEndMark(*SaveSystem::savedInventoryHOItems);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0].item->picked);
 }
 
 TEST_F(Saves, EachProfileReadsOnlyItsOwnFiles) {

@@ -28,7 +28,7 @@ class Bundles : public testing::Test {
  protected:
   static std::map<std::string, std::string> Files() {
     const std::string longFolder = "pictures/" + std::string(120, 'p');
-    return {{"bundles/extras",
+    return {{"AssetBundles/extras",
              Tar({{"pictures/", "", '5'},
                   {"pictures/wide.png", EncodePng(Bitmap(512, 256))},
                   {"PaxHeaders/tall", PaxPath(longFolder + "/tall.svg"), 'x'},
@@ -36,8 +36,8 @@ class Bundles : public testing::Test {
                   {"sounds/tap.ogg", SampleSound()},
                   {"objects/lamp.yaml", "SpriteRenderer: {sprite: emoji/🏮}\nchildren: [{name: Glow}]\n"},
                   {"readme.txt", "not an asset"}})},
-            {"bundles/torn", Tar({{"pictures/wide.png", EncodePng(Bitmap(4, 4))}}).substr(0, 520)},
-            {"bundles/forged", [] {
+            {"AssetBundles/torn", Tar({{"pictures/wide.png", EncodePng(Bitmap(4, 4))}}).substr(0, 520)},
+            {"AssetBundles/forged", [] {
                std::string archive = Tar({{"wide.png", EncodePng(Bitmap(4, 4))}});
                archive[0] = 'v';
                return archive;

@@ -1,5 +1,7 @@
 #include "core/camera/camera_controller.h"
+#include "engine/widgets/image.h"
 #include "meta/building/build_system.h"
+#include "meta/building/building_slot_info.h"
 #include "meta/building/tq_objects_upgrade_system.h"
 #include "story/cutscenes/cutscene_sequence.h"
 #include "support/town.h"
@@ -61,6 +63,8 @@ TEST_F(Building, APreviewIsUndoneAndAConfirmedChoiceIsKeptWithItsParts) {
   ASSERT_TRUE(Hold("Cottage", 1.2f));
   player.Tap("Chooser/Choice1");
   EXPECT_EQ(Standing(), "🏡🌹");
+  EXPECT_TRUE(support::Find<SpriteRenderer>("Cottage/Highlight")->sprite);
+  EXPECT_FALSE(support::Find<SpriteRenderer>("Garden/Highlight")->sprite) << "a part shows no highlight of its own";
   player.Screenshot("building_panel");
   player.Tap("Chooser/Decline");
   EXPECT_EQ(Standing(), ruin);
@@ -73,6 +77,53 @@ TEST_F(Building, APreviewIsUndoneAndAConfirmedChoiceIsKeptWithItsParts) {
   Enter();
   EXPECT_EQ(Standing(), "🛖🌾");
   EXPECT_TRUE(Hold("Garden", 1.2f));
+}
+
+TEST_F(Building, AHoldThatAMenuInterruptsGoesOnOnceItCloses) {
+  player.Press("Cottage");
+  player.Wait(0.5f);
+  GameManagerMobile::menues->push_back(GameManagerMobile::Menu::moreGames);
+  player.Wait(0.5f);
+  EXPECT_FALSE(IsShown("Holding"));
+  GameManagerMobile::menues->clear();
+  player.Wait(0.6f);
+  EXPECT_TRUE(IsShown("Holding"));
+  player.Wait(0.6f);
+  player.Release();
+  EXPECT_TRUE(IsShown("Chooser"));
+}
+
+TEST_F(Building, ThePanelFramesTheBuildingThatStandsByItsPicturesName) {
+  const auto frames = [] {
+    const auto shown = [](int choice) {
+      return support::Find<Image>(fmt::format("Chooser/Choice{}/Frame", choice))->Enabled();
+    };
+    return std::array{shown(0), shown(1), shown(2)};
+  };
+  ASSERT_TRUE(Hold("Cottage", 1.2f));
+  EXPECT_EQ(frames(), (std::array{false, false, false}));
+  player.Tap("Chooser/Decline");
+
+  // Given as a picture of its own, not at the variant's address.
+  support::Find<BuildingSlotInfo>("Cottage")->currentBuilding = {.sprite = FindAsset<Sprite>("emoji/🏡"),
+                                                                 .atlasedSpriteName = "🏡"};
+  ASSERT_TRUE(Hold("Cottage", 1.2f));
+  EXPECT_EQ(frames(), (std::array{false, true, false}));
+}
+
+TEST_F(Building, ASlotSwitchedOnAgainTakesItsRecordUnlessItShowsItAlready) {
+  BuildSystem::FinishedBuilding(0, 2, true);
+  BuildingSlotInfo& garden = *support::Find<BuildingSlotInfo>("Garden");
+  player.Step(4);
+  const auto switchOnAgain = [&](const std::shared_ptr<Sprite>& standing) {
+    garden.isEditable = false;
+    garden.currentBuilding.sprite = standing;
+    garden.Owner().SetActive(false);
+    garden.Owner().SetActive(true);
+    return garden.isEditable;
+  };
+  EXPECT_FALSE(switchOnAgain(garden.Get<SpriteRenderer>()->sprite));
+  EXPECT_TRUE(switchOnAgain(nullptr));
 }
 
 TEST_F(Building, ACutsceneCanAskForTwoChoicesInARow) {

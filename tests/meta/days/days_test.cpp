@@ -1,3 +1,4 @@
+#include "core/localization/text_object.h"
 #include "core/profile/xml_saver.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -114,6 +115,10 @@ TEST_F(Story, CardsShowTheirStateAndOnlyRowsOnTheScreenHaveOne) {
   EXPECT_EQ(Card(2, 1)->taskImageUI->sprite->Name(), "bread");
   EXPECT_EQ(Card(2, 1)->energyCountUI->text, "10");
   EXPECT_EQ(Card(2, 1)->taskHeaderTextUI->text, "2");
+  const auto header = Card(2, 1)->taskHeaderTextUI->Owner().GetOrAdd<TextObject>();
+  header->localizationKey = "day_heading";
+  Card(2, 1)->SetupTaskObject();
+  EXPECT_EQ(header->localizationKey, "day_heading") << "the day's number keeps the heading's own key";
   EXPECT_EQ(Card(2, 2)->diffTxt->text, "Locked");
   EXPECT_FALSE(Card(2, 2)->taskImageUI->sprite || player.CanTap(Card(2, 2)->playBtnUI) || Card(2, 6));
 
@@ -129,6 +134,24 @@ TEST_F(Story, CardsShowTheirStateAndOnlyRowsOnTheScreenHaveOne) {
   player.WaitForScene("chore");
   EXPECT_EQ(std::pair(Days().playingDayID, Days().playingTaskID), std::pair(1, 1));
   EXPECT_EQ(Energy().CurrentEnergy(), 90);
+}
+
+TEST_F(Story, ANewTaskReachesItsAnnouncementButNotTheCopiesOfThePlayPanelAndARefreshedRow) {
+  Enter();
+  OpenTasks();
+  Days().UpdateTasks();
+  Days().ActivateTask(1, 2);
+  // Until the save after it gives the play panel a copy of the new task.
+  const TaskObject& playPanel = *UIManagerMobile::Instance()->playPanelTaskObject;
+  EXPECT_EQ(playPanel.taskData->taskID, 1);
+  EXPECT_EQ(playPanel.taskTextUI->text, "Chore 1");
+  player.Step(2);
+  EXPECT_EQ(playPanel.taskData->taskID, 2);
+  EXPECT_TRUE(Card(1, 2)->lockedBanner->IsActive());
+
+  TaskData& definition = *Days().ValidateTask(2, 1);
+  definition.taskState = done;
+  EXPECT_EQ(ComponentOf<TaskObject>(UIManagerMobile::Instance()->newTaskPanel)->taskData->taskState, done);
 }
 
 TEST_F(Story, RowsSurviveAPoolThatIsTooSmallOrRefilled) {

@@ -62,6 +62,16 @@ TEST_F(EnergyTest, CountsAPauseAndARestartOnceEach) {
   EXPECT_EQ(Energy().CurrentEnergy(), 85);
 }
 
+TEST_F(EnergyTest, APauseThatEndsOnAPointLeavesTheNextOneDueAtOnce) {
+  Energy().UseEnergy(20);
+  player.Wait(2);
+  // Two points come with the return, and the third falls due that very second.
+  LeaveFor(Energy().RemainingTimeSeconds() + 120);
+  player.Wait(1.5f);
+  EXPECT_EQ(Energy().CurrentEnergy(), 83);
+  EXPECT_GE(Energy().RemainingTimeSeconds(), 119);
+}
+
 TEST_F(EnergyTest, LeavingSchedulesOneNoticeForWhenItIsFull) {
   LeaveFor(1);
   EXPECT_TRUE(LocalNotifications::Entries().empty());
@@ -94,6 +104,35 @@ TEST_F(EnergyTest, AnUnlimitedPeriodIsFreeKeepsTheSurplusAddsUpAndOutlastsAResta
   EXPECT_TRUE(Label("Amount").Enabled() && !Label("Timer/Unlimited").Enabled());
   EXPECT_TRUE(Energy().CanPlayMinigame());
   EXPECT_EQ(Energy().CurrentEnergy(), 110);
+}
+
+TEST_F(EnergyTest, MoreRoomChangesOnlyTheMaximumSoAnAbsenceCountsFromTheLastChange) {
+  Energy().UseEnergy(1);
+  const records::Energy before = Saved().Energy;
+  WallClock::Advance(600);
+  Energy().ExpandMaxEnergy(10);
+  EXPECT_EQ(Label("Amount").text, "99 / 110");
+  EXPECT_EQ(Saved().Energy.Max, 110);
+  EXPECT_EQ(std::tie(Saved().Energy.Current, Saved().Energy.LastCounted, Saved().Energy.RemainingToNext),
+            std::tie(before.Current, before.LastCounted, before.RemainingToNext));
+  Energy().LoadData();
+  EXPECT_EQ(Energy().CurrentEnergy(), 104);
+}
+
+TEST_F(EnergyTest, TheCountdownHidesWhileFullAndShowsOnlyWhenSpentFromFull) {
+  EXPECT_FALSE(Label("Timer/Left").Enabled());
+  Energy().UseEnergy(1);
+  player.Step(2);
+  EXPECT_TRUE(Label("Timer/Left").Enabled());
+  EXPECT_EQ(Label("Timer/Left").text, "02:00");
+
+  // Room made during an unlimited period leaves it hidden after the period, though the energy comes back.
+  Energy().AddEnergyForTime(0.01f);
+  Energy().ExpandMaxEnergy(10);
+  player.Wait(40);
+  EXPECT_FALSE(Energy().HaveInfiniteEnergy());
+  EXPECT_TRUE(Energy().IsRechargingEnergy());
+  EXPECT_FALSE(Label("Timer/Left").Enabled());
 }
 
 TEST_F(EnergyTest, ANewGameEndsTheUnlimitedPeriodAndBeginsAtTheFirstMaximum) {

@@ -90,6 +90,18 @@ TEST_F(DailyReward, OneThatWaitedOverMidnightIsOfferedOnce) {
   EXPECT_EQ(Offered(), -1);
 }
 
+TEST_F(DailyReward, OnceTheMapIsQuietItComesHalfASecondLaterWhateverOpensMeanwhile) {
+  Relaunch(24);
+  const auto manager = GameManagerMobile::Instance();
+  manager->mainScene = "town";
+  manager->LoadScene("town", false, false);
+  player.WaitUntil([] { return Scenes::ActiveName() == "town" && !GameManagerMobile::Instance()->isLoading; });
+  player.Wait(0.2f);
+  UIManagerMobile::Instance()->OpenPauseMenu();
+  player.Wait(1);
+  EXPECT_TRUE(IsShown("DailyPanel"));
+}
+
 class StarEvent : public support::Town {
  protected:
   using Town::Town;
@@ -154,6 +166,18 @@ TEST_F(StarEvent, RunsOutInPlayOrWhileAwayAndTheNextDayOffersTheOtherPackages) {
   EXPECT_EQ(Saved().EventInfo.RewardOption, 0);
 }
 
+TEST_F(StarEvent, StartingOneWhileOneRunsBeginsAfresh) {
+  player.Step(2);
+  Event().SliderAnimation();
+  WallClock::Advance(3600);
+  Event().StartEvent();
+  EXPECT_EQ(Event().collectedStars, 0);
+  EXPECT_EQ(Saved().EventInfo.EndTime, DateTime::Now().AddHours(2).ToText());
+  WallClock::Advance(1.5 * 3600);
+  player.Step(3);
+  EXPECT_TRUE(Event().IsEventActive());
+}
+
 class LateStarEvent : public StarEvent {
  protected:
   LateStarEvent() : StarEvent({2030, 3, 4, 23, 0, 0}) {}
@@ -166,7 +190,9 @@ TEST_F(LateStarEvent, EndsAtMidnightAndPaysItsLastGift) {
   const int coins = Wallet().Coins();
   EXPECT_TRUE(WinTask());
   EXPECT_EQ(Wallet().Coins(), coins + 20 + 200);
-  EXPECT_FALSE(Event().IsEventActive());
+  // Once won and paid, the next begins.
+  EXPECT_TRUE(Event().IsEventActive());
+  EXPECT_EQ(Event().collectedStars, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/physics_material.h"
 #include "engine/scene/scenes.h"
 #include "minigames/framework/gravity/gravity_system.h"
+#include "minigames/framework/gravity/tq_collision_detection.h"
 #include "support/log_watch.h"
 #include "support/minigames.h"
 
@@ -156,6 +157,67 @@ TEST(BalloonRow, AFeelerThatAlsoTouchesABareWallStillSwaps) {
   Carry(player, "Gold", {-1, 0.5f});
   EXPECT_NEAR(PlaceOf("Gold").x, -1, 0.01f);
   EXPECT_EQ(FindObject("Gold")->Angles().z, 0);
+}
+
+TEST(Gravity, AnObjectOfTheScenesOwnWithoutABodyKeepsNoneAndIgnoresTheSwitch) {
+  Player player = Player::InYaml(R"(
+  - {name: Post, position: [-2, 0], BoxCollider: {}, GravityObject: {}}
+  - {name: Crate, position: [2, 0], BoxCollider: {}}
+  - name: Gravity
+    GravitySystem:
+      gravityScale: 2
+      gravitySwitches: [{switchID: 1}]
+      physicsObjects: [{each: [Post, Crate], item: {physicsObjectID: 1, physicsObject: $it, objectMass: 1, isLocked: true}}]
+)",
+                                 {.bare = true});
+  GravitySystem& gravity = *GravitySystem::Instance();
+  gravity.SetGravity(1);
+  gravity.UnlockPhysicObject(FindObject("Post"));
+  player.Step(2);
+  EXPECT_FALSE(FindObject("Post")->Get<RigidBody>());
+  EXPECT_EQ(FindObject("Post")->Layer(), GravitySystem::kBodyLayer);
+  EXPECT_EQ(Find<RigidBody>("Crate")->gravityScale, -4);
+}
+
+/// Balls that a feeler on Held touches while Held is dragged: two of the puzzle's, and a wall.
+class Feeler : public testing::Test {
+ protected:
+  Player player = Player::InYaml(R"(
+  - name: Held
+    children: [{name: Feeler, BoxCollider: {size: [2, 2], isTrigger: true}, TqCollisionDetection: {singleCollision: true}}]
+  - {name: $it, each: [B, C], position: [5, 0], step: [2, 0], CircleCollider: {radius: 0.2}}
+  - {name: Wall, position: [0, 5], BoxCollider: {size: [0.2, 0.2]}}
+  - name: Gravity
+    GravitySystem: {physicsObjects: [{each: [Held, B, C], item: {physicsObject: $it, objectMass: 1}}]}
+)",
+                                 {.bare = true});
+  Ref<TqCollisionDetection> feeler = Find<TqCollisionDetection>("Feeler");
+
+  void Put(const char* name, Vec2 at) {
+    FindObject(name)->SetPosition(WithZ(at, 0));
+    player.Wait(0.1f);
+  }
+};
+
+TEST_F(Feeler, AWallThatComesFirstOnceTheSelectedIsLeftSendsTheObjectHome) {
+  feeler->BeginDrag();
+  Put("Held", {1, 0});
+  Put("B", {0.5f, 0.5f});
+  Put("Wall", {1, -0.5f});
+  Put("C", {1.5f, 0.5f});
+  Put("B", {-5, -5});
+  feeler->EndDrag();
+  player.Wait(1);
+  EXPECT_NEAR(glm::distance(PlaceOf("Held"), Vec3(0)), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(PlaceOf("C"), Vec3(1.5f, 0.5f, 0)), 0, 1e-4f);
+}
+
+TEST_F(Feeler, AReleaseWithoutAPressStillSendsTheObjectHome) {
+  Put("Held", {-1, 3});
+  feeler->EndDrag();
+  player.Wait(1);
+  EXPECT_NEAR(glm::distance(PlaceOf("Held"), Vec3(0)), 0, 1e-4f);
+  EXPECT_FALSE(feeler->Owner().IsActive());
 }
 
 TEST_F(FloatingFruit, FreezingOneAxisFreesTheOther) {

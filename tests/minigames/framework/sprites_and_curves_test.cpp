@@ -86,7 +86,7 @@ class CurveFlights : public testing::Test {
  protected:
   Player player = Showing(R"(
   - name: Bird
-  - {name: Point, repeat: 3, step: [4, 0], scale: $(i + 1), BezierCurveTransformPathPoint: {startTangent: [0, 2, -1]}}
+  - {name: Point, repeat: 3, step: [4, 0], scale: $(i + 1), BezierCurveTransformPathPoint: {startTangent: [0, 2, -1], endTangent: [0, 1, 1]}}
   - name: Path
     BezierCurveTransformAnimation:
       target: Bird
@@ -121,10 +121,11 @@ TEST_F(CurveFlights, EndPauseOrGoRoundAsTheirModeSays) {
   }
 }
 
+// The end tangent is the scene's, not the opposite of the start tangent.
 TEST_F(CurveFlights, CanBeShownAtAMomentAndRunBackwards) {
   flight->pathMode = Flight::PathMode::Bezier;
   flight->Process(0.51f * 1.25f);
-  EXPECT_TRUE(Near(bird->Position(), {4.625f, 0.5625f, -0.28125f}, 1e-3f));
+  EXPECT_TRUE(Near(bird->Position(), {4.625f, 0.984375f, -0.28125f}, 1e-3f));
   EXPECT_NEAR(bird->LocalScale().x, 2.25f, 1e-3f);
   flight->ReverseSegments();
   flight->Process(99);

@@ -94,5 +94,82 @@ TEST(LockedJigsaw, WaitsToBeActivatedAndKeepsAPartWhereTheFingerTookIt) {
   EXPECT_TRUE(Near(Vec2(FindObject("Part")->Position()), {2, 1}, 0.02f));
 }
 
+TEST(StackedJigsaw, PartsOfEqualOrderAreStackedAsTheExchangeOfEveryPairLeavesThem) {
+  struct Case {
+    std::vector<int> orders;
+    /// Which of the parts, listed A, B and C, ends on top.
+    const char* top;
+  };
+  for (const auto& [orders, top] : {Case{{3, 3}, "B"}, Case{{3, 3, 1}, "A"}}) {
+    std::string parts, records;
+    for (size_t i = 0; i < orders.size(); ++i) {
+      const char name = static_cast<char>('A' + i);
+      parts += fmt::format(
+          "  - {{name: {}, position: [{}, 0], SpriteRenderer: {{sprite: shapes/square, order: {}}}, BoxCollider: {{}}, "
+          "TqJigsawPart: {{}}}}\n",
+          name, 2 * i, orders[i]);
+      records += fmt::format("{{jigsawPart: {}, correctPlaceCollider: Home}}, ", name);
+    }
+    Player player = Player::InYaml(parts + fmt::format(R"(
+  - {{name: Home, position: [0, 3], BoxCollider: {{}}}}
+  - {{name: Jigsaw, TqJigsawMinigame: {{partsList: [{}]}}}}
+)",
+                                                       records),
+                                   {.bare = true});
+    SCOPED_TRACE(top);
+    const auto depth = [](std::string_view name) { return FindObject(name)->LocalPosition().z; };
+    for (const char* other : {"A", "B", "C"}) {
+      if (other != std::string_view(top) && FindObject(other)) EXPECT_LT(depth(top), depth(other)) << other;
+    }
+  }
+}
+
+/// A part on a board that may have no table, or one of no size.
+Player Loose(const std::string& part, const std::string& table) {
+  return Player::InYaml(fmt::format(R"(
+  - use: kit/camera
+  - {{name: Board, rotation: [0, 40, 0], children: [{{name: Part, position: [0, 0, 0.5], SpriteRenderer: {{sprite: shapes/square}}, {}, TqJigsawPart: {{scaleAnimation: false}}}}]}}
+  - {{name: Table, {}}}
+  - {{name: Home, position: [0, 3], BoxCollider: {{}}}}
+  - {{name: Jigsaw, TqJigsawMinigame: {{draggableArea: {}, partsList: [{{jigsawPart: Board/Part, correctPlaceCollider: Home}}]}}}}
+)",
+                                    part, table, table.find("BoxCollider") == std::string::npos ? "null" : "Table"),
+                        {.bare = true});
+}
+
+TEST(LooseJigsaw, APartIsKeptWithinTheTableAsItsEdgesMeetItsLimits) {
+  struct Case {
+    const char *table, *part;
+    Vec2 dropAt;
+    /// Where the middle, or with `leftEdge` the left edge, of the part comes to rest.
+    Vec2 restsAt;
+    bool leftEdge = false;
+  };
+  const Case cases[] = {
+      // Wider than the table: pushed left off the right limit, then right off the left one.
+      {"position: [0, 0, 1], BoxCollider: {size: [2, 2]}", "BoxCollider: {size: [3, 1]}", {1, 0}, {-1, 0}, true},
+      // No table, or one of no size: all limits are 0, or the table's middle.
+      {"position: [0, 0, 1]", "BoxCollider: {size: [1, 1]}", {3, 2}, {0, 0}},
+      {"position: [2, 1, 1], BoxCollider: {size: [0, 0]}", "BoxCollider: {size: [1, 1]}", {4, -2}, {2, 1}},
+  };
+  for (const auto& [table, part, dropAt, restsAt, leftEdge] : cases) {
+    SCOPED_TRACE(table);
+    Player player = Loose(part, table);
+    player.Step(2);
+    const Ref<Object> piece = FindObject("Board/Part");
+    const float depth = piece->LocalPosition().z;
+    player.Press(piece);
+    player.MoveTo(Target::AtWorld(WithZ(dropAt, 0)));
+    player.Step(2);
+    EXPECT_NEAR(piece->LocalPosition().z, depth, 0.001f) << "the part keeps its depth under its tilted board";
+    player.Release();
+    player.Step();
+    const Rect bounds = piece->Get<Collider>()->WorldBounds();
+    if (leftEdge) EXPECT_NEAR(bounds.min.x, restsAt.x, 0.001f);
+    if (!leftEdge) EXPECT_TRUE(Near(bounds.Center(), restsAt, bounds.Width())) << bounds.Center().x;
+  }
+  EXPECT_TRUE(Logged("Jigsaw draggable area is null!"));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "interaction/hints/hint_list.h"
+#include "minigames/puzzles/locks/tq_potions6_slot.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -101,6 +102,7 @@ TEST(DigitLock, TheHintedButtonDependsOnTheValueAndTheButtonsThereAre) {
       ammountOfNumbers: [)" + digit + "]",
                                    {.bare = true});
     player.Step(2);
+    EXPECT_TRUE(Logged("There is no object " + hinted + " in hint list")) << "every button is withdrawn first";
     EXPECT_EQ(HintList::GetList()->HintObjects.at(0).obj->Name(), hinted) << digit;
     player.Tap(hinted);
     EXPECT_EQ(Shown({"Copy"}), thenShown) << digit;
@@ -166,6 +168,30 @@ TEST(FruitMachine, ARollNeverShowsTheSolution) {
     TapEach(player, {"Lever"}, 0.4f);
     ASSERT_NE(Shown({"Lever"}), "9");
   }
+}
+
+TEST(FruitMachine, AResetIsNotTakenAgainBeforeItHasEnded) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false}}
+  - use: locks/digits
+  - {name: Lever, BoxCollider: {}, SpriteRenderer: {}}
+  - name: Machine
+    AnimationEditor: {}
+    TqPotions6Slot:
+      numberHolder: Digits
+      numbers: [{slotNumber: Lever, correctNumber: 9}]
+      handle: [{handle: Lever, timeToPress: 1}]
+      onReset: [{eventTotrigger: {on: /Machine, call: AnimationEditor.Log, with: resetting}}])");
+  player.Step(2);
+  TqPotions6Slot& machine = *Find<TqPotions6Slot>("Machine");
+  machine.ResetSlot();
+  machine.canClick = true;
+  machine.ResetSlot();
+  player.Wait(0.5f);
+  EXPECT_EQ(TimesLogged("resetting"), 1);
+  machine.ResetSlot();
+  player.Wait(0.5f);
+  EXPECT_EQ(TimesLogged("resetting"), 2);
 }
 
 TEST(Locks, TheirMinipanelsFollow) {

@@ -178,6 +178,7 @@ TEST(Match3, ASwapWithoutALineIsUndoneAndADiagonalOneGoesByTheRows) {
   Trace(player, {{1, 2}, {2, 1}});
   player.Release();
   player.WaitUntil([] { return Board().KindAt({2, 2}) == "H"; });
+  EXPECT_TRUE(Logged("There is no object Cell0 in hint list")) << "a destruction withdraws every cell's hint";
   player.Drag("Cell9", "Cell10", 1);
   EXPECT_EQ(Layout().substr(3), "CDEFGHIJK") << "a swap began during the refill";
 }
@@ -211,6 +212,30 @@ TEST(Match3, TheBoardWaitsForItsPanelAndTheRefillForATokensFarewell) {
   EXPECT_EQ(Layout(), "");
   EXPECT_EQ(Find<Animator>("Berry")->CurrentState()->name, "wobble");
   player.WaitUntil([&] { return collected() == 6; }, 0.3f);
+}
+
+TEST(Match3, AKindAtItsLimitIsDrawnLikeAnyOtherAndThenLeftOutOfTheDraw) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    Player player = Player::InYaml(R"(
+  - name: Game
+    Match3Minigame: {type: Swap, gridHolder: Cells, spawnPositionHolder: Spawns, swapSpeed: 20,
+                     tokens: [{token: Kinds/A, isLimitedSpawn: true}, {token: Kinds/B}, {token: Kinds/C}]}
+  - {name: Kinds, active: false, children: [{name: $it, each: [A, B, C]}]}
+  - {name: Spawns, children: [{name: Spawn, position: [0, 1]}]}
+  - {name: Cells, children: [{name: Cell, repeat: 2, step: [0, -1]}]}
+)",
+                                   {.seed = seed, .bare = true});
+    player.Wait(0.5f);
+    SeedRandom(seed);
+    const auto draw = [] {
+      const int drawn = RandomInt(0, 3);
+      return drawn == 0 ? "BC"[RandomInt(0, 2)] : "ABC"[drawn];
+    };
+    std::string expected{draw(), draw()}, kinds = Layout();
+    std::ranges::sort(expected);
+    std::ranges::sort(kinds);
+    EXPECT_EQ(kinds, expected) << seed;
+  }
 }
 
 TEST(Match3, ABoardThatCannotBeFilledIsReported) {

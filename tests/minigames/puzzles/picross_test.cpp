@@ -74,18 +74,46 @@ TEST(Picross, EverySolvablePuzzleGetsAPictureThatFits) {
     const auto picture = picross::Solve(clues);
     EXPECT_TRUE(picture && picross::Fits(*picture, clues)) << seed;
   }
-  EXPECT_EQ(picross::Solve({{{1}, {1}}, {{1}, {1}}}), (picross::Picture{{true, false}, {false, true}}));
 }
 
-TEST(Picross, ImpossibleCluesAreReportedAndTakeNoTaps) {
-  for (const picross::Clues& clues :
-       {picross::Clues{{{3}}, {{1}, {2}}}, {{{2}, {}}, {{2}, {}}}, {{{-1}}, {{-1}}}, {}}) {
-    EXPECT_FALSE(picross::Solve(clues));
+/// Rows of "x" and ".", split by "|".
+picross::Picture PictureOf(std::string_view rows) {
+  picross::Picture picture(1);
+  for (const char cell : rows) {
+    if (cell == '|') picture.emplace_back();
+    if (cell != '|') picture.back().push_back(cell == 'x');
   }
+  return picture;
+}
+
+TEST(Picross, ThePictureIsTheSlidingSearchesUnlessItBreaksTheCluesOrNeverEnds) {
+  const struct {
+    picross::Clues clues;
+    std::optional<std::string_view> picture;
+  } cases[] = {
+      // Two pictures fit; the search that slides blocks to the right takes its own, not the first one row by row.
+      {{{{2}, {1}, {1, 1}, {1}, {1}}, {{3}, {1, 1}, {1, 1}}}, ".xx|x..|x.x|x..|.x."},
+      // It settles on .x.|x..|xxx, whose third column is not 1 1.
+      {{{{1}, {1}, {3}}, {{2}, {1}, {1, 1}}}, "..x|x..|xxx"},
+      // It would slide for ever.
+      {{{{1}, {1}, {2}, {1}}, {{2}, {3}}}, ".x|.x|xx|x."},
+      // No picture fits, and it stops at the first pass.
+      {{{{2}, {}}, {{2}, {}}}, "xx|.."},
+      {{{{1}}, {{0}}}, "x"},
+      {{{{3}}, {{1}, {2}}}, std::nullopt},
+      {{{{-1}}, {{-1}}}, "."},
+  };
+  for (const auto& [clues, picture] : cases) {
+    const std::optional<picross::Picture> expected = picture ? std::optional(PictureOf(*picture)) : std::nullopt;
+    EXPECT_EQ(picross::Solve(clues), expected) << (picture ? *picture : "none");
+  }
+}
+
+TEST(Picross, CluesThatGiveNoPictureAreReportedAndTakeNoTaps) {
   Player player = Player::InYaml(R"(
   - use: kit/camera
   - name: Puzzle
-    PicrossMinigame: {startPosition: ., cellSize: 1, default: stitch/empty, correct: stitch/sewn, rowNumbers: [{number: [1]}], colNumbers: [{number: [0]}]}
+    PicrossMinigame: {startPosition: ., cellSize: 1, default: stitch/empty, correct: stitch/sewn, rowNumbers: [{number: [2]}], colNumbers: [{number: [1]}]}
 )",
                                  {.bare = true});
   player.Step(2);

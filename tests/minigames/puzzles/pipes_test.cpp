@@ -112,5 +112,75 @@ TEST(Pipes, TwoSeparatePairsWinUnlessAllMustBeJoined) {
   }
 }
 
+TEST(Pipes, ABoardWithoutAnEntranceIsSolvedAtOnceAndAMissingTurnSoundIsOnlyWarnedOf) {
+  Player player = Player::InYaml(R"(
+- use: kit/camera
+- {name: Won, active: false}
+- {name: Pipe, BoxCollider: {}}
+- name: Pipes
+  TqPipe:
+    onFinish: [{eventTotrigger: {on: Won, call: SetActive, with: true}}]
+    pipes: [{pipe: Pipe, correctDirection: [Left, Right], rotationTime: 0.2}]
+)",
+                                 {.bare = true});
+  player.Step(3);
+  EXPECT_TRUE(IsShown("Won"));
+  player.Tap("Pipe");
+  player.Wait(0.3f);
+  EXPECT_EQ(FindObject("Pipe")->Angles().z, 0) << "a solved board turns nothing";
+  Find<TqPipe>("Pipes")->ResetPipes();
+  player.Wait(0.3f);
+  player.Tap("Pipe");
+  player.Wait(0.3f);
+  EXPECT_EQ(FindObject("Pipe")->Angles().z, 90) << "after a reset it turns again";
+  EXPECT_TRUE(Logged("TQ: Audio clip in play interval is null"));
+}
+
+TEST(Pipes, AResetIsTakenEvenDuringAResetAndAfterTheWin) {
+  Player player = Player::InYaml(R"(
+- use: kit/camera
+- {name: Pipe, each: [90, 0], step: [0, -2], rotation: $it, BoxCollider: {}}
+- name: Pipes
+  AnimationEditor: {}
+  TqPipe:
+    pipes:
+      - {pipe: Pipe0, correctDirection: [Left, Right], isConnectedToEntrance: true, entranceCorrectDirection: Left, rotationTime: 0.2,
+         onResetEvent: [{eventTotrigger: {on: /Pipes, call: AnimationEditor.Log, with: drained}}]}
+      - {pipe: Pipe1, correctDirection: [Left, Right], isConnectedToEntrance: true, entranceCorrectDirection: Left}
+)",
+                                 {.bare = true});
+  player.Step(3);
+  player.Tap("Pipe0");
+  player.Wait(0.3f);
+  ASSERT_EQ(FindObject("Pipe0")->Angles().z, 180);
+  TqPipe& pipes = *Find<TqPipe>("Pipes");
+  pipes.ResetPipes();
+  player.Step();
+  pipes.ResetPipes();
+  player.Wait(0.3f);
+  EXPECT_EQ(TimesLogged("drained"), 2);
+  EXPECT_EQ(FindObject("Pipe0")->Angles().z, 90);
+  player.Tap("Pipe0");
+  player.Wait(0.3f);
+  EXPECT_EQ(FindObject("Pipe0")->Angles().z, 180);
+}
+
+TEST(Pipes, TheStartingTurnsAtRandomAreThePipesAlone) {
+  bool turned = false;
+  for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+    Player player = Player::InYaml(R"(
+- use: kit/camera
+- {name: Twin}
+- {name: Pipe, BoxCollider: {}}
+- {name: Pipes, TqPipe: {randomizeRotation: true, pipes: [{pipe: Pipe, minipanelPipe: Twin, isConnectedToEntrance: true}]}}
+)",
+                                   {.seed = seed, .bare = true});
+    player.Step(2);
+    turned = turned || FindObject("Pipe")->Angles().z != 0;
+    EXPECT_EQ(FindObject("Twin")->Angles().z, 0) << seed;
+  }
+  EXPECT_TRUE(turned);
+}
+
 }  // namespace
 }  // namespace game

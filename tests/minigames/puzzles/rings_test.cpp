@@ -1,4 +1,5 @@
 #include "interaction/hints/hint_list.h"
+#include "minigames/puzzles/rings/tq_tiles_swap_minigame.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -62,11 +63,22 @@ TEST(GemBrooch, ATapTurnsSixGemsAnticlockwiseOnBothBoards) {
   EXPECT_EQ(right->Parent()->Name(), "Slot14");
   EXPECT_EQ(mirrored->Parent()->Name(), "Gem14_slot");
   EXPECT_EQ(mirrored->LocalPosition(), Vec3(0));
+
+  // The mirror's slots are made from the last gem to the first.
+  std::vector<std::string> made;
+  for (const Ref<Object>& each : FindObject("Gem10_slot")->Parent()->Children()) {
+    if (each->Name().ends_with("_slot")) made.push_back(each->Name());
+  }
+  ASSERT_GT(made.size(), 10u);
+  EXPECT_EQ(made.back(), "Gem0_slot");
+  EXPECT_EQ(made[made.size() - 11], "Gem10_slot");
 }
 
 TEST(NumberDials, OneButtonIsEnoughToScrambleAndSlotsReportEachChange) {
   Player player = Player::InYaml(R"(
-  - {use: kit/minigame, Minigame: {showDescription: false, onStartEvents: [{on: /Game, call: SetActive, with: true}]}}
+  - use: kit/minigame
+    with: {reset: true, onReset: [{on: /Game, call: TqNeighborClickSwap.ResetGame}]}
+    Minigame: {showDescription: false, onStartEvents: [{on: /Game, call: SetActive, with: true}]}
   - name: Game
     BoxCollider: {}
     AnimationEditor: {}
@@ -82,6 +94,13 @@ TEST(NumberDials, OneButtonIsEnoughToScrambleAndSlotsReportEachChange) {
   EXPECT_EQ(Layout("Game"), "Token2Token0Token1");
   for (int press = 0; press < 3; ++press) Press(player, "Game");
   EXPECT_EQ(std::pair(TimesLogged("came"), TimesLogged("went")), std::pair(2, 1));
+
+  // A reset puts every token back in the middle of its slot, wherever it lay before.
+  const Ref<Object> token = FindObject("Game/Slot0")->Child(0);
+  token->SetLocalPosition({0.3f, 0, 0});
+  Press(player, "Game");
+  player.Tap("Reset");
+  EXPECT_TRUE(token->Parent() == FindObject("Game/Slot0") && token->LocalPosition() == Vec3(0));
 }
 
 TEST(BeadRings, AreWonBySwappingWhateverTheTurnsBringToTheButtons) {
@@ -89,7 +108,13 @@ TEST(BeadRings, AreWonBySwappingWhateverTheTurnsBringToTheButtons) {
   Begin(player);
   player.Screenshot("bead_rings");
   const Vec3 next = FindObject("Left1")->Position();
-  Press(player, "Turn");
+  const std::vector<TqTilesSwapMinigame::TileColored>& ring = Find<TqTilesSwapMinigame>("Rings")->group.at(0).group;
+  const Ref<Object> first = ring.at(0).tile, last = ring.back().tile;
+  player.Tap("Turn");
+  player.Step();
+  EXPECT_EQ(ring.at(0).tile, first) << "the ring takes its new order once the beads have moved on";
+  player.Wait(0.6f);
+  EXPECT_EQ(ring.at(0).tile, last);
   EXPECT_EQ(FindObject("Left0")->Position(), next);
   for (const char move : std::string_view("TLRTLTTTTLTLRTL")) {
     EXPECT_FALSE(TheMinigame()->Finished());
@@ -118,6 +143,24 @@ TEST(BeadRings, TheMirrorCopiesChangePlacesAtOnce) {
   EXPECT_FALSE(isRightOf("Bead0", "Bead1"));
   player.Wait(1.1f);
   EXPECT_TRUE(isRightOf("Bead0", "Bead1"));
+}
+
+TEST(BeadRings, ATurnOfNoTimeEndsUprightAtOnceBesideARingWithoutBeads) {
+  Player player = Player::InYaml(R"(
+  - {name: Bead, repeat: 2, step: [2, 0], rotation: [0, 0, 30]}
+  - name: Beads
+    TqTilesSwapMinigame:
+      rotationDuration: 0
+      group: [{group: [{tile: Bead0}, {tile: Bead1}]}, {groupColor: red}]
+)",
+                                 {.bare = true});
+  player.Step();
+  const Vec3 next = FindObject("Bead1")->Position();
+  Find<TqTilesSwapMinigame>("Beads")->RotateCircles();
+  EXPECT_EQ(FindObject("Bead0")->Position(), next);
+  EXPECT_EQ(FindObject("Bead0")->Angles().z, 0);
+  player.Step();
+  EXPECT_EQ(Find<TqTilesSwapMinigame>("Beads")->group.at(0).group.at(1).tile, FindObject("Bead0"));
 }
 
 TEST(Rings, BadSettingsAreReportedAndIgnored) {

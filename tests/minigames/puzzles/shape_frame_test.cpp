@@ -26,6 +26,7 @@ TEST(ShapeFrame, ShapesTurnLeaveAndAreStacked) {
     children:
       - {name: Moving, position: [3, 0], BoxCollider: {}, ShapeItem: {scale: 2, distance: 1}}
       - {name: Replaced, position: [-3, 0], BoxCollider: {}, ShapeItem: {scaledShape: Large}}
+      - {name: Flat, position: [0, -3], BoxCollider: {}, ShapeItem: {}}
   - {name: Panel, active: false, children: [{name: Layer, repeat: 3, ShapeItem: {}}]})",
                                  {.bare = true});
   player.Tap("Replaced");
@@ -48,6 +49,10 @@ TEST(ShapeFrame, ShapesTurnLeaveAndAreStacked) {
   EXPECT_FALSE(IsShown("Panel"));
   EXPECT_EQ(Find<ShapeItem>("Layer2")->order, 2);
   EXPECT_EQ(Find<ShapeItem>("Layer2")->Owner().LocalPosition(), Vec3(0, 0, -2));
+
+  player.Release();
+  player.Tap("Flat");
+  EXPECT_EQ(FindObject("Flat")->LocalScale().x, 0) << "a factor of 0 is applied like any other";
 }
 
 }  // namespace

@@ -69,5 +69,42 @@ TEST_F(SlidingGarden, TheResetRestoresThePlacesButNotTheTurns) {
   EXPECT_TRUE(TheMinigame()->isReset);
 }
 
+Player TwoCells(float seconds) {
+  return Player::InYaml(fmt::format(R"(
+  - use: kit/camera
+  - name: Board
+    TqSlidePuzzle: {{col: 2, canPlay: true, grid: [{{slot: Cell0}}, {{slot: Cell1, correctTile: Cell0/Tile}}], rotationAngle: 90, rotationTime: {0}, movementTime: {0}}}
+  - {{name: Cell0, BoxCollider: {{size: [2, 2]}}, children: [{{name: Tile, SpriteRenderer: {{sprite: shapes/square}}}}]}}
+  - {{name: Cell1, position: [2, 0], BoxCollider: {{size: [2, 2]}}}}
+)",
+                                    seconds),
+                        {.bare = true});
+}
+
+TEST(SlidePuzzle, AnArmedPressSlidesIntoAGapEvenWhileItsTileTurns) {
+  Player player = TwoCells(1);
+  player.Step(2);
+  player.Tap("Cell0");
+  player.MoveTo("Cell1");
+  player.Step();
+  const Ref<Object> tile = FindObject("Cell1/Tile");
+  ASSERT_TRUE(tile);
+  EXPECT_GT(tile->Angles().z, 0);
+  EXPECT_LT(tile->Angles().z, 90);
+  player.Wait(1.2f);
+  EXPECT_EQ(tile->LocalPosition(), Vec3(0));
+}
+
+TEST(SlidePuzzle, AMoveOrATurnOfNoTimeIsMadeAtOnce) {
+  Player player = TwoCells(0);
+  player.Step(2);
+  player.Tap("Cell0");
+  player.Step(2);
+  EXPECT_EQ(FindObject("Cell0/Tile")->Angles().z, 90);
+  player.Drag("Cell0", "Cell1", 1);
+  player.Step(2);
+  EXPECT_EQ(FindObject("Cell1/Tile")->LocalPosition(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace game

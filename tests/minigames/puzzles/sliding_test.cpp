@@ -57,6 +57,55 @@ TEST(SeedTrays, NoPotIsLostAroundHalfASlotAndARestartBringsAllBack) {
   EXPECT_EQ(Pots("Copy"), start);
 }
 
+TEST(SeedTrays, ARowCatchesUpAStepAfterItIsTakenAndShowsACopyOnlyPastHalfASlot) {
+  Player player = Player::In("seed_trays");
+  Begin(player);
+  const Ref<Object> tray = FindObject("Tray");
+  const int objects = tray->ChildCount();
+  const Ref<Object> pot = FindObject("Tray/Slot3")->Child(0);
+  const Vec3 home = pot->Position();
+  player.Press("Tray/Slot3");
+  player.Step(2);
+  player.MoveTo(Target::AtWorld(home + Vec3(0.7f, 0, 0)), 1);
+  EXPECT_EQ(pot->Position(), home);
+  player.Step();
+  EXPECT_NEAR(pot->Position().x, home.x + 0.7f, 0.01f);
+  EXPECT_EQ(tray->ChildCount(), objects);
+
+  // Past half a slot the pot from the far end comes round, and stays in sight at that end too. Back under half a
+  // slot, the first pot of the row shows there instead.
+  const Ref<Object> leaving = FindObject("Tray/Slot5")->Child(0);
+  player.MoveTo(Target::AtWorld(home + Vec3(0.8f, 0, 0)), 1);
+  player.Step();
+  ASSERT_EQ(tray->ChildCount(), objects + 1);
+  const Ref<Object> copy = tray->Children().back();
+  EXPECT_EQ(copy->Name(), leaving->Name());
+  EXPECT_NEAR(copy->Position().x, home.x + 0.8f + 2 * 1.5f, 0.01f);
+  EXPECT_NEAR(leaving->Position().x, home.x + 0.8f - 1.5f, 0.01f);
+  player.MoveTo(Target::AtWorld(home + Vec3(0.6f, 0, 0)), 1);
+  player.Step();
+  EXPECT_NEAR(tray->Children().back()->Position().x, home.x + 0.6f + 3 * 1.5f, 0.01f);
+  player.Release();
+  player.Wait(0.4f);
+  EXPECT_EQ(tray->ChildCount(), objects);
+}
+
+TEST(SeedTrays, APressThatTakesToNoLineFramesItsPotAndSettlesItsColumn) {
+  Player player = Player::In("seed_trays");
+  Begin(player);
+  const auto pot = [](int slot) { return FindObject(fmt::format("Tray/Slot{}", slot))->Child(0); };
+  const Vec3 aside{0.2f, 0.1f, -0.1f};
+  for (const int slot : {1, 4, 5}) pot(slot)->SetLocalPosition(aside);
+  player.Press("Tray/Slot4");
+  player.Step(2);
+  EXPECT_TRUE(Near(FindObject("Bed/Highlight")->Position(), pot(4)->Position(), 0.001f));
+  player.Release();
+  player.Step(2);
+  EXPECT_EQ(pot(4)->LocalPosition(), Vec3(0));
+  EXPECT_EQ(pot(1)->LocalPosition(), Vec3(0));
+  EXPECT_EQ(pot(5)->LocalPosition(), aside) << "not in the column";
+}
+
 TEST(SeedTrays, ThePotThatWrapsRoundKeepsItsSizeInScaledSlots) {
   Player player = Player::In("seed_trays");
   Begin(player);
@@ -64,10 +113,34 @@ TEST(SeedTrays, ThePotThatWrapsRoundKeepsItsSizeInScaledSlots) {
   for (const Ref<Object>& slot : tray->Children()) slot->SetLocalScale(Vec3(0.5f));
   const Ref<Object> leaving = FindObject("Tray/Slot5")->Child(0);
   player.Press("Tray/Slot3");
-  player.MoveTo(Target::AtWorld(FindObject("Tray/Slot3")->Position() + Vec3(0.5f, 0, 0)));
+  player.MoveTo(Target::AtWorld(FindObject("Tray/Slot3")->Position() + Vec3(1, 0, 0)));
+  player.Step();
   const Ref<Object> copy = tray->Children().back();
   EXPECT_EQ(copy->Name(), leaving->Name());
   EXPECT_NEAR(copy->LocalScale().x, leaving->LocalScale().x * 0.5f, 0.001f);
+}
+
+TEST(SlidingBoards, ARestartPutsTheTokensThatCameHomeInTheMiddleOfTheirSlots) {
+  struct Case {
+    const char *scene, *token;
+    Vec2 drag;
+  };
+  for (const auto& [scene, token, drag] :
+       {Case{"seed_trays", "Tray/Slot0", {1.5f, 0}}, {"frozen_pond", "Ice/A1", {1.2f, 0}}}) {
+    SCOPED_TRACE(scene);
+    Player player = Player::In(scene);
+    const Ref<Object> moved = FindObject(token)->Child(0),
+                      mirror =
+                          FindObject("Copy/" + std::string(token).substr(std::string(token).find('/') + 1))->Child(0);
+    moved->SetLocalPosition({0.2f, 0.1f, 0});
+    mirror->SetLocalPosition({0.2f, 0.1f, 0});
+    Begin(player);
+    Swipe(player, token, drag);
+    EXPECT_NE(moved->Parent()->Name(), FindObject(token)->Name());
+    player.Tap("Reset");
+    EXPECT_TRUE(moved->Parent() == FindObject(token) && moved->LocalPosition() == Vec3(0));
+    EXPECT_EQ(mirror->LocalPosition(), Vec3(0));
+  }
 }
 
 TEST(SlidingBoards, BadSettingsAreReportedAndIgnored) {

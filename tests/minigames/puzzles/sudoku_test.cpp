@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -39,6 +40,28 @@ TEST(NumberSquares, AreValidForEverySeed) {
     EXPECT_TRUE(IsLatin(square, 5) && square[24] == 3 && std::ranges::min(square) == 0) << seed;
   }
   EXPECT_FALSE(CompleteLatinSquare({0, kNoNumber, kNoNumber, 1}, 2));
+}
+
+// Each open cell takes the candidate at the index drawn, from the lowest number up: a seed gives one square.
+TEST(NumberSquares, ALatinSquareTakesTheCandidateAtTheIndexDrawn) {
+  for (int seed = 0; seed < 8; ++seed) {
+    SeedRandom(seed);
+    const int first = RandomInt(0, 2);
+    SeedRandom(seed);
+    EXPECT_EQ(CompleteLatinSquare(NumberSquare(4, kNoNumber), 2), NumberSquare({first, 1 - first, 1 - first, first}))
+        << seed;
+  }
+  // Where the first cell takes 2, the last cell of the first row has no number left, and the search steps back over
+  // the preset to the first cell.
+  for (int seed = 0; seed < 8; ++seed) {
+    SeedRandom(seed);
+    NumberSquare preset(9, kNoNumber);
+    preset[1] = 0;
+    preset[8] = 1;
+    const std::optional<NumberSquare> square = CompleteLatinSquare(preset, 3);
+    ASSERT_TRUE(square) << seed;
+    EXPECT_TRUE(IsLatin(*square, 3) && (*square)[1] == 0 && (*square)[8] == 1) << seed;
+  }
 }
 
 std::vector<int> OpenSlots(const std::string& prefix, int count) {
@@ -94,12 +117,15 @@ void Swap(Player& player, int from, const Target& to) {
   player.Wait(0.9f);
 }
 
-void Arrange(Player& player, const NumberSquare& goal) {
+/// `beforeTheLast` is told the two cells of the last swap before it is made.
+void Arrange(Player& player, const NumberSquare& goal, const std::function<void(int, int)>& beforeTheLast = {}) {
   const NumberSquare& shown = Find<TqSudoku>("Square")->Shown();
   for (int cell = 0; cell < 16 && !TheMinigame()->Finished(); ++cell) {
     for (int other = cell + 1; shown[cell] != goal[cell]; ++other) {
-      if (shown.at(other) == goal[cell] && shown[other] != goal[other])
-        Swap(player, other, fmt::format("Square/Slots/Slot{}", cell));
+      if (shown.at(other) != goal[cell] || shown[other] == goal[other]) continue;
+      const auto wrong = std::ranges::count_if(std::views::iota(0, 16), [&](int i) { return shown[i] != goal[i]; });
+      if (wrong == 2 && beforeTheLast) beforeTheLast(cell, other);
+      Swap(player, other, fmt::format("Square/Slots/Slot{}", cell));
     }
   }
 }
@@ -145,6 +171,33 @@ TEST(LatinSquare, AnotherSquareWinsOnlyWhenSeveralSolutionsAreAllowed) {
     Arrange(player, other);
     EXPECT_EQ(TheMinigame()->Finished(), several);
   }
+}
+
+TEST(LatinSquare, WithSeveralSolutionsTheLampsOfTheLinesNotTouchedTellWhetherItIsWon) {
+  Player player = Player::In("test", WithSquare("{numOfFixed: 0, multipleSolutions: true}"));
+  Begin(player);
+  Arrange(player, Find<TqSudoku>("Square")->Solution(), [](int one, int other) {
+    int row = 0;
+    while (row == one / 4 || row == other / 4) ++row;
+    FindObject(fmt::format("Square/RowLamps/Lamp{}", 2 * row))->SetActive(false);
+  });
+  EXPECT_FALSE(TheMinigame()->Finished());
+}
+
+TEST(LatinSquare, EachTravelOfASwapEndsOnItsOwnAndThePartnerGoesWhereItLay) {
+  Player player = Player::In("test", WithSquare("{numOfFixed: 0}"));
+  Begin(player);
+  const Ref<Object> partner = FindObject("Square/Slots/Slot3")->Child(0);
+  partner->SetLocalPosition({0.2f, 0, 0});
+  player.Drag("Square/Slots/Slot0", Target::AtWorld(FindObject("Square/Slots/Slot3")->Position()), 1);
+  player.Step(3);
+  EXPECT_EQ(partner->Parent(), FindObject("Square/Slots/Slot0"));
+  EXPECT_FALSE(FindObject("Square/Slots/Slot3")->Child(0)->FindChild("Shine"))
+      << "the number dropped in place has arrived";
+  EXPECT_TRUE(FindObject("Square/Slots/Slot0/Left")) << "the partner is still on its way";
+  player.Wait(0.8f);
+  EXPECT_FALSE(FindObject("Square/Slots/Slot0/Left"));
+  EXPECT_EQ(partner->LocalPosition(), Vec3(0.2f, 0, 0));
 }
 
 TEST(LatinSquare, ASlotThatShowsNothingNeitherGivesNorTakes) {

@@ -51,5 +51,28 @@ TEST(PatchworkQuilt, PatchesThatAreUnlikeOrApartOnlyEndTheSelection) {
   }
 }
 
+TEST(SwapGrid, AShapeIsReadFromTheTwoCharactersAfterTheSecondUnderscore) {
+  Player player = Player::InYaml(R"(
+  - use: kit/minigame
+    with: {class: TqSwapMinigame}
+    TqSwapMinigame:
+      showDescription: false
+      onStartEvents: [{call: TqSwapMinigame.StartSwapMinigame}]
+      n: 2
+      m: 1
+      containerObject: /Patches
+      rowOrderColor: [red, red]
+      finalPositionRow: [-1]
+      animationDuration: 0.1
+  - name: Patches
+    children:
+      - {name: patch_red_0_a, BoxCollider: {}, children: [{name: Highlight, active: false}]}
+      - {name: patch_red_xx, position: [2, 0], BoxCollider: {}, children: [{name: Highlight, active: false}]}
+)");
+  player.Step(2);
+  for (const char* name : {"Patches/patch_red_0_a", "Patches/patch_red_xx"}) player.Tap(name);
+  EXPECT_TRUE(TheMinigame()->Finished()) << "\"0_\" is no number, so both patches have the shape -1";
+}
+
 }  // namespace
 }  // namespace game

@@ -113,6 +113,30 @@ TEST(HenHouse, BirdsTakeTheNearestFreeNestAndLandExactlyAfterASwap) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(HenHouse, ABoardSwitchedOffInFlightLandsItsBirdsUnderTheBlockerAndPlaysOnWhenBack) {
+  Player player = Player::In("hen_house");
+  Begin(player);
+  // The chick lands in the hen's nest, and so the hen in another.
+  FindObject("Nest1")->Move({-1.7f, 0, 0});
+  TapAndWait(player, "LooseChick");
+  FindObject("Nest1")->Move({1.7f, 0, 0});
+  for (const char* bird : {"LooseHen", "LooseEgg", "LooseHatchling"}) TapAndWait(player, bird);
+  const std::vector<std::string> before = Row("Nest");
+  TapAndWait(player, "Hen");
+  player.Tap("Hatchling");
+  const Ref<PuzzleController> board = Find<PuzzleController>("Roost");
+  board->SetEnabled(false);
+  player.Step();
+  EXPECT_FALSE(player.CanTap("Egg")) << "the flight goes on";
+  player.Wait(1);
+  EXPECT_NE(Row("Nest"), before);
+  board->SetEnabled(true);
+  // Switched on again, the board watches the touches anew, and misses one that begins in its first two frames.
+  player.Wait(0.1f);
+  for (int swaps = 0; swaps < 4 && !TheMinigame()->Finished(); ++swaps) FollowHint(player);
+  player.WaitUntil(MinigameWon);
+}
+
 TEST(TeaTray, ThingsFromTheInventoryLandOnTheNearestFreePlace) {
   Player player = Player::In("tea_tray");
   Begin(player);
@@ -185,6 +209,43 @@ TEST(PairSwaps, APickThatTheSceneTakesBackIsNoPartOfTheNextPair) {
     EXPECT_THAT(Seating(), ElementsAre("Guest0", "Guest2", "Guest1"));
     EXPECT_EQ(IsShown("Guest0/Glow"), takeBack != "DeselectAll");
   }
+}
+
+TEST(PairSwaps, AnExchangeOfNoTimeIsMadeAtOnce) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Guests
+    TqSwapObjects: {canSwap: true, swapableObjects: [{repeat: 2, item: {swapableObject: Guest$i}}]}
+    children:
+      - {name: Guest, repeat: 2, step: [2, 1], BoxCollider: {}, EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+)",
+                                 {.bare = true});
+  player.Tap("Guest0");
+  player.Tap("Guest1");
+  player.Wait(0.6f);
+  EXPECT_THAT(Seating(), ElementsAre("Guest1", "Guest0"));
+  EXPECT_EQ(FindObject("Guests/Guest0")->LocalPosition().y, 0) << "each at its own height";
+}
+
+TEST(PairSwaps, AnObjectListedTwiceIsPickedInBothEntries) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Guests
+    TqSwapObjects:
+      canSwap: true
+      swapableObjects:
+        - {swapableObject: Guest0, selectionSprite: Guest0/Glow, onSelectEvent: {call: AnimationEditor.Log, with: first}}
+        - {swapableObject: Guest1, selectionSprite: Guest1/Glow}
+        - {swapableObject: Guest0, selectionSprite: Guest0/Ring, onSelectEvent: {call: AnimationEditor.Log, with: again}}
+    AnimationEditor: {}
+    children:
+      - {name: Guest, repeat: 2, step: [2, 0], BoxCollider: {}, children: [{name: Glow, active: false}, {name: Ring, active: false}],
+         EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+)",
+                                 {.bare = true});
+  TapAndWait(player, "Guest0");
+  EXPECT_TRUE(IsShown("Guest0/Glow") && IsShown("Guest0/Ring"));
+  EXPECT_TRUE(Logged("first") && Logged("again"));
 }
 
 TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {

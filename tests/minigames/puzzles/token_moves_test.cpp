@@ -51,6 +51,16 @@ TEST(Carousel, HorsesGoRoundEitherWayToTheirColours) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(Carousel, EachPointOfARideIsLoggedAsTheHorseSetsOutForIt) {
+  Player player = Player::In("carousel");
+  Begin(player);
+  player.Tap("Gold");
+  EXPECT_TRUE(Logged("Moving from 10 toward 11") && Logged("Moving 10"));
+  EXPECT_FALSE(Logged("Moving 11"));
+  player.Wait(0.4f);
+  EXPECT_TRUE(Logged("Moving 11"));
+}
+
 TEST(SpiceRack, SlidingTheSpicesHomeWins) {
   Player player = Player::In("spice_rack");
   Begin(player);

@@ -97,5 +97,25 @@ TEST(GroupSelection, WithoutAClipAFoundGroupFadesAndTakesNoTaps) {
   EXPECT_EQ(Find<SpriteRenderer>("Piece0")->Alpha(), 0);
 }
 
+TEST(GroupSelection, APiecePickedAgainInTheRunLightsUpAgainButCountsOnce) {
+  Player player = Player::InYaml(R"(
+    - use: kit/puzzle_camera
+    - name: Groups
+      TqGroupSelectionCheck: {groups: [{groupElements: [Piece*]}]}
+      children:
+        - {name: Piece, repeat: 3, step: [2, 0], BoxCollider: {size: 1}, SpriteRenderer: {sprite: shapes/circle},
+           TqSpriteFader: {fadeOutDuration: 0.1},
+           EventTrigger: {pointerDown: {on: .., call: TqGroupSelectionCheck.SelectPiece, with: .}},
+           children: [{name: Ring, SpriteRenderer: {sprite: shapes/circle, color: "#ffffff00"}, TqSpriteFader: {fadeInDuration: 0.1, fadeOutDuration: 0.1}}]}
+    - {name: Clear, position: [0, 2], BoxCollider: {size: 1}, EventTrigger: {pointerDown: {on: /Groups, call: TqGroupSelectionCheck.DeselectAll}}})",
+                                 {.bare = true});
+  TapEach(player, {"Piece0", "Clear", "Piece1", "Piece0"}, 0.3f);
+  EXPECT_EQ(Find<SpriteRenderer>("Piece0/Ring")->Alpha(), 1);
+  player.Wait(0.8f);
+  EXPECT_TRUE(player.CanTap("Piece0")) << "two of three";
+  TapEach(player, {"Piece2"}, 0.8f);
+  EXPECT_FALSE(player.CanTap("Piece0"));
+}
+
 }  // namespace
 }  // namespace game

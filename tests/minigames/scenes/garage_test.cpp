@@ -51,6 +51,52 @@ TEST_F(Garage, RefusesWhatCannotBeDoneAndResets) {
   EXPECT_TRUE(TheMinigame()->isReset);
 }
 
+TEST(GarageLane, TheNextHintWaitsForItsForerunnerTheTurnForItsOwnTimeAndAResetCentresAll) {
+  Player player = Player::InYaml(R"(
+- {use: kit/minigame, with: {reset: true, onReset: {on: Lane, call: TqGarageCleaning.ResetScene}}}
+- name: Lane
+  TqGarageCleaning:
+    row: 1
+    col: 7
+    dolly: Dolly
+    dollyMovementTime: 0.2
+    dollyRotationTime: 0.4
+    field:
+      - {field: ./Field0, type: Free}
+      - {field: ./Field1, type: Free, isFinish: true}
+      - {each: [2, 3, 4], item: {field: ./Field$it, type: Free}}
+      - {each: [5, 6], item: {field: ./Field$it, type: Free, isFinish: true}}
+    hints: [{box: West, slot: ./Field1}, {box: East, slot: ./Field5}]
+  children:
+    - {name: Field0, BoxCollider: {size: [1, 1]}}
+    - {name: Field1, position: [1, 0], BoxCollider: {size: [1, 1]}}
+    - {name: Field2, position: [2, 0], BoxCollider: {size: [1, 1]}, children: [{name: West, position: [0.2, 0]}]}
+    - {name: Field3, position: [3, 0], BoxCollider: {size: [1, 1]}, children: [{name: Dolly, position: [0, 0.1]}]}
+    - {name: Field4, position: [4, 0], BoxCollider: {size: [1, 1]}, children: [{name: East}]}
+    - {name: Field5, position: [5, 0], BoxCollider: {size: [1, 1]}}
+    - {name: Field6, position: [6, 0], BoxCollider: {size: [1, 1]}}
+)");
+  Begin(player);
+  player.Tap("Field4");
+  player.Wait(0.5f);
+  EXPECT_EQ(FindObject("East")->Parent()->Name(), "Field5");
+  const float turned = FindObject("Dolly")->Angles().z;
+  EXPECT_TRUE(turned > 30 && turned < 75) << turned << ": the step ends before the turn";
+  EXPECT_EQ(FirstHinted()->Name(), "West");
+
+  for (const char* field : {"Field3", "Field2"}) {
+    player.Tap(field);
+    player.Wait(0.5f);
+  }
+  EXPECT_EQ(FindObject("West")->Parent()->Name(), "Field1");
+  EXPECT_EQ(FirstHinted()->Name(), "East") << "offered although its box stands in place already";
+
+  player.Tap("Reset");
+  for (const char* thing : {"West", "Dolly", "East"}) EXPECT_TRUE(Near(FindObject(thing)->LocalPosition(), Vec3(0)));
+  EXPECT_EQ(FindObject("Dolly")->Parent()->Name(), "Field3");
+  EXPECT_EQ(FindObject("Dolly")->Angles().z, 0);
+}
+
 TEST(GarageWiring, AWallNeedsNoObjectAndABrokenHintOrBoardIsReported) {
   Player player = Player::InYaml(R"(
 - {use: kit/minigame, with: {reset: true, onReset: {on: Lane, call: TqGarageCleaning.ResetScene}}}

@@ -74,5 +74,27 @@ TEST(OddTiles, AResetStopsTheFadeOfTheLayerItBringsBack) {
   EXPECT_EQ(Find<SpriteRenderer>("Top2")->Alpha(), 1);
 }
 
+TEST(OddTiles, ACellSpeaksForTheLayerItWasWiredOn) {
+  Player player = Player::InYaml(R"(
+  - use: kit/puzzle_camera
+  - name: Board
+    TqBClassic02:
+      fieldContainer: .
+      differentFields:
+        - {differentField: Top0, secondDifferentField: Top1, onWrongEvent: {eventTotrigger: [{on: /First, call: SetActive, with: true}]}}
+        - {differentField: Low0, secondDifferentField: Low1, onWrongEvent: {eventTotrigger: [{on: /Second, call: SetActive, with: true}]}}
+    children:
+      - {name: Stack, repeat: 3, step: [2, 0], children: [{name: $it$i, each: [Low, Top], as: k, SpriteRenderer: {sprite: shapes/tile}}]}
+  - {name: $it, each: [First, Second], active: false})");
+  TapPair(player, "Top0", "Top1");
+  player.WaitFor("Low2");
+  player.Tap("Low2");
+  player.Wait(0.1f);
+  EXPECT_TRUE(IsShown("Second") && !IsShown("First")) << "a later cell answers for the layer in play";
+  Find<EventTrigger>("Top2")->pointerDown.Invoke();
+  player.Wait(0.1f);
+  EXPECT_TRUE(IsShown("First")) << "a first-layer cell answers for the first layer, also when the tap is refused";
+}
+
 }  // namespace
 }  // namespace game

@@ -63,5 +63,22 @@ TEST(OvenDampers, SnapToTheirNotches) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(LinkedSliders, ALinkToNoSliderDrivesTheOneItNumbers) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Other
+  - name: Panel
+    TqColorPick:
+      sliders:
+        - {slider: Slider0/Knob, minPosition: [-2.5, 0, 0], maxPosition: [2.5, 0, 0], neighbor: [{neighbor: /Other, listIndex: 1}], correct: {min: 2, max: 3}}
+        - {slider: Slider1/Knob, minPosition: [-2.5, 0, 0], maxPosition: [2.5, 0, 0], correct: {min: 2, max: 3}}
+    children: [{use: puzzles/linked_slider, name: Slider, each: [0.2, 0.5], with: {start: $it}, position: [0, 1], step: [0, -2]}])",
+                                 {.bare = true});
+  player.Step(2);
+  Slide(player, 0, 0.5f);
+  EXPECT_NEAR(ValueOf(0), 0.5f, 0.01f);
+  EXPECT_NEAR(ValueOf(1), 0.8f, 0.01f) << "the link keeps the number that the scene gave it";
+}
+
 }  // namespace
 }  // namespace game

@@ -107,6 +107,32 @@ TEST(ClockDials, ARightDialLocksAndLeavesTheHints) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST(ClockDials, TheHintGoesByTheSceneNumberAndATurnWithoutATimeIsAtOnce) {
+  Player player = Player::InYaml(R"(
+- use: machines/panel
+  TqMachineMinigame:
+    machineMg: Machine03
+    needles: [{needle: Dial/Needle, currentNumber: 12, correctNumber: 0}, {needle: Other/Needle, currentNumber: 3, correctNumber: 5}, {needle: Spare/Needle, correctNumber: 5}]
+- {name: $it, each: [Dial, Other, Spare], step: [3, 0], BoxCollider: {size: [2, 2]}, children: [{name: Needle}]}
+)");
+  Begin(player);
+  EXPECT_TRUE(HintList::GetList()->InList(FindObject("Dial"))) << "twelve is not yet wrapped to 0";
+  EXPECT_EQ(FindObject("Dial/Needle")->Angles().z, 0);
+  player.Tap("Other");
+  EXPECT_EQ(FindObject("Other/Needle")->Angles().z, 240) << "turned in the tap's own frame";
+  player.Wait(0.1f);
+  player.Tap("Other");
+  player.Wait(0.1f);
+  EXPECT_FALSE(HintList::GetList()->InList(FindObject("Other")));
+  player.Tap("Other");
+  player.Wait(0.1f);
+  EXPECT_TRUE(HintList::GetList()->InList(FindObject("Other"))) << "it has left its number";
+  player.Tap("Dial");
+  player.Wait(0.1f);
+  EXPECT_TRUE(HintList::GetList()->InList(FindObject("Dial"))) << "listed once, from the start on";
+  EXPECT_EQ(Count(HintList::GetList()->HintObjects), 3);
+}
+
 TEST(GearScale, AWrongSetGoesBackAndTheRightOneWins) {
   Player player = Player::In("gear_scale");
   Begin(player);

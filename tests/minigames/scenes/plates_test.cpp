@@ -35,7 +35,9 @@ TEST(PicnicPlates, OnlyRightPairsGoAndTheLastWins) {
   EXPECT_FALSE(HintList::GetList()->InList(FindObject("Honey")) || player.CanTap("Bee"));
   EXPECT_GT(FindObject("Bee")->Position().y, 2);
 
-  Choose(player, {"Milk", "Cow", "Hen", "Egg", "Wheat", "Bread", "Wine", "Grapes"});
+  // A block picked while a pair is judged would be let go with the verdict.
+  for (const auto& [one, other] : {std::pair{"Milk", "Cow"}, {"Hen", "Egg"}, {"Wheat", "Bread"}, {"Wine", "Grapes"}})
+    Choose(player, {one, other});
   player.Tap("Tally");
   EXPECT_EQ(Find<SpriteRenderer>("Tally")->sprite->Name(), "1");
   EXPECT_FALSE(TheMinigame()->Finished());
@@ -44,15 +46,16 @@ TEST(PicnicPlates, OnlyRightPairsGoAndTheLastWins) {
   player.WaitUntil(MinigameWon);
 }
 
-TEST(PicnicPlates, ABlockChosenWhileARightPairIsJudgedStaysChosen) {
+TEST(PicnicPlates, ABlockChosenWhileARightPairIsJudgedIsClearedByTheVerdict) {
   Player player = Player::In("picnic_plates");
   Begin(player);
   for (const char* block : {"Bee", "Honey", "Cow"}) {
     player.WaitFor(block, 2);
     player.Tap(block);
   }
-  player.Wait(1.3f);
   EXPECT_EQ(Selected(), 1);
+  player.Wait(1.3f);
+  EXPECT_EQ(Selected(), 0);
 }
 
 TEST(PicnicPlates, APlateTakesASelectionBackOrElseRattles) {

@@ -55,6 +55,29 @@ TEST(BirthdayCake, IsWonByPlacingAndSwappingInEitherManner) {
   }
 }
 
+TEST(BirthdayCake, AStraightSwapTakesItsDistanceAtTheSwitchSpeedAndKeepsTheSelectionMeanwhile) {
+  for (const float speed : {1.f, 0.f}) {
+    Player player = Player::In("birthday_cake");
+    TqRestaurantCakeDecor& cake = *Find<TqRestaurantCakeDecor>("Minigame");
+    cake.linearSwitch = true;
+    cake.switchSpeed = speed;
+    Begin(player);
+    Decorate(player, "Top", "FC");
+    const int flower = cake.placement[0].placedElementId;
+    player.Tap(At("Cake/Top/Spot0"));
+    player.Tap(At("Cake/Top/Spot1"));
+    if (speed > 0) {
+      // 0.7 units apart.
+      player.Wait(0.4f);
+      EXPECT_FALSE(IsAt(cake.elements[flower].element, "Cake/Top/Spot1"));
+      EXPECT_EQ(cake.selectedElementIndex, flower);
+      player.Wait(0.4f);
+    }
+    EXPECT_TRUE(IsAt(cake.elements[flower].element, "Cake/Top/Spot1")) << speed;
+    EXPECT_EQ(cake.selectedElementIndex, -1);
+  }
+}
+
 TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
   for (const float frame : {0.05f, 1.f / 60, 0.033f}) {
     Player player = Player::In("birthday_cake", {.frameSeconds = frame});
@@ -90,10 +113,19 @@ TEST_F(PizzaOrder, IsWonByFollowingTheHints) {
   for (int placed = 0; placed < 8; ++placed) {
     const HintObject hint = HintList::GetList()->HintObjects.at(0);
     // The slice may come first.
-    placed % 2 == 0 ? TapInTurn(player, {hint.targetName, hint.obj}) : TapInTurn(player, {hint.obj, hint.targetName});
+    const float pause = placed < 7 ? 0.6f : 0;
+    placed % 2 == 0 ? TapInTurn(player, {hint.targetName, hint.obj}, pause)
+                    : TapInTurn(player, {hint.obj, hint.targetName}, pause);
     if (placed == 4) player.Screenshot("pizza_order");
   }
+  EXPECT_FALSE(TheMinigame()->Finished()) << "the last ingredient is still on its way";
   player.WaitUntil(MinigameWon);
+}
+
+TEST_F(PizzaOrder, AHolderPulsesFromItsSlicesScaleAndIsLeftAtIt) {
+  FindObject("Slice0")->SetLocalScale(Vec3(1.2f));
+  TapInTurn(player, {"Slice0", "Slice0"}, 0.1f);
+  EXPECT_EQ(FindObject("Slice0/Holder")->LocalScale(), Vec3(1.2f));
 }
 
 TEST_F(PizzaOrder, AWrongPizzaIsRefusedAndTheResetIsHinted) {
@@ -214,6 +246,18 @@ TEST(IceCream, TakesItsPartsInPhasesAndNeedsAResetAfterAWrongOrder) {
   EXPECT_FALSE(IsShown("Berry/Serving0"));
   for (int part = 0; part < 4; ++part) TapInTurn(player, {FirstHinted()});
   player.WaitUntil(MinigameWon);
+}
+
+TEST(IceCream, ASceneHintThatIsPartOfTheRecipeKeepsItsPlaceInIt) {
+  Player player = Player::InYaml(R"(
+  - {name: Hints, HintList: {HintObjects: [{obj: /Berry}]}}
+  - {name: Mint}
+  - {name: Berry}
+  - {name: Parlour, TqRestaurantMinigame02: {isMain: false, neededItems: [/Mint, /Berry]}})");
+  player.Step(2);
+  std::vector<std::string> hinted;
+  for (const HintObject& entry : HintList::GetList()->HintObjects) hinted.emplace_back(entry.obj->Name());
+  EXPECT_THAT(hinted, ElementsAre("Mint", "Berry"));
 }
 
 // Flower window

@@ -215,6 +215,67 @@ TEST_F(Turning, LeversStopAtTheirLimitsAndWinOnTheGreen) {
   ExpectWin();
 }
 
+// A turn of 0 seconds is made at once, as every blend of no time is: the ring snaps, the button and the turntable turn.
+TEST_F(Turning, ATurnOfNoTimeIsMadeAtOnce) {
+  const auto open = [&](const std::string& objects) {
+    player.reset();
+    player.reset(new Player(Player::InYaml("  - {use: kit/minigame, Minigame: {showDescription: false}}" + objects)));
+    player->Step(2);
+  };
+  open(R"(
+  - name: Ring
+    rotation: 350
+    SpriteRenderer: {sprite: shapes/gear, size: [4, 4]}
+    CircleCollider: {radius: 2}
+    TqRingsRotation: {rings: [{ring: ., alloweAngleOffset: 20, correctAngle: 0, rotationTime: 0}]})");
+  Swing("Ring", 1.5f, 0, 15);
+  EXPECT_EQ(AngleOf("Ring"), 0);
+
+  open(R"(
+  - name: Knob
+    BoxCollider: {}
+    EventTrigger: {pointerDown: {call: TqButtons2Rotation.ChangeState, with: .}}
+    TqButtons2Rotation: {buttons: [{button: ., angleToRotate: 90, rotationTime: 0, correctAngle: 180}]})");
+  player->Tap("Knob");
+  player->Step(2);
+  EXPECT_EQ(AngleOf("Knob"), 90);
+
+  open(R"(
+  - {name: Base, SpriteRenderer: {sprite: shapes/gear, size: [3, 3]}}
+  - {name: Slot, each: [-1, 1], position: [$it, 0], children: [{name: Token$i}]}
+  - name: Button
+    position: [0, -2.5]
+    SpriteRenderer: {sprite: ui/round_plain}
+    CircleCollider: {}
+    TqSpriteButton: {normalSprite: ui/round_plain, pressedSprite: ui/round_plain}
+  - name: Table
+    TqCircleClickRotation:
+      canPlay: true
+      rotationTime: 0
+      rotationButton: [{button: /Button, rotationBase: /Base, childSlots: [/Slot0, /Slot1], rotationAngle: 180}])");
+  player->Tap("Button");
+  player->Step(3);
+  EXPECT_EQ(FindObject("Token0")->Parent()->Name(), "Slot1");
+}
+
+// Without a speed the turn is counted but not shown, and the next tap is taken at once.
+TEST(TurningPuzzles, ARingWithoutSpeedCountsItsTurnsUnseen) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false}}
+  - name: Ring
+    SpriteRenderer: {sprite: shapes/gear, size: [3, 3]}
+    CircleCollider: {radius: 1.5}
+    TqRingsTapRotation: {finishMinigame: true, rings: [{ring: ., tapRotation: 90, correctAngle: 180}]})");
+  player.Step(2);
+  for (int tap = 0; tap < 2; ++tap) {
+    player.Tap("Ring");
+    player.Step(4);
+  }
+  EXPECT_TRUE(TheMinigame()->Finished());
+  EXPECT_EQ(FindObject("Ring")->Angles().z, 0);
+  EXPECT_FALSE(Logged("/Ring"));
+}
+
 TEST(TurningPuzzles, BadScenesAreReportedAndPlayOn) {
   const std::vector<std::pair<const char*, const char*>> cases{
       {"TqPantry03Rotation: {hideAtStart: false, canPlay: true, autoShuffle: true, rotationGems: [{gemSlot: ., "
@@ -224,7 +285,6 @@ TEST(TurningPuzzles, BadScenesAreReportedAndPlayOn) {
       {"TqPantry03Rotation2: {buttons: [{button: ., vaButton: [/Other], correctAngle: [90], neighbour: [{neighbour: "
        "/Other}]}]}",
        "none of its pieces"},
-      {"TqRingsTapRotation: {rings: [{ring: ., tapRotation: 90}]}", "no speed"},
       {"TqButtons2Minigame: {}, EventTrigger: {pointerDown: {call: TqButtons2Minigame.ChangeState, with: .}}",
        "no entry"},
       {"TqCircleClickRotation: {rotationButton: [{}]}", "no button"},

@@ -107,6 +107,28 @@ TEST_F(MillBelts, BeltsRunAndHumWhileAPairIsJoinedAndTheSceneLasts) {
   EXPECT_EQ(hums(), 0);
 }
 
+TEST(MillWiring, ASkippedCellKeepsItsGapAndTheNextRowStartsBelowTheFirstWheelMade) {
+  const Player player = Player::InYaml(R"(
+- {name: $it, each: [wheel, belt], SpriteRenderer: {sprite: belts/$it}}
+- {name: blank}
+- name: Mill
+  TqWheelsAndRopes:
+    gridParent: .
+    gridSize: [2, 2]
+    padding: {right: 0.5}
+    objectToSpawn: wheel
+    rope: belt
+    specialsToSpawn: [{objectToSpawn: blank, spawnCells: [[0, 0]]}]
+)",
+                                       {.bare = true});
+  EXPECT_TRUE(Logged("blank has no sprite renderer attached"));
+  const Ref<Object> mill = FindObject("Mill");
+  ASSERT_EQ(mill->ChildCount(), 3);
+  const float halfWidth = mill->Child(0)->Get<SpriteRenderer>()->WorldBounds().Width() / 2;
+  EXPECT_NEAR(mill->Child(0)->Position().x - halfWidth, 0.5f, 1e-4f);
+  EXPECT_NEAR(mill->Child(1)->Position().x, mill->Child(0)->Position().x, 1e-4f);
+}
+
 TEST(MillWiring, ASpecialWhosePartnerLiesOffTheGridIsReported) {
   const Player player = Player::InYaml(R"(
 - {name: $it, each: [wheel, driver, belt], SpriteRenderer: {sprite: belts/$it}}

@@ -10,7 +10,7 @@ std::shared_ptr<Bundle> Opened(const std::string& bundleName) {
 
 }  // namespace
 
-DESCRIBE_RECORD(AssetFromBundle, FIELDS(bundleNameId, assetNameId, bundleNames, assetNames));
+DESCRIBE_RECORD(AssetFromBundle, FIELDS(assetName, currentNameId, bundleNameId, assetNameId, bundleNames, assetNames));
 DESCRIBE(LoadAssetBundle, Component, FIELDS(bundleNames, objectsToInstantiate), ACTIONS(LoadBundles));
 
 Ref<Object> AssetFromBundle::GetSceneObject() const {

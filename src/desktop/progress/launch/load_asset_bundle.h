@@ -7,6 +7,10 @@ namespace game {
 
 /// A choice of one asset among the names of some bundles.
 struct AssetFromBundle {
+  /// What the scene calls the choice; nothing reads it.
+  std::string assetName;
+  /// Nothing reads it either.
+  int currentNameId = -1;
   int bundleNameId = 0;
   int assetNameId = 0;
   std::vector<std::string> bundleNames;

@@ -73,7 +73,8 @@ void SceneTransition::PlayLoadAnimation() const {
   const auto animation = ComponentOf<ClipPlayer>(parentScene);
   const auto info = SceneTransitionInfo::Instance();
   if (!animation || !info) return;
-  animation->PlayClip(zoom == ZoomControl::ZOOM_IN ? info->zoomInSceneAnimation : info->zoomOutSceneAnimation);
+  animation->SetClip(zoom == ZoomControl::ZOOM_IN ? info->zoomInSceneAnimation : info->zoomOutSceneAnimation);
+  animation->Play();
 }
 
 }  // namespace game

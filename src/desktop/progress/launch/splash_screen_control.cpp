@@ -18,7 +18,6 @@ constexpr float kTrailerAspect = 16.f / 9;
 constexpr float kVolumeWithoutOptions = 0.2f;
 constexpr float kShareOfMusicVolume = 0.5f;
 constexpr Color kNoSoundColor{1, 0, 0, 1};
-constexpr const char* kNoSoundDeviceKey = "splash.noSoundDevice";
 
 void ShowLabel(const Ref<Text>& label, bool shown) { SetActiveIfSet(ObjectOf(label), shown); }
 
@@ -123,8 +122,9 @@ void SplashScreenControl::ShowLabels(const SplashScreen& splash) const {
     for (const Ref<Text>& label : additionalLabels) ShowLabel(label, false);
     return;
   }
+  // The label's own words may be translated; these are not, and stay when the language changes.
   if (!Media::HasSoundDevice() && splash.bestWithSoundLabel)
-    SetLocalizedText(*splash.bestWithSoundLabel, kNoSoundDeviceKey, std::string(kNoSoundDevice));
+    SetLocalizedText(*splash.bestWithSoundLabel, "", std::string(kNoSoundDevice));
   ShowLabel(splash.continuleLabel, true);
   ShowLabel(splash.bestWithSoundLabel, true);
 }

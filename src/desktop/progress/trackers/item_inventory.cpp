@@ -126,7 +126,7 @@ void ItemInventory::CheckSceneInfo() {
 
 void ItemInventory::SaveSceneProgress() {
   CheckSceneInfo();
-  SaveSystem::savedInventoryItems = *itemInfo;
+  SaveSystem::savedInventoryItems->assign(itemInfo->begin(), itemInfo->end());
   SaveSystem::SaveInventoryProgress();
 }
 

@@ -91,7 +91,7 @@ void ItemInventoryHO::CheckSceneInfo() {
 }
 
 void ItemInventoryHO::SaveSceneProgress(const std::string& scene) {
-  SaveSystem::savedInventoryHOItems = itemInfo;
+  SaveSystem::savedInventoryHOItems->assign(itemInfo.begin(), itemInfo.end());
   SaveSystem::SaveSceneProgressHO(scene);
 }
 

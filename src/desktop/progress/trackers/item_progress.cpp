@@ -24,7 +24,7 @@ void SetLocked(const Ref<Object>& object, bool locked) {
 
 }  // namespace
 
-DESCRIBE(ItemProgress, Component,
+DESCRIBE(ItemProgress, Component, FIELDS(scene),
          ACTIONS(SaveSceneProgress, CheckGameManagerData, LoadScene, LoadDefaultSceneProgress));
 
 Routine ItemProgress::LoadScene() {
@@ -80,8 +80,9 @@ void ItemProgress::CheckSceneInfo() {
 }
 
 void ItemProgress::CheckGameManagerData() {
-  // The orders for items stay in the registry; only the role is taken back here.
   TakeRoleIfFree();
+  // The orders for items stay in the registry, and none is carried out here.
+  if (const Ref<GameManager> manager = GameManager::Instance()) gmData = manager->GetData();
 }
 
 records::ItemInfo* ItemProgress::RecordOf(const std::shared_ptr<Item>& item, const std::string& itemName) {
@@ -124,6 +125,7 @@ void ItemProgress::Picked(const Item& item, records::ItemInfo& record) {
     case Item::ItemType::hiddenObject:
       return;
   }
+  std::erase_if(inScene, [](const Ref<Object>& child) { return !child; });
   record.active = false;
   Write();
 }

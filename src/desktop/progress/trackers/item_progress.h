@@ -10,13 +10,16 @@ namespace game {
 /// every child back to its record.
 class ItemProgress : public SceneProgress<records::ItemProgressData, ItemTracker> {
  public:
+  /// Set in the scene; nothing reads it.
+  std::string scene;
+
   /// The tracker of the scene played now, or none.
   static Ref<ItemProgress> Instance() { return Current().As<ItemProgress>(); }
 
   void ChangeItemState(const std::shared_ptr<Item>& item, const std::string& itemName, bool instantSave,
                        Change change) override;
   void SaveSceneProgress() override { Write(); }
-  /// Takes the role back when the tracker of a scene loaded on top has gone with it.
+  /// Takes the role back when the tracker of a scene loaded on top has gone with it, and the registry as it is now.
   void CheckGameManagerData() override;
 
   /// Waits until every component of the scene exists, then restores or writes down the scene.

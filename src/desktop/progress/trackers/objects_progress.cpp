@@ -50,6 +50,7 @@ void ObjectsProgress::CheckGameManagerData() {
   TakeRoleIfFree();
   const Ref<GameManager> manager = GameManager::Instance();
   if (!manager) return;
+  gmData = manager->GetData();
   for (const Ref<Object>& object : inScene) {
     if (!object) continue;
     RemoveIfOrdered(manager->GetData().objectsToDestroy, object,

@@ -58,6 +58,8 @@ class SceneProgress : public Component, public Tracker {
   /// The children as they were when the scene was read, in child order.
   std::vector<Ref<Object>> inScene;
   std::vector<Data> info;
+  /// The registry as the tracker last took it from the game manager.
+  GameManagerData gmData;
 
   /// Waits until every component of the scene exists, then restores the scene or writes it down. Runs when the tracker
   /// starts.

@@ -68,6 +68,7 @@ void TriggersProgress::CheckGameManagerData() {
   TakeRoleIfFree();
   const Ref<GameManager> manager = GameManager::Instance();
   if (!manager) return;
+  gmData = manager->GetData();
   for (const Ref<Object>& trigger : inScene) {
     if (!trigger || ActivateIfOrdered(trigger)) continue;
     RemoveIfOrdered(manager->GetData().triggersToDestroy, trigger,

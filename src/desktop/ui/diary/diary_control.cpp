@@ -12,9 +12,10 @@ namespace game {
 
 DESCRIBE(DiaryControl, Component,
          FIELDS(popupsCanvas, newDiaryTaskPopup, completedDiaryTaskPopup, page, diaryTaskTemplate, closeDiaryButton,
-                pageRightButton, pageLeftButton, currentPageNumber, maxPageNumber, diary),
+                pageRightButton, pageLeftButton, currentPageNumber, maxPageNumber, diary, onLoadScene, loadedScene,
+                onUnloadScene, unloadedScene),
          ACTIONS(FinishDiaryTask, ActivateDiaryTask, SetLists, LoadDiary, SaveDiary, OpenDiary, CloseDiary,
-                 SwapDiaryPage, ChangePageAnimation, CheckPages));
+                 SwapDiaryPage, ChangePageAnimation, CheckPages, Initialise));
 
 namespace {
 
@@ -53,6 +54,7 @@ void DiaryControl::OnDisable() {
 }
 
 void DiaryControl::OnStart() {
+  Initialise();
   currentPageNumber = 0;
   OnClick(closeDiaryButton, this, [this] { CloseDiary(); });
   OnClick(pageRightButton, this, [this] { SwapDiaryPage(1); });
@@ -156,10 +158,13 @@ void DiaryControl::SetLists() {
 }
 
 void DiaryControl::LoadDiary() {
+  // A file that cannot be read gives no tasks, not the list read last, which may be another profile's.
   if (SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kDiaryExtension))) {
+    SaveSystem::savedDiary->clear();
     SaveSystem::LoadDiaryData();
     diary = *SaveSystem::savedDiary;
   } else if (SaveSystem::DoesFileExists(SaveSystem::StartingDiaryFile())) {
+    SaveSystem::startingDiaryData->clear();
     SaveSystem::LoadStartingDiaryData();
     diary = *SaveSystem::startingDiaryData;
   }
@@ -180,6 +185,12 @@ void DiaryControl::PopupSetup(Ref<Object> popup, const DiaryData& data) {
 
 void DiaryControl::ActivateNewTaskPopup(const DiaryData& data) { StartRoutine(AnimationDelay(data)); }
 void DiaryControl::ActivateCompletedTaskPopup(const DiaryData& data) { PopupSetup(completedDiaryTaskPopup, data); }
+
+void DiaryControl::Initialise() {
+  onLoadScene = onUnloadScene = false;
+  loadedScene.clear();
+  unloadedScene.clear();
+}
 
 Routine DiaryControl::AnimationDelay(DiaryData data) {
   if (IsPlaying(completedDiaryTaskPopup)) {

@@ -31,6 +31,11 @@ class DiaryControl : public Component, public Diary, public Single<DiaryControl>
   int maxPageNumber = 0;
   /// In the order written.
   std::vector<records::DiaryData> diary;
+  /// A scene's load or unload to wait for; cleared when the diary starts and by Initialise, and read by nothing.
+  bool onLoadScene = false;
+  std::string loadedScene;
+  bool onUnloadScene = false;
+  std::string unloadedScene;
 
   void OnItemPick(const std::string& itemName) override;
   void OnUsedItem(const std::string& targetName) override;
@@ -60,6 +65,8 @@ class DiaryControl : public Component, public Diary, public Single<DiaryControl>
   /// After a completed task's popup, if one is showing.
   void ActivateNewTaskPopup(const records::DiaryData& data);
   void ActivateCompletedTaskPopup(const records::DiaryData& data);
+  /// Forgets the scene to wait for.
+  void Initialise();
 
  private:
   void OnCreate() override;

@@ -74,6 +74,8 @@ void DiaryProgress::SetLists() {
 
 void DiaryProgress::LoadTaskLists() {
   if (SaveSystem::DoesFileExists(SaveSystem::OwnFile(SaveSystem::kDiaryProgressExtension))) {
+    // As the diary's own list: a file that cannot be read gives no entries, not another profile's.
+    SaveSystem::allUnlockedTasks->clear();
     SaveSystem::LoadDiaryProgress();
     allUnlockedTasks = *SaveSystem::allUnlockedTasks;
   } else {

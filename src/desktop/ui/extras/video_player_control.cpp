@@ -30,13 +30,6 @@ void VideoPlayerControl::OnUpdate() {
   const double length = videoPlayer->Length();
   videoTimeTrackerImage->SetFillAmount(playing && length > 0 ? static_cast<float>(videoPlayer->Position() / length)
                                                              : 0);
-  // A cutscene that has played to its end gives the music back as the stop button does.
-  if (!playing && mutedVolume) RestoreMusic();
-}
-
-// Closing the cutscenes while one plays stops it, and must not leave the title silent either.
-void VideoPlayerControl::OnDisable() {
-  if (mutedVolume) RestoreMusic();
 }
 
 void VideoPlayerControl::PlayCutsceneVideoClip(std::shared_ptr<VideoClip> clip) {
@@ -48,31 +41,18 @@ void VideoPlayerControl::PlayCutsceneVideoClip(std::shared_ptr<VideoClip> clip) 
   StartRoutine(PlayVideo());
 }
 
+// The title music stays silent after the film, until the stop button gives it back.
 Routine VideoPlayerControl::PlayVideo() {
   videoPlayer->Prepare();
   if (!videoPlayer->IsPrepared()) co_await Seconds(kPrepareWait);
   videoRawImage->texture = videoPlayer->GetTexture();
-  MuteMusic();
+  backgroundMusic->SetVolume(0);
   videoPlayer->Play();
 }
 
 void VideoPlayerControl::StopPlayingVideo() {
-  RestoreMusic();
+  if (const Ref<MenuOptions> options = MenuOptions::Instance()) backgroundMusic->SetVolume(options->music);
   videoPlayer->Stop();
-}
-
-void VideoPlayerControl::MuteMusic() {
-  if (!mutedVolume) mutedVolume = backgroundMusic->Volume();
-  backgroundMusic->SetVolume(0);
-}
-
-void VideoPlayerControl::RestoreMusic() {
-  if (const Ref<MenuOptions> options = MenuOptions::Instance()) {
-    backgroundMusic->SetVolume(options->music);
-  } else if (mutedVolume) {
-    backgroundMusic->SetVolume(*mutedVolume);
-  }
-  mutedVolume.reset();
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@ class RawImage;
 
 namespace game {
 
-/// The cutscene player among the title menu's extras. A cutscene plays only once the story is finished; the title
-/// music is silent while it plays.
+/// The cutscene player among the title menu's extras. A cutscene plays only once the story is finished; it silences
+/// the title music, which only the stop button gives back.
 class VideoPlayerControl : public Component, public Single<VideoPlayerControl> {
  public:
   /// Filled as far as the cutscene has played.
@@ -31,13 +31,6 @@ class VideoPlayerControl : public Component, public Single<VideoPlayerControl> {
   void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
   void OnStart() override;
   void OnUpdate() override;
-  void OnDisable() override;
-
-  void MuteMusic();
-  void RestoreMusic();
-
-  /// The volume of the title music before a cutscene silenced it, while it is silent.
-  std::optional<float> mutedVolume;
 };
 
 }  // namespace game

@@ -126,9 +126,7 @@ void HintSystem::ResetAnimation() {
       if (const auto image = segment->Get<Image>()) image->CrossFadeAlpha(0, 0);
     }
   }
-  // A press made while the button was shown again before its refill ended starts the refill over.
-  recharging.Stop();
-  recharging = StartRoutine(Recharge());
+  StartRoutine(Recharge());
 }
 
 void HintSystem::LoadImage(int index, float seconds) const {

@@ -122,8 +122,6 @@ class HintSystem : public Component, public Single<HintSystem> {
   void LoadImage(int index, float seconds) const;
   Routine Recharge();
   void SetButtonInteractable(bool on) const;
-
-  RoutineHandle recharging;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "desktop/ui/intro/dialog_system.h"
 
 #include "desktop/progress/menu_options.h"
-#include "desktop/ui/tutorial/tutorial_canvas.h"
 #include "engine/media/audio_source.h"
 #include "engine/storage/preferences.h"
 
@@ -9,13 +8,6 @@ namespace game {
 namespace {
 
 std::string CurrentKey() { return DialogSystem::FinishedKey(*MenuOptions::lastPlayedProfile); }
-
-/// The tutorial's offer and its steps come over the words and take the clicks on the room for their own, so the words
-/// wait for them: they would otherwise be spoken unseen, and skipped by clicks that were meant for the tutorial.
-bool TutorialInTheWay() {
-  const auto tutorial = TutorialCanvas::Instance();
-  return tutorial && tutorial->IsShown();
-}
 
 }  // namespace
 
@@ -39,7 +31,6 @@ void DialogSystem::OnStart() {
 
 Routine DialogSystem::PlayLine(int i) {
   for (; i < Count(lines); i = ++lineNum) {
-    while (TutorialInTheWay()) co_await NextFrame();
     if (i > 0) ShowLine(i - 1, false);
     ShowLine(i, true);
     const Ref<AudioSource> voice = lines.at(i)->Get<AudioSource>();
@@ -49,7 +40,6 @@ Routine DialogSystem::PlayLine(int i) {
 }
 
 void DialogSystem::SkipLine(int i) {
-  if (TutorialInTheWay()) return;
   if (i >= Count(lines) - 1) return Skip();
   playing.Stop();
   ShowLine(i, false);

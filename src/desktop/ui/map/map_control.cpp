@@ -44,7 +44,8 @@ void MapControl::OnStart() { StartRoutine(Begin()); }
 
 Routine MapControl::Begin() {
   co_await Seconds(kStartDelay);
-  // A player quick enough to have opened it already keeps it open, with the interface hidden for it.
+  // A player quick enough to have opened it already keeps it open, with the interface hidden for it: hidden, the map
+  // would take its close button along, and the interface could not come back in this scene.
   if (!closeMapButton || !closeMapButton->Owner().IsActive()) HideMap();
   if (!SaveSystem::DoesFileExists(SaveSystem::MapFile())) {
     states.clear();
@@ -104,11 +105,11 @@ void MapControl::CloseMapBehaviour() {
   SetActiveIfSet(ObjectOf(closeMapButton), false);
 }
 
+// A list shorter than the map, as when the profile had no map file, stays as short; one longer keeps its extra names.
 void MapControl::UpdateMap() {
   const std::vector<Ref<LocationControl>> locations = Locations();
-  // A list that is too short, as when the profile had no map file, grows so that no location goes unsaved.
-  if (Count(states) < Count(locations)) states.resize(locations.size());
-  for (int i = 0; i < Count(locations); ++i) {
+  const int known = std::min(Count(states), Count(locations));
+  for (int i = 0; i < known; ++i) {
     if (locations[i]) states[i] = NameOf(locations[i]->state);
   }
 }

@@ -46,15 +46,10 @@ void SetSprite(const Ref<Object>& coin, const std::shared_ptr<Sprite>& sprite) {
   if (const auto renderer = ComponentOf<SpriteRenderer>(coin)) renderer->SetSprite(sprite);
 }
 
-/// The first thing still hidden in the search below.
-Ref<Object> FirstHiddenThing() {
+/// The first of the search's items, which a pair finds: the search keeps only its hidden things there.
+Ref<Object> FirstItemOfTheSearch() {
   const Ref<Object> root = *HoBehaviour::items;
-  if (!root) return nullptr;
-  for (const Ref<Object>& child : root->Children()) {
-    const std::shared_ptr<Item> definition = DefinitionOn(child);
-    if (definition && definition->itemType == Item::ItemType::hiddenObject) return child;
-  }
-  return nullptr;
+  return root && root->ChildCount() > 0 ? root->Child(0) : nullptr;
 }
 
 void SetPairsButtonEnabled(bool on) {
@@ -130,7 +125,7 @@ Routine SkipMinigame::LookAtPair(Ref<Object> item, Ref<Object> previousItem) {
     co_return;
   }
   StartRoutine(Remove(item, previousItem));
-  const Ref<Object> found = FirstHiddenThing();
+  const Ref<Object> found = FirstItemOfTheSearch();
   if (!found) co_return;
   if (const auto manager = GameManager::Instance()) manager->AddItemToDestroy(found->Name(), *HoBehaviour::scene);
   if (const std::shared_ptr<Item> thing = RunTimeItemOn(found)) thing->OnClick();

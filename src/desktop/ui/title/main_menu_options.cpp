@@ -90,6 +90,7 @@ void MainMenu_UI::LoadDefaultOptionsValues() {
   }
   *MenuOptions::lastPlayedProfile = "none";
   profile->difficulty = currentDificulty;
+  if (const auto instance = MenuOptions::Instance()) instance->SaveMenuOptions();
   if (options) options->SaveMenuOptions();
   SetStartingOptionsValues();
 }

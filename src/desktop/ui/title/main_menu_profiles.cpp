@@ -32,8 +32,6 @@ constexpr std::u32string_view kNameAlphabet =
 
 const std::string kNoProfile = "Create Profile";
 const std::string kWelcome = "WELCOME";
-/// An entry's child of this name shows while its profile is the current one.
-const std::string kCurrentMark = "Current";
 
 /// The keys of the collectibles' counts in the profile, in the order of the three panels.
 const std::string kPuzzles = "Puzzle", kWands = "Wands", kGhosts = "Ghosts";
@@ -120,12 +118,6 @@ void MainMenu_UI::AddEntry(const std::string& name) {
   SetLabel(entry, name);
 }
 
-void MainMenu_UI::MarkCurrentProfile() const {
-  if (!allProfiles) return;
-  for (const Ref<Object>& entry : allProfiles->Children())
-    SetActiveIfSet(entry->FindChild(kCurrentMark), entry->Name() == *MenuOptions::lastPlayedProfile);
-}
-
 void MainMenu_UI::ShowProfileName(const std::string& name) const {
   if (profileButton && profileButton->Owner().ChildCount() > 1) SetLabel(profileButton->Owner().Child(1), name);
 }
@@ -138,7 +130,6 @@ void MainMenu_UI::ShowProfileCount() {
     ShowProfileName(kNoProfile);
     SetInteractable(playGameButton, false);
   }
-  MarkCurrentProfile();
 }
 
 /// Only at exactly the most; nothing else keeps a further profile from being made.
@@ -185,7 +176,6 @@ void MainMenu_UI::CreateProfile() {
     SetInteractable(playGameButton, true);
     SetInteractable(deleteProfileButton, false);
     LockNewProfileWhenFull();
-    MarkCurrentProfile();
 
     if (const auto map = MapControl::Instance()) {
       map->SetMapForNewUser();
@@ -205,7 +195,6 @@ void MainMenu_UI::SetNewPlayerProfile() {
 void MainMenu_UI::MakeCurrent(const std::string& name) {
   *MenuOptions::lastPlayedProfile = name;
   ShowProfileName(name);
-  MarkCurrentProfile();
   const auto profile = PlayerProfile::Instance();
   profile->LoadProfiles();
   ShowDifficulty(profile->difficulty);

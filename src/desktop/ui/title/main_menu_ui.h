@@ -246,7 +246,6 @@ class MainMenu_UI : public Component, public MusicPage, public Single<MainMenu_U
   Ref<Object> EntryNamed(const std::string& name) const;
   bool IsTaken(const std::string& name) const;
   void AddEntry(const std::string& name);
-  void MarkCurrentProfile() const;
   void ShowWarning(const std::string& warning);
   /// Whether it opened the panel.
   bool TogglePanel(const Ref<Object>& panel);

@@ -33,9 +33,6 @@ void TutorialCanvas::OnDisable() { Scenes::SceneLoaded().Disconnect(this); }
 Ref<TutorialProgress> TutorialCanvas::Steps() const { return ComponentOf<TutorialProgress>(tutorialProgress); }
 Ref<TutorilaActivation> TutorialCanvas::Offer() const { return ComponentOf<TutorilaActivation>(activateTutorial); }
 bool TutorialCanvas::IsStepPlayerShown() const { return tutorialProgress && tutorialProgress->IsActiveInHierarchy(); }
-bool TutorialCanvas::IsShown() const {
-  return IsStepPlayerShown() || (activateTutorial && activateTutorial->IsActiveInHierarchy());
-}
 
 void TutorialCanvas::OnSceneLoad(const std::string& scene, LoadMode /*mode*/) {
   if (ContainsText(scene, "00")) {

@@ -33,8 +33,6 @@ class TutorialCanvas : public Component, public Single<TutorialCanvas> {
 
   Ref<TutorialProgress> Steps() const;
   Ref<TutorilaActivation> Offer() const;
-  /// The offer or a step is on the screen, over the game.
-  bool IsShown() const;
 
  private:
   void OnCreate() override;

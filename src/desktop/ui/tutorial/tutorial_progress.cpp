@@ -109,7 +109,8 @@ void TutorialProgress::SetTutorialStep() {
   if (!next) return FinishTutorial();
   currentObjectToInteract = next->tutorialItemName;
   targetedScene = next->inScene;
-  // The box may show before the canvas takes the step up again.
+  // The canvas gives the step its words again only while the circle is hidden; a step whose marks come sooner would
+  // show an empty box.
   descriptionText->text = next->description;
   if (const auto profile = DesktopProfile::Current()) {
     profile->tutorialStep = currentTutorialStep;
@@ -144,8 +145,6 @@ void TutorialProgress::CancelSkipTutorial() {
 void TutorialProgress::ConfirmSkipTutorial() {
   if (const auto canvas = TutorialCanvas::Instance()) canvas->SetButtonsInteraction(true);
   TutorilaActivation::StopTutorial();
-  // Else the next profile's tutorial would open with the question asked.
-  skipPanel->SetActive(false);
   Owner().SetActive(false);
 }
 

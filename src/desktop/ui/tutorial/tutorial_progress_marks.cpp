@@ -134,13 +134,15 @@ void TutorialProgress::OrderDescriptionBox(int yMulty) {
   if (skipTutorialButton) skipTutorialButton->Owner().SetSiblingIndex(wordsLast ? kFirstPlace : kLastPlace);
 }
 
-// Only resized: a background that the step's change has hidden stays hidden until its box shows again, where
-// showing it afresh would put an empty card on the screen between two steps.
 void TutorialProgress::FitDescriptionBackground() {
   if (!tutorialDescriptionBackground || !descriptionText) return;
   Widget& background = tutorialDescriptionBackground->GetWidget();
   const Vec2 wanted = descriptionText->GetWidget().Size();
-  if (background.Size() != wanted) background.SetSize(wanted);
+  if (background.Size() == wanted) return;
+  Object& backing = tutorialDescriptionBackground->Owner();
+  backing.SetActive(false);
+  background.SetSize(wanted);
+  backing.SetActive(true);
 }
 
 }  // namespace game

@@ -35,12 +35,13 @@ void SettleTokensNow(const Slots& slots, Vec3 rest) {
   }
 }
 
-Slots MakeMirrorSlots(Object& pieces) {
-  Slots slots;
-  for (const Ref<Object>& piece : pieces.Children()) {
-    const Ref<Object> slot = slots.emplace_back(Object::Create(piece->Name() + "_slot", pieces.Parent()));
-    slot->SetPosition(piece->Position());
-    piece->SetParent(slot);
+Slots MakeMirrorSlots(Object& pieces, int count) {
+  Slots slots(count);
+  for (int i = count - 1; i >= 0; --i) {
+    const Ref<Object> piece = pieces.Child(i);
+    slots[i] = Object::Create(piece->Name() + "_slot", pieces.Parent());
+    slots[i]->SetPosition(piece->Position());
+    piece->SetParent(slots[i]);
   }
   return slots;
 }
@@ -55,6 +56,13 @@ void Arrangement::Restore() const {
   for (const Place& place : places) {
     PutToken(place.token, place.slot);
     if (place.token) place.token->SetLocalPosition(place.localPosition);
+  }
+}
+
+void Arrangement::Restore(Vec3 rest) const {
+  for (const Place& place : places) {
+    PutToken(place.token, place.slot);
+    if (place.token) place.token->SetLocalPosition(rest);
   }
 }
 

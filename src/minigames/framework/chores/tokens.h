@@ -18,8 +18,9 @@ void CycleTokens(const Slots& ring);
 Routine SettleTokens(Slots slots, float seconds, Vec3 rest = Vec3(0), Pace pace = kPuzzlePace);
 void SettleTokensNow(const Slots& slots, Vec3 rest = Vec3(0));
 
-/// Gives each piece of a minipanel a slot of its own, named after it, beside `pieces`. They come in the pieces' order.
-Slots MakeMirrorSlots(Object& pieces);
+/// Gives each of the first `count` pieces of a minipanel a slot of its own, named after it, beside `pieces`. The slots
+/// are made from the last of them to the first, and come back in the pieces' order.
+Slots MakeMirrorSlots(Object& pieces, int count);
 
 /// Where some tokens lay, for a reset.
 class Arrangement {
@@ -27,6 +28,8 @@ class Arrangement {
   /// Adds these slots' tokens as they lie now.
   void Remember(const Slots& slots);
   void Restore() const;
+  /// The same, each token at `rest` in its slot.
+  void Restore(Vec3 rest) const;
 
  private:
   struct Place {

@@ -9,10 +9,6 @@ DESCRIBE_ENUM(BezierCurveAnimation::UpdateMode, Normal, Physics, Unscaled);
 DESCRIBE(BezierCurveAnimation, Component, FIELDS(segments, loopMode, updateMode, playOnAwake, restartOnEnable),
          ACTIONS(Play, StartSegment, Pause, Resume, Stop, Process, ReverseSegments, ReverseSegment));
 
-void BezierCurveTransformPathPoint::OnCreate() {
-  if (!brokenTangent) endTangent = -startTangent;
-}
-
 void BezierCurveAnimation::OnCreate() {
   if (playOnAwake) Play();
 }

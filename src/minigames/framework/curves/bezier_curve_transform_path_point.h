@@ -10,15 +10,13 @@ class BezierCurveTransformPathPoint : public Component {
   /// In the object's own directions, whatever its scale. The first shapes the segments that leave the point, the second
   /// those that arrive.
   Vec3 startTangent{0, 0, -1}, endTangent{0, 0, 1};
-  /// Otherwise the end tangent that the scene gives is replaced by the opposite of the start tangent.
+  /// The scene's author set the two tangents apart instead of as opposites. The flight takes both as the scene gives
+  /// them either way.
   bool brokenTangent = false;
 
   Vec3 Position() const { return Owner().Position(); }
   Vec3 StartTangentPosition() const { return Position() + Owner().WorldRotation() * startTangent; }
   Vec3 EndTangentPosition() const { return Position() + Owner().WorldRotation() * endTangent; }
-
- private:
-  void OnCreate() override;
 };
 
 /// The move between two slots whose segments a puzzle looks up.

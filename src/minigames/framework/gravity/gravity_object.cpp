@@ -28,7 +28,10 @@ void GravityObject::OnCreate() {
   if (rb) originalGravityScale = rb->gravityScale;
 }
 
-void GravityObject::SetGravity(float gravityScale) { rb->gravityScale = originalGravityScale = gravityScale; }
+void GravityObject::SetGravity(float gravityScale) {
+  originalGravityScale = gravityScale;
+  if (rb) rb->gravityScale = gravityScale;
+}
 
 void GravityObject::OnPointerDown() {
   if (!canDrag || !IsFloating()) return;
@@ -62,7 +65,7 @@ void GravityObject::OnContact(const Contact& contact) {
   if (contact.isTrigger || !contact.other) return;
   if (contact.phase == Contact::Phase::Begin) return Touch(contact.other);
   if (contact.phase != Contact::Phase::End) return;
-  if (contact.other->Owner().Layer() == GravitySystem::kCeilingLayer && rb->gravityScale > 0) canMove = false;
+  if (contact.other->Owner().Layer() == GravitySystem::kCeilingLayer && rb && rb->gravityScale > 0) canMove = false;
   if (Contains(triggerObjects, ObjectOf(contact.other))) correctlyPlaced = false;
 }
 

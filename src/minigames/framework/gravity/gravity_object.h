@@ -46,7 +46,7 @@ class GravityObject : public Component, public ContactListener {
   /// Off for every object while two change places.
   bool CanDrag() const { return canDrag; }
   void SetCanDrag(bool can) { canDrag = can; }
-  /// The gravity that it has whenever it is not being held.
+  /// The gravity that it has whenever it is not being held. One without a body only keeps the number.
   void SetGravity(float gravityScale);
 
   void OnContact(const Contact& contact) override;

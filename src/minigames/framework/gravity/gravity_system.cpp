@@ -44,13 +44,8 @@ void GravitySystem::SetUp(PhysicsObject& entry) const {
   const bool isAuthored = static_cast<bool>(entry.Behaviour());
   if (isAuthored || object.Layer() != kKeptLayer) object.SetLayer(kBodyLayer);
   entry.startPos = object.Position();
-
-  RigidBody& body = *object.GetOrAdd<RigidBody>();
-  body.mass = entry.objectMass;
-  body.bodyType = RigidBody::BodyType::Dynamic;
-  body.simulated = true;
-  body.freezeRotation |= isAuthored || entry.freezeRotation || entry.isLocked;
-  if (entry.isLocked) FreezeAxes(&object, true, true);
+  // One that the scene made a GravityObject of keeps what it has: without a body it gets none.
+  if (!isAuthored) object.GetOrAdd<RigidBody>();
 
   GravityObject& behaviour = *object.GetOrAdd<GravityObject>();
   if (!isAuthored || behaviour.useSettingsFromGravitySystem) behaviour.freezeY = entry.freezeY;
@@ -59,6 +54,14 @@ void GravitySystem::SetUp(PhysicsObject& entry) const {
   behaviour.triggerObjects = entry.triggerObject;
   behaviour.triggerEvents = entry.triggerEvents;
   behaviour.SetGravity(GravityOf(entry, StartsFloating(entry)));
+
+  if (const Ref<RigidBody> body = object.Get<RigidBody>()) {
+    body->mass = entry.objectMass;
+    body->bodyType = RigidBody::BodyType::Dynamic;
+    body->simulated = true;
+    body->freezeRotation |= isAuthored || entry.freezeRotation || entry.isLocked;
+    if (entry.isLocked) FreezeAxes(&object, true, true);
+  }
 }
 
 // Of several switches with its number, the last decides.
@@ -97,7 +100,8 @@ void GravitySystem::SetObjectGravityLock(bool state, Ref<Object> obj) {
     if (!IsNamedLike(entry, obj)) continue;
     entry.isLocked = state;
     FreezeAxes(entry.physicsObject, state, state);
-    entry.physicsObject->Get<RigidBody>()->freezeRotation = state || entry.freezeRotation;
+    if (const Ref<RigidBody> body = entry.physicsObject->Get<RigidBody>())
+      body->freezeRotation = state || entry.freezeRotation;
   }
 }
 

@@ -68,17 +68,24 @@ void TqCollisionDetection::Add(const Contact& contact) {
   } else if (const auto sr = contact.other->Get<SpriteRenderer>()) {
     sr->order -= kStepBack;
   }
+  if (selectedIndex == -1) selectedIndex = GetIndex(ObjectOf(contact.other));
   selection.push_back(contact);
 }
 
-void TqCollisionDetection::Remove(const Contact& contact) {
+void TqCollisionDetection::Remove(const Contact& contact, bool selectNext) {
   const auto left = std::ranges::find_if(selection, [&](const Contact& each) {
     return each.other == contact.other && each.isTrigger == contact.isTrigger;
   });
   if (left == selection.end()) return;
-  if (left == selection.begin()) Fire(collisionExitEvents, ObjectOf(left->other));
+  if (left == selection.begin()) {
+    selectedIndex = -1;
+    Fire(collisionExitEvents, ObjectOf(left->other));
+  }
   selection.erase(left);
-  if (!selection.empty()) Fire(collisionEnterEvents, ObjectOf(selection.front().other));
+  if (!selectNext || selection.empty()) return;
+  const Ref<Object> next = ObjectOf(selection.front().other);
+  selectedIndex = GetIndex(next);
+  Fire(collisionEnterEvents, next);
 }
 
 void TqCollisionDetection::BeginDrag() {
@@ -89,21 +96,22 @@ void TqCollisionDetection::BeginDrag() {
   canSelect = true;
 }
 
+// Also without a press before it, which sends the object back to where the last drag began.
 void TqCollisionDetection::EndDrag() {
-  if (!canDrag || !std::exchange(canSelect, false)) return;
+  if (!singleCollision || !canDrag) return;
+  canSelect = false;
   GravitySystem& system = *GravitySystem::Instance();
-  // The first that is one of the puzzle's objects, since a wall may have been touched before it.
-  const auto isPiece = [&](const Contact& contact) { return system.Find(ObjectOf(contact.other)) != nullptr; };
-  const auto touched = std::ranges::find_if(selection, isPiece);
-  const GravitySystem::PhysicsObject& own = *system.Find(Owner().Parent());
+  const GravitySystem::PhysicsObject* own = system.Find(Owner().Parent());
+  if (!own) return;
 
-  std::vector<Move> moves{{own, own.startPos}};
-  if (touched != selection.end()) {
-    const GravitySystem::PhysicsObject& selected = *system.Find(ObjectOf(touched->other));
-    moves = {{own, selected.physicsObject->Position()}, {selected, own.startPos}};
+  std::vector<Move> moves{{*own, own->startPos}};
+  if (!selection.empty() && selectedIndex != -1) {
+    const GravitySystem::PhysicsObject& selected = system.physicsObjects.at(selectedIndex);
+    moves = {{*own, selected.physicsObject->Position()}, {selected, own->startPos}};
     for (Move& move : moves) move.to.y = move.from.y;
-    Fire(collisionExitEvents, ObjectOf(selection.front().other));
+    Remove(selection.front(), false);
   }
+  selectedIndex = -1;
   selection.clear();
   StartRoutine(GoToPos(std::move(moves)));
 }
@@ -134,6 +142,12 @@ void TqCollisionDetection::EnableObjectsDrag(bool enabled) {
     if (const auto feeler = entry.physicsObject->GetInChildren<TqCollisionDetection>(Inactive::Include))
       feeler->canDrag = enabled;
   }
+}
+
+int TqCollisionDetection::GetIndex(const Ref<Object>& obj) {
+  GravitySystem& system = *GravitySystem::Instance();
+  const GravitySystem::PhysicsObject* found = system.Find(obj);
+  return found ? static_cast<int>(found - system.physicsObjects.data()) : -1;
 }
 
 void TqCollisionDetection::SetColorTestRED(Ref<SpriteRenderer> sr) { sr->color = {1, 0, 0}; }

@@ -29,6 +29,8 @@ class TqCollisionDetection : public Component, public ContactListener {
 
   /// The lever, and every object and feeler of the puzzle.
   static void EnableObjectsDrag(bool enabled);
+  /// Its place among the puzzle's objects; -1 for anything else.
+  static int GetIndex(const Ref<Object>& obj);
   static void EnableDragObject(Ref<Object> obj) { obj->Get<GravityObject>()->SetCanDrag(true); }
   static void DisableDragObject(Ref<Object> obj) { obj->Get<GravityObject>()->SetCanDrag(false); }
   static void RigidBodyToStatic(Ref<RigidBody> r) { r->bodyType = RigidBody::BodyType::Static; }
@@ -54,14 +56,18 @@ class TqCollisionDetection : public Component, public ContactListener {
   void Begin(const Ref<Object>& other);
   void End(const Ref<Object>& other);
   void Add(const Contact& contact);
-  void Remove(const Contact& contact);
+  /// With `selectNext`, what is touched next becomes the selected one.
+  void Remove(const Contact& contact, bool selectNext = true);
   Routine GoToPos(std::vector<Move> moves);
 
   /// The partner's name; empty without one.
   std::string currentlyInteractingWith;
   Ref<Object> partner;
-  /// In the order in which they were touched. The first is the selected one.
+  /// In the order in which they were touched.
   std::vector<Contact> selection;
+  /// Among the puzzle's objects, the one that a release changes places with; -1 for none. It is the first one touched
+  /// while there was none, and whatever comes first once the first is left, a wall too.
+  int selectedIndex = -1;
   bool canSelect = false;
   bool canDrag = true;
 };

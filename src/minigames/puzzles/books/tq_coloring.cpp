@@ -30,7 +30,6 @@ class TqColoring : public Component {
   Colored* GetButton(const Ref<Object>& button);
 
  private:
-  void OnStart() override;
   Routine LerpProgress() const;
 
   Colored* selectedBtn = nullptr;
@@ -55,13 +54,6 @@ void PlayEffect(const std::shared_ptr<AudioClip>& clip) {
 void TqColoring::Colored::ShowMarks(bool shown) const {
   for (const int child : {kChosenMark, kProgressMark}) SetActiveIfSet(Mark(child), shown);
   for (const Ref<Object>& selection : selections) SetActiveIfSet(selection, shown);
-}
-
-void TqColoring::OnStart() {
-  for (int i = 0; i < Count(colorButtons); ++i) {
-    if (!ComponentOf<Image>(colorButtons[i].Mark(kProgressMark)))
-      LogError("TQ: {} has no progress image for entry {}", Whereabouts(), i);
-  }
 }
 
 TqColoring::Colored* TqColoring::GetButton(const Ref<Object>& button) {

@@ -85,7 +85,7 @@ void MinigamePotions::UseWandTooEarly() {
 }
 
 Routine MinigamePotions::WandWrongCo() {
-  while (remainingTime > 0) co_await NextFrame();
+  co_await While([this] { return remainingTime > 0; });
   RunEvents(wandWrongEvent);
   wandWrong = false;
 }
@@ -97,7 +97,7 @@ Routine MinigamePotions::ItemOrder(ItemOrderS entry) {
   CountDownFrom(entry.usingAnimation ? entry.animationTime + kAnimationMargin : 0);
   if (!AllObjActive(Count(itemOrder))) co_return;
 
-  while (remainingTime > 0) co_await NextFrame();
+  co_await While([this] { return remainingTime > 0; });
   if (wrongOrder) co_return RunEvents(wrongSequenceEvents);
   co_await ItemsOrderedCorrectly();
 }
@@ -151,8 +151,11 @@ Routine MinigamePotions::ReturnToHandCo() {
   for (ItemOrderS& entry : itemOrder) {
     if (entry.foundTarget && !entry.dontReturnToInventory) due.push_back(&entry);
   }
-  Shuffle(due);
-  for (ItemOrderS* entry : due) GiveBack(*entry);
+  while (!due.empty()) {
+    const int drawn = RandomInt(0, Count(due));
+    GiveBack(*due[drawn]);
+    RemoveAt(due, drawn);
+  }
   ActivateSlotItems(true);
   // The new slots get their items at the end of this frame.
   co_await NextFrame();
@@ -180,8 +183,10 @@ void MinigamePotions::ActivateSlotItems(bool active) {
   }
 }
 
+// The minigame's interface, and with it the bar, is loaded only once the scene has started.
 Routine MinigamePotions::CatchNewInventoryItem() {
-  for (int slots = 0; !correctOrder; co_await NextFrame()) {
+  while (!Bar()) co_await NextFrame();
+  for (int slots = Bar()->ChildCount(); !correctOrder; co_await NextFrame()) {
     if (Bar() && std::exchange(slots, Bar()->ChildCount()) != Bar()->ChildCount())
       ActivateSlotItems(defaultSlotItemState);
   }
@@ -217,7 +222,7 @@ void MinigamePotions::ActivateHint(Ref<Object> go) {
 }
 
 Routine MinigamePotions::ActivateHintCo(std::string itemName) {
-  while (SlotHolding(itemName)) co_await NextFrame();
+  co_await While([itemName] { return static_cast<bool>(SlotHolding(itemName)); });
   ActivateHint();
 }
 

@@ -36,17 +36,31 @@ void TqJigsawMinigame::OnCreate() {
 }
 
 void TqJigsawMinigame::Prepare() {
+  if (!partsList.empty()) placedOrder = OrderOf(partsList.front().jigsawPart);
   for (const JigsawPart& record : partsList) {
-    record.jigsawPart->Jigsaw = this;
-    record.jigsawPart->SetDragLimits();
-    selectionList.push_back(record.jigsawPart);
-    minZ = std::min(minZ, record.jigsawPart->Owner().LocalPosition().z);
+    const Ref<TqJigsawPart>& part = record.jigsawPart;
+    part->Jigsaw = this;
+    part->SetDragLimits();
+    placedOrder = std::min(placedOrder, OrderOf(part));
+    startingOrders.push_back(++OrderOf(part));
+    selectionList.push_back(part);
+    SortStack();
+    minZ = std::min(minZ, part->Owner().LocalPosition().z);
   }
-  std::ranges::sort(selectionList, {}, [](const auto& part) { return std::pair(OrderOf(part), part->Owner().Rank()); });
-  if (!selectionList.empty()) placedOrder = OrderOf(selectionList.front());
-  for (const Ref<TqJigsawPart>& part : selectionList) startingOrders.push_back(++OrderOf(part));
   SetPartsZAxis();
   if (!playableFromStart) TurnAllOff();
+}
+
+/// Ascending by sorting order. Parts of equal order take the places that this exchange of every pair gives them,
+/// which is not always the order of the list.
+void TqJigsawMinigame::SortStack() {
+  for (size_t i = 0; i < startingOrders.size(); ++i) {
+    for (size_t j = 0; j < startingOrders.size(); ++j) {
+      if (startingOrders[i] >= startingOrders[j]) continue;
+      std::swap(startingOrders[i], startingOrders[j]);
+      std::swap(selectionList[i], selectionList[j]);
+    }
+  }
 }
 
 void TqJigsawMinigame::PartSelected(Ref<TqJigsawPart> part) {

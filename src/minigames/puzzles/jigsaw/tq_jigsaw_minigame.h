@@ -59,6 +59,7 @@ class TqJigsawMinigame : public Component {
   void OnCreate() override;
 
   void Prepare();
+  void SortStack();
   void SetPartsZAxis() const;
   void SwitchLooseParts(bool on) const;
   const JigsawPart* RecordOf(const Ref<TqJigsawPart>& part) const;

@@ -24,12 +24,10 @@ void TqJigsawPart::SetDragLimits() {
   if (!Jigsaw) return LogError("Jigsaw Minigame has not been set!");
   const Ref<BoxCollider> area = Jigsaw->draggableArea.As<BoxCollider>();
   if (!area) return LogError("Jigsaw draggable area is null!");
-  // A box takes its picture's size only when it is created, which may be after the jigsaw.
-  if (area->size != Vec2(0)) limits = Rect::Around(area->WorldBounds().Center(), glm::abs(area->size));
+  limits = Rect::Around(area->WorldBounds().Center(), glm::abs(area->size));
 }
 
 void TqJigsawPart::OnPointerDown() {
-  if (!limits) SetDragLimits();
   if (!Jigsaw || GameManagerMobile::IsLoadingScene() || Input::TouchCount() > 1) return;
   CameraController::cameraPermission = {.canZoom = false, .canMove = false};
   Animate(Resize(kHeldScale));
@@ -48,7 +46,10 @@ void TqJigsawPart::OnUpdate() {
   if (!hold->dragged) return;
 
   SetColliderEnabled(&Owner(), true);
-  Owner().SetPosition(WithZ(Vec2(Pointer::WorldPoint()) + hold->clickOffset, Owner().Position().z));
+  const float depth = Owner().LocalPosition().z;
+  const Vec3 pointer = Pointer::WorldPoint();
+  Owner().SetPosition(WithZ(Vec2(pointer) + hold->clickOffset, pointer.z));
+  Owner().SetLocalPosition(WithZ(Vec2(Owner().LocalPosition()), depth));
 }
 
 void TqJigsawPart::Release() {
@@ -63,9 +64,9 @@ void TqJigsawPart::Release() {
     Animate(Place());
   } else {
     Animate(Resize(1));
-    KeepInArea();
   }
   Jigsaw->TurnAllOn();
+  KeepInArea();
 }
 
 void TqJigsawPart::Turn() const {
@@ -82,10 +83,24 @@ bool TqJigsawPart::FitsUnderPointer() {
   return static_cast<int>(Owner().Angles().z) == 0 && Contains(CollidersAt(Pointer::WorldPoint()), target);
 }
 
+/// Tests the middles of the right, left, bottom and top edges in turn. An edge at or past a limit brings the part's
+/// centre to half its size inside that limit; so a part wider than the area ends with its left edge on the left limit.
 void TqJigsawPart::KeepInArea() const {
-  if (!limits) return;
-  const Rect bounds = Get<Collider>()->WorldBounds();
-  Owner().Move(WithZ(glm::max(limits->min - bounds.min, 0.f) + glm::min(limits->max - bounds.max, 0.f), 0));
+  const Ref<Collider> collider = Get<Collider>();
+  if (!collider) return;
+  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+    const Rect bounds = collider->WorldBounds();
+    const Vec2 half = bounds.Size() / 2.f, edge = bounds.Center() + side * half;
+    Vec3 centre = Owner().Position();
+    for (const int axis : {1, 0}) {
+      if (edge[axis] >= limits.max[axis]) {
+        centre[axis] = limits.max[axis] - half[axis];
+      } else if (edge[axis] <= limits.min[axis]) {
+        centre[axis] = limits.min[axis] + half[axis];
+      }
+    }
+    Owner().SetPosition(centre);
+  }
 }
 
 void TqJigsawPart::Animate(Routine animation) {

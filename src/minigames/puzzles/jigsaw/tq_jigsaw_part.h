@@ -40,7 +40,8 @@ class TqJigsawPart : public Component {
   Routine Resize(float scale) const;
   Routine Place();
 
-  std::optional<Rect> limits;
+  /// In the world; all 0 until they are set.
+  Rect limits;
   std::optional<Hold> hold;
   RoutineHandle animating;
 };

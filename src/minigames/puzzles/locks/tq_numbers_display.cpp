@@ -87,9 +87,7 @@ std::vector<Ref<Object>> TqNumbersDisplay::Buttons() const {
 void TqNumbersDisplay::SetHint() const {
   const auto hints = HintList::GetList();
   if (!addNumbersToHint || !hints) return;
-  for (const Ref<Object>& button : Buttons()) {
-    if (hints->InList(button)) hints->RemoveFromHint(button);
-  }
+  for (const Ref<Object>& button : Buttons()) hints->RemoveFromHint(button);
   const int wrong = FirstWrongDigit();
   if (wrong < 0) return;
 

@@ -97,8 +97,8 @@ bool TqPotions6Slot::WasPulledOutOfTurn() const {
 }
 
 void TqPotions6Slot::ResetSlot() {
-  if (!canClick) return;
-  canClick = false;
+  if (!canReset || !canClick) return;
+  canReset = canClick = false;
   BlockInput(true);
   MarkReset();
   RunEvents(onReset);
@@ -111,7 +111,7 @@ Routine TqPotions6Slot::ResetSlotCo() {
   for (const Number& window : numbers) Show(window, window.startNumber);
   co_await Seconds(length + kRestSeconds);
   for (Handle& each : handle) each.timePressed = 0;
-  canClick = canBeCorrect = true;
+  canClick = canBeCorrect = canReset = true;
   BlockInput(false);
 }
 

@@ -54,6 +54,9 @@ class TqPotions6Slot : public Component {
   void WinCheck();
   bool WasPulledOutOfTurn() const;
   Routine ResetSlotCo();
+
+  /// A reset is not under way.
+  bool canReset = true;
 };
 
 }  // namespace game

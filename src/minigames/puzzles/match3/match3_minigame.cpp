@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
+#include "interaction/hints/hint_list.h"
 #include "interaction/zones/zone_trigger_control.h"
 #include "minigames/framework/chores/puzzle.h"
 
@@ -116,12 +117,17 @@ Routine Match3Minigame::SpawnFromTop() {
   if (!HasMatches()) StartRoutine(RandomizeTokens());
 }
 
+// A kind that has reached its limit is only found to be full once it is drawn: it leaves the draw, which is repeated.
 Ref<Object> Match3Minigame::Spawn(int column) {
   std::vector<Token*> candidates;
-  for (Token& kind : tokens) {
-    if (!kind.isLimitedSpawn || kind.currentOnField < kind.maxOnField) candidates.push_back(&kind);
+  for (Token& kind : tokens) candidates.push_back(&kind);
+  const auto isFull = [](const Token& kind) { return kind.isLimitedSpawn && kind.currentOnField >= kind.maxOnField; };
+  int drawn = RandomInt(0, Count(candidates));
+  while (isFull(*candidates[drawn])) {
+    RemoveAt(candidates, drawn);
+    drawn = RandomInt(0, Count(candidates));
   }
-  Token& kind = *RandomElement(candidates);
+  Token& kind = *candidates[drawn];
   if (kind.isLimitedSpawn) ++kind.currentOnField;
 
   const Ref<Object> token = Instantiate(kind.token, spawnPositionHolder->Child(column));
@@ -158,7 +164,9 @@ void Match3Minigame::WakeSpecials() const {
 
 Routine Match3Minigame::DestroyTokens(Match3Board::Indices cells) {
   isSettling = true;
-  WithdrawHints();
+  if (const Ref<HintList> hints = HintList::GetList(); hints && type == MatchType::Swap) {
+    for (const Match3Board::MatchGrid& entry : board.Grid()) hints->RemoveFromHint(entry.cell);
+  }
   const float seconds = DestroyTime(*board.TokenAt(cells.front()));
   for (const Index index : cells) {
     // A cell that is listed twice is empty the second time.

@@ -57,6 +57,7 @@ bool Match3Minigame::OfferMove() {
   return move.has_value();
 }
 
+// A shuffle leaves the hinted move behind, so its hint goes; a destruction warns of every cell that had none.
 void Match3Minigame::WithdrawHints() const {
   const Ref<HintList> hints = HintList::GetList();
   if (type != MatchType::Swap || !hints) return;

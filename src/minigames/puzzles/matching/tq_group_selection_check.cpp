@@ -70,7 +70,8 @@ void TqGroupSelectionCheck::SelectPiece(const Ref<Object>& selection) {
   if (!selection || selection->Name().empty() || wrongSelection) return;
   for (Group& group : groups) {
     const auto isIt = [&](const Ref<Object>& member) { return member && member->Name() == selection->Name(); };
-    if (std::ranges::any_of(group.groupElements, isIt) && !Contains(run, selection->Name())) Pick(selection, group);
+    const bool isLastPicked = !run.empty() && run.back() == selection->Name();
+    if (std::ranges::any_of(group.groupElements, isIt) && !isLastPicked) Pick(selection, group);
   }
 }
 
@@ -84,12 +85,15 @@ void TqGroupSelectionCheck::Pick(const Ref<Object>& piece, Group& group) {
     return;
   }
 
+  // A piece picked again in the same run is the last picked once more, but is not counted again.
+  const bool isCounted = Contains(run, piece->Name());
+  std::erase(run, piece->Name());
   run.push_back(piece->Name());
   currentSelectedGroupID = group.groupID;
   const int size = Count(group.groupElements);
   if (isFirst) {
     ++group.numberOfSelectedElements;
-  } else if (group.numberOfSelectedElements < size && ++group.numberOfSelectedElements == size) {
+  } else if (!isCounted && group.numberOfSelectedElements < size && ++group.numberOfSelectedElements == size) {
     Sound(correctAudClip);
     StartRoutine(FinishGroup());
   }

@@ -87,7 +87,7 @@ namespace {
 
 std::vector<picross::Clue> CluesOf(const std::vector<PicrossMinigame::CellNumber>& lines) {
   std::vector<picross::Clue> clues;
-  for (const PicrossMinigame::CellNumber& line : lines) std::erase(clues.emplace_back(line.number), 0);
+  for (const PicrossMinigame::CellNumber& line : lines) clues.push_back(line.number);
   return clues;
 }
 

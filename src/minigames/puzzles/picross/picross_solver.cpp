@@ -58,10 +58,11 @@ class SlidingSearch {
     }
   }
 
-  /// None when it goes round in circles or runs out of rows to change.
+  /// None where it would never end: when it asks for a row before the first, or comes back to where a pass began
+  /// before. A pass depends only on the starts of the blocks, so a pass that began so once would go round forever.
   std::optional<Picture> DefineCorrectFields() {
     std::set<std::vector<std::vector<int>>> tried;
-    while (Count(tried) < kMostPasses && tried.insert(start).second) {
+    while (tried.insert(start).second) {
       const std::optional<Obstacle> obstacle = PlaceRows();
       if (!obstacle) return picture;
       if (!Slide(*obstacle)) break;
@@ -70,8 +71,6 @@ class SlidingSearch {
   }
 
  private:
-  static constexpr int kMostPasses = 20000;
-
   /// A place in `rowNumbersBackTrack`, and a block of that row; -1 is its last.
   struct Obstacle {
     int rowToCheck, startIndex;
@@ -192,24 +191,40 @@ bool FitInto(const std::vector<Clue>& clues, int length) {
       clues, [&](const Clue& clue) { return std::ranges::all_of(clue, isBlock) && MinimalLength(clue) <= length; });
 }
 
-}  // namespace
-
-bool Fits(const Picture& picture, const Clues& clues) {
-  for (int col = 0; col < Count(clues.columns); ++col) {
-    if (BlocksOf(Column(picture, col)) != clues.columns[col]) return false;
-  }
-  return std::ranges::equal(picture, clues.rows, {}, BlocksOf);
-}
-
-std::optional<Picture> Solve(const Clues& clues) {
+/// Every picture that fits, row by row and leftmost first, until one fits the columns too.
+std::optional<Picture> SearchEveryPlace(const Clues& clues) {
   const int height = Count(clues.rows), width = Count(clues.columns);
   if (height == 0 || width == 0 || !FitInto(clues.rows, width) || !FitInto(clues.columns, height)) return std::nullopt;
   if (Total(clues.rows) != Total(clues.columns)) return std::nullopt;
 
-  if (auto slid = SlidingSearch(clues).DefineCorrectFields(); slid && Fits(*slid, clues)) return slid;
   Picture picture{Line(width)};
   int triesLeft = kMostTries;
   return Complete(picture, clues, 0, 0, triesLeft) ? std::optional(picture) : std::nullopt;
+}
+
+/// A block of 0 is no block.
+Clues WithoutEmptyBlocks(Clues clues) {
+  for (std::vector<Clue>* lines : {&clues.rows, &clues.columns}) {
+    for (Clue& clue : *lines) std::erase(clue, 0);
+  }
+  return clues;
+}
+
+}  // namespace
+
+bool Fits(const Picture& picture, const Clues& clues) {
+  const Clues blocks = WithoutEmptyBlocks(clues);
+  for (int col = 0; col < Count(blocks.columns); ++col) {
+    if (BlocksOf(Column(picture, col)) != blocks.columns[col]) return false;
+  }
+  return std::ranges::equal(picture, blocks.rows, {}, BlocksOf);
+}
+
+std::optional<Picture> Solve(const Clues& clues) {
+  std::optional<Picture> slid = SlidingSearch(clues).DefineCorrectFields();
+  if (slid && Fits(*slid, clues)) return slid;
+  std::optional<Picture> fitting = SearchEveryPlace(WithoutEmptyBlocks(clues));
+  return fitting ? fitting : slid;
 }
 
 }  // namespace game::picross

@@ -41,7 +41,6 @@ void TqPipe::OnCreate() {
   for (const PipeAngle& each : pipes) {
     const Vec3 turn(0, 0, kQuarterTurn * static_cast<float>(RandomInt(0, Count(kAnticlockwise))));
     each.pipe->Rotate(turn);
-    if (each.minipanelPipe) each.minipanelPipe->Rotate(turn);
   }
 }
 
@@ -55,7 +54,6 @@ Routine TqPipe::SetUp() {
     each.startTurns = std::fmod(each.startAngle, kQuarterTurn) == 0 ? RoundToInt(each.startAngle / kQuarterTurn) : 0;
     FindNeighbours(index);
   }
-  if (numberOfEntrances == 0) co_return LogError("TQ: {} has no entrance", Whereabouts());
   OnPointerEach(*this, pipes, PointerEvent::Down, [this](int index) { ChangeState(index); }, &PipeAngle::pipe);
   CheckAll();
 }
@@ -82,15 +80,16 @@ Routine TqPipe::RotatePipe(int index) {
   const PipeAngle& turned = pipes[index];
   const Rotation goal = Rotation::AboutZ(turned.startAngle + kQuarterTurn * static_cast<float>(turned.turns));
   BlockInput(true);
-  if (rotationSound) tqSound->PlayAudioInterval(rotationSound, interval);
+  tqSound->PlayAudioInterval(rotationSound, interval);
   StartRoutine(TurnTo(turned.minipanelPipe, goal, turned.rotationTime));
   co_await TurnTo(turned.pipe, goal, turned.rotationTime);
   BlockInput(false);
 }
 
 void TqPipe::ResetPipes() {
-  if (numberOfEntrances == 0 || std::exchange(isRotating, true)) return;
+  BlockInput(true);
   MarkReset();
+  isRotating = true;
   float wait = 0;
   for (int index = 0; index < Count(pipes); ++index) {
     PipeAngle& each = pipes[index];

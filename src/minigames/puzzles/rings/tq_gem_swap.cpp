@@ -100,7 +100,7 @@ void TqGemSwap::OnCreate() {
 
 void TqGemSwap::MakeMirror() {
   if (minipanelGems->ChildCount() < Count(pairs)) return LogError("TQ: {} has too few mirror gems", Whereabouts());
-  const Slots made = MakeMirrorSlots(*minipanelGems);
+  const Slots made = MakeMirrorSlots(*minipanelGems, Count(pairs));
   for (int i = 0; i < Count(pairs); ++i) pairs[i].minipanelSlot = made[i];
 }
 

@@ -180,7 +180,7 @@ void TqNeighborClickSwap::ResetGame() {
   hintList = hintListOriginal;
   if (HintList::GetList()) HintList::GetList()->HintObjects.clear();
   hintList.Offer();
-  objects.Restore();
+  objects.Restore(Vec3(0));
   for (Solution& entry : solution) {
     if (!entry.IsRight()) entry.ReportWrong();
   }

@@ -1,57 +1,9 @@
+#include "minigames/puzzles/rings/tq_tiles_swap_minigame.h"
+
 #include "minigames/framework/chores/motion.h"
 #include "minigames/framework/chores/puzzle.h"
 
 namespace game {
-
-/// Rings of coloured tiles, each of which wants its own colour. All rings turn together, and buttons exchange the tiles
-/// at two fixed places.
-class TqTilesSwapMinigame : public Component {
- public:
-  struct TileColored {
-    /// Its first child is its glow. All tiles share a parent.
-    Ref<Object> tile;
-    /// Its copy on a minipanel, if any, which follows the swaps only.
-    Ref<Object> tileVA;
-    std::string color;
-  };
-
-  struct TilesGroup {
-    bool IsRight() const;
-
-    std::string groupColor;
-    /// The ring's picture, which spins as the tiles move on.
-    Ref<Object> circle;
-    /// The tile at each place, in the order of travel.
-    std::vector<TileColored> group;
-  };
-
-  /// A place, whichever tile stands there.
-  struct TileIdentifier {
-    int group = 0, tile = 0;
-  };
-
-  struct SwitchButtons {
-    Ref<Object> button;
-    TileIdentifier first, second;
-  };
-
-  std::vector<TilesGroup> group;
-  std::vector<SwitchButtons> buttons;
-  float swapDuration = 1, rotationDuration = 1;
-  std::vector<DelayedEvents> onFinish;
-
-  void TrySwap(Ref<Object> button);
-  Routine RotateCircles();
-
- private:
-  void OnStart() override;
-  TileColored* TileAt(TileIdentifier place);
-  Routine AnimateSwap(Ref<Object> one, Ref<Object> other);
-  void CheckGlows() const;
-  void SetBlocked(bool on);
-
-  bool blocked = false;
-};
 
 DESCRIBE_RECORD(TqTilesSwapMinigame::TileColored, FIELDS(tile, tileVA, color));
 DESCRIBE_RECORD(TqTilesSwapMinigame::TilesGroup, FIELDS(groupColor, circle, group));
@@ -60,31 +12,13 @@ DESCRIBE_RECORD(TqTilesSwapMinigame::SwitchButtons, FIELDS(button, first, second
 DESCRIBE(TqTilesSwapMinigame, Component, FIELDS(group, buttons, swapDuration, rotationDuration, onFinish),
          ACTIONS(TrySwap, RotateCircles));
 
-namespace {
-
-/// To the next place, with one clockwise spin that the ring's picture shares. Both end upright.
-Routine Move(Ref<Object> tile, Vec3 target, Ref<Object> circle, float seconds) {
-  const Vec3 start = tile->LocalPosition(), startAngles = tile->LocalAngles();
-  const auto show = [&](Vec3 position, Vec3 angles) {
-    tile->SetLocalPosition(position);
-    tile->SetLocalAngles(angles);
-    if (circle) circle->SetLocalAngles(angles);
-  };
-  co_await Over(seconds, [&](float t) { show(Lerp(start, target, t), startAngles - Vec3(0, 0, 360 * t)); },
-                {.fromZero = true});
-  show(target, Vec3(0));
-}
-
-}  // namespace
-
 bool TqTilesSwapMinigame::TilesGroup::IsRight() const {
   return std::ranges::all_of(group, [this](const TileColored& entry) { return entry.color == groupColor; });
 }
 
 void TqTilesSwapMinigame::OnStart() {
-  blocked = std::ranges::any_of(group, [](const TilesGroup& ring) {
-    return ring.group.empty() || std::ranges::count(ring.group, nullptr, &TileColored::tile) > 0;
-  });
+  blocked = std::ranges::any_of(
+      group, [](const TilesGroup& ring) { return std::ranges::count(ring.group, nullptr, &TileColored::tile) > 0; });
   if (blocked) LogError("TQ: {} has a ring that lacks a tile", Whereabouts());
 }
 
@@ -112,19 +46,39 @@ Routine TqTilesSwapMinigame::AnimateSwap(Ref<Object> one, Ref<Object> other) {
   SetBlocked(false);
 }
 
-Routine TqTilesSwapMinigame::RotateCircles() {
-  if (blocked) co_return;
+void TqTilesSwapMinigame::RotateCircles() {
+  if (blocked) return;
   SetBlocked(true);
-  RoutineHandle lastMove;
-  for (TilesGroup& ring : group) {
+  for (const TilesGroup& ring : group) {
     std::vector<Vec3> places;
     for (const TileColored& entry : ring.group) places.push_back(entry.tile->LocalPosition());
-    std::ranges::rotate(ring.group, ring.group.end() - 1);
     for (int i = 0; i < Count(places); ++i)
-      lastMove = StartRoutine(Move(ring.group[i].tile, places[i], ring.circle, rotationDuration));
+      StartRoutine(Move(ring.group[i].tile, places[(i + 1) % Count(places)], ring.circle));
   }
-  co_await lastMove;
-  SetBlocked(false);
+  StartRoutine(WaitChange());
+}
+
+/// To the next place, with one clockwise spin that the ring's picture shares. Both end upright.
+Routine TqTilesSwapMinigame::Move(Ref<Object> tile, Vec3 target, Ref<Object> circle) {
+  blocked = true;
+  const Vec3 start = tile->LocalPosition(), startAngles = tile->LocalAngles();
+  const auto show = [&](Vec3 position, Vec3 angles) {
+    tile->SetLocalPosition(position);
+    tile->SetLocalAngles(angles);
+    if (circle) circle->SetLocalAngles(angles);
+  };
+  co_await Over(rotationDuration, [&](float t) { show(Lerp(start, target, t), startAngles - Vec3(0, 0, 360 * t)); },
+                {.fromZero = true, .skipInstant = true});
+  show(target, Vec3(0));
+  blocked = false;
+}
+
+Routine TqTilesSwapMinigame::WaitChange() {
+  co_await Seconds(rotationDuration);
+  BlockInput(false);
+  for (TilesGroup& ring : group) {
+    if (!ring.group.empty()) std::ranges::rotate(ring.group, ring.group.end() - 1);
+  }
 }
 
 void TqTilesSwapMinigame::CheckGlows() const {

@@ -17,7 +17,8 @@ void PutInFrame(ShapeItem& shape, bool in, const Ref<Object>& parent) {
   }
   object.SetParent(parent);
   object.SetPosition(Vec3(0));
-  if (shape.scale != 0)
+  // A factor of 0 cannot be undone, so the shape comes back as small as it went in.
+  if (in || shape.scale != 0)
     object.SetLocalScale(in ? object.LocalScale() * shape.scale : object.LocalScale() / shape.scale);
 }
 

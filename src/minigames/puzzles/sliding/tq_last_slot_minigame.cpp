@@ -143,7 +143,7 @@ void TqLastSlotMinigame::WinCheck() {
 void TqLastSlotMinigame::ResetMinigame() {
   if (!canClick) return;
   MarkReset();
-  original.Restore();
+  original.Restore(Vec3(0));
 }
 
 }  // namespace game

@@ -48,8 +48,9 @@ class TqMatrixDrag : public Component {
 
     Slots line;
     Vec2 step;
-    int wraps = 0;
-    /// Of the token that is leaving, in the gap that opens at the other end.
+    /// Tokens that have come round, forwards less backwards; and the way of the first, once there is one.
+    int wraps = 0, firstWrap = 0;
+    /// Of the token at the far end, once one has come round.
     Ref<Object> copy;
   };
 
@@ -61,7 +62,8 @@ class TqMatrixDrag : public Component {
   Routine EndDrag();
   void SetVaSlots() const;
 
-  Arrangement start;
+  /// The token of each slot at the start.
+  std::vector<Ref<Object>> startTokens;
   Ref<TqSound> tqSound;
   bool canDrag = true, canRestart = false;
 };
@@ -75,11 +77,14 @@ void TqMatrixDrag::DraggedLine::Follow(Vec2 travel) {
   float offset = Steps(travel) - static_cast<float>(wraps);
   for (; offset > 0.5f; --offset, ++wraps) CycleTokens(line);
   for (; offset < -0.5f; ++offset, --wraps) CycleTokens({line.rbegin(), line.rend()});
+  if (!firstWrap && wraps != 0) firstWrap = wraps > 0 ? 1 : -1;
 
   const auto shifted = [&](const Ref<Object>& slot, float steps) { return slot->Position() + WithZ(step * steps, 0); };
   for (const Ref<Object>& slot : line) TokenIn(slot)->SetPosition(shifted(slot, offset));
-  offset > 0 ? ShowCopy(TokenIn(line.back()), shifted(line.front(), offset - 1))
-             : ShowCopy(TokenIn(line.front()), shifted(line.back(), offset + 1));
+  // Once a token has come round, the line stays one longer: the token that came round stays in sight at the end
+  // where the first one went out.
+  if (firstWrap > 0) ShowCopy(TokenIn(line.front()), shifted(line.back(), offset + 1));
+  if (firstWrap < 0) ShowCopy(TokenIn(line.back()), shifted(line.front(), offset - 1));
 }
 
 void TqMatrixDrag::DraggedLine::ShowCopy(const Ref<Object>& leaving, Vec3 position) {
@@ -99,7 +104,7 @@ void TqMatrixDrag::DraggedLine::Drop() const {
 void TqMatrixDrag::OnStart() {
   if (!IsWellFormed())
     return LogError("TQ: {} needs a square of slots some way apart, each with a token and an answer", Whereabouts());
-  for (const Slot& each : slots) start.Remember({each.slot});
+  for (const Slot& each : slots) startTokens.push_back(TokenIn(each.slot));
   OnPointerEach(*this, slots, PointerEvent::Down, [this](int id) { StartRoutine(Drag(id)); }, &Slot::slot);
   tqSound = AddEffectsSound(*this);
 }
@@ -126,18 +131,24 @@ Routine TqMatrixDrag::Drag(int selectedId) {
   if (!std::exchange(canDrag, false)) co_return;
   tqSound->PlayAudio(clickSound);
   const Vec2 pressedAt = Pointer::WorldPoint();
-  const Vec3 home = slots[selectedId].slot->Position();
+  const Vec3 home = TokenIn(slots[selectedId].slot)->Position();
   co_await NextFrame();
   SetActiveIfSet(highlight, true);
 
   std::optional<DraggedLine> toDrag;
   for (; IsStillDragging(); co_await NextFrame()) {
     const Vec2 travel = Vec2(Pointer::WorldPoint()) - pressedAt;
-    if (!toDrag && glm::length(travel) >= dragStartDistance) toDrag = LineThrough(selectedId, travel);
-    if (toDrag) toDrag->Follow(travel);
-    if (highlight) highlight->SetPosition(toDrag ? home + WithZ(toDrag->Along(travel), 0) : home);
+    if (!toDrag) {
+      if (highlight) highlight->SetPosition(home);
+      // The line catches up with the pointer from the next step on.
+      if (glm::length(travel) >= dragStartDistance) toDrag = LineThrough(selectedId, travel);
+      continue;
+    }
+    toDrag->Follow(travel);
+    if (highlight) highlight->SetPosition(home + WithZ(toDrag->Along(travel), 0));
   }
-  if (toDrag) toDrag->Drop();
+  // A press that took to no line settles the tokens of its column.
+  (toDrag ? *toDrag : LineThrough(selectedId, {0, 1})).Drop();
   co_await EndDrag();
 }
 
@@ -168,7 +179,13 @@ void TqMatrixDrag::SetVaSlots() const {
 void TqMatrixDrag::RestartGame() {
   if (!std::exchange(canRestart, false)) return;
   MarkReset();
-  start.Restore();
+  // A token that comes home goes behind the one still there, which stays the slot's token until its own home takes it.
+  for (int id = 0; id < Count(slots); ++id) {
+    const Ref<Object> token = startTokens[id], there = TokenIn(slots[id].slot);
+    if (!token || (there && there->Name() == token->Name())) continue;
+    token->SetParent(slots[id].slot);
+    token->SetLocalPosition(Vec3(0));
+  }
   SetVaSlots();
   RunEvents(onReset);
 }

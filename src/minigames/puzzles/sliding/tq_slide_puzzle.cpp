@@ -42,14 +42,17 @@ class TqSlidePuzzle : public Component {
   void Press(int cell);
   void Enter(int cell);
   void Turn(int cell);
+  Routine Slide(int from, int to);
   Routine Move(Routine motion);
+  /// The puzzle's own blocker, and with `Cover` the camera's too.
+  void SetBlocker(bool on) const;
   void Cover(bool on) const;
   void WinCheck();
 
   Ref<TqSound> tqSound;
   Slots cells;
   Arrangement startingTiles;
-  bool canClick = false;
+  bool canClick = false, won = false;
   /// The cell of a press. It stays armed, even after the release, until the pointer enters a cell.
   std::optional<int> startIndex;
 };
@@ -62,7 +65,7 @@ DESCRIBE(TqSlidePuzzle, Component,
 
 namespace {
 
-constexpr Pace kPace{.endOfFrame = true, .skipInstant = true};
+constexpr Pace kPace{.endOfFrame = true};
 
 }  // namespace
 
@@ -83,14 +86,34 @@ void TqSlidePuzzle::Press(int cell) {
 }
 
 void TqSlidePuzzle::Enter(int cell) {
-  const std::optional<int> from = std::exchange(startIndex, std::nullopt);
-  if (!from || !canClick || !grid[*from].Tile() || grid[cell].Tile()) return;
-  if (!AreNeighbours(*from, cell)) return WinCheck();
+  // Once it is won, a press that was still armed slides nothing.
+  if (!startIndex || won) return;
+  const int from = *std::exchange(startIndex, std::nullopt);
+  canClick = false;
+  SetBlocker(true);
+  if (cell == from) {
+    SetBlocker(false);
+    canClick = true;
+    return;
+  }
+  StartRoutine(Slide(from, cell));
+}
 
-  const Ref<Object> tile = grid[*from].Tile();
-  tqSound->PlayAudio(slideSound);
-  PutToken(tile, cells[cell]);
-  StartRoutine(Move(GlideLocal(tile, Vec3(0), movementTime, kPace)));
+Routine TqSlidePuzzle::Slide(int from, int to) {
+  const Ref<Object> tile = grid[from].Tile();
+  if (grid[to].Tile() || !tile) {
+    SetBlocker(false);
+    canClick = true;
+    co_return;
+  }
+  BlockInput(true);
+  if (AreNeighbours(from, to)) {
+    tqSound->PlayAudio(slideSound);
+    PutToken(tile, cells[to]);
+    co_await GlideLocal(tile, Vec3(0), movementTime, kPace);
+  }
+  Cover(false);
+  WinCheck();
 }
 
 void TqSlidePuzzle::Turn(int cell) {
@@ -108,22 +131,26 @@ Routine TqSlidePuzzle::Move(Routine motion) {
   WinCheck();
 }
 
-void TqSlidePuzzle::Cover(bool on) const {
+void TqSlidePuzzle::SetBlocker(bool on) const {
   if (blocker) blocker->SetEnabled(on);
+}
+
+void TqSlidePuzzle::Cover(bool on) const {
+  SetBlocker(on);
   BlockInput(on);
 }
 
 void TqSlidePuzzle::WinCheck() {
-  canClick = !std::ranges::all_of(grid, &Slot::IsCorrect);
-  if (!canClick) RunEvents(onFinish);
+  won = std::ranges::all_of(grid, &Slot::IsCorrect);
+  canClick = !won;
+  if (won) RunEvents(onFinish);
 }
 
 void TqSlidePuzzle::ResetPuzzle() {
   if (!TakesInput()) return;
   MarkReset();
   RunEvents(onReset);
-  startingTiles.Restore();
-  SettleTokensNow(cells);
+  startingTiles.Restore(Vec3(0));
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@ namespace {
 using engine::Count;
 
 constexpr int kMostSudokuAttempts = 100;
-constexpr int kMostLatinSteps = 200'000;
+/// Visits of a cell. Presets that leave no way would otherwise keep a scene's start busy for a very long time.
+constexpr int kMostLatinSteps = 1'000'000;
 
 /// The numbers from `first` that the cell's row and column do not hold yet.
 std::vector<int> FreeInLines(const NumberSquare& square, int side, int cell, int first) {
@@ -50,17 +51,11 @@ std::optional<NumberSquare> TryBlockSudoku(int blockSize) {
   return square;
 }
 
-bool FillLatinFrom(int cell, NumberSquare& square, int side, int& stepsLeft) {
-  while (cell < Count(square) && square[cell] != kNoNumber) ++cell;
-  if (cell == Count(square)) return true;
-  std::vector<int> availableNumbers = FreeInLines(square, side, cell, 0);
-  engine::Shuffle(availableNumbers);
-  for (const int number : availableNumbers) {
-    square[cell] = number;
-    if (--stepsLeft > 0 && FillLatinFrom(cell + 1, square, side, stepsLeft)) return true;
-  }
-  square[cell] = kNoNumber;
-  return false;
+/// The cell before `cell` that the search may change, or -1.
+int PreviousOpen(const std::vector<bool>& preset, int cell) {
+  do --cell;
+  while (cell >= 0 && preset[cell]);
+  return cell;
 }
 
 }  // namespace
@@ -71,10 +66,41 @@ std::optional<NumberSquare> GenerateBlockSudoku(int blockSize) {
   return square;
 }
 
-std::optional<NumberSquare> CompleteLatinSquare(NumberSquare preset, int side) {
-  int stepsLeft = kMostLatinSteps;
-  if (!FillLatinFrom(0, preset, side, stepsLeft)) return std::nullopt;
-  return preset;
+// Row by row, each open cell takes a number at random from those that its row and column leave. Where none is left,
+// the search goes back to the open cell before, which gives up its number for good, and everything after it starts
+// afresh.
+std::optional<NumberSquare> CompleteLatinSquare(NumberSquare square, int side) {
+  std::vector<bool> preset;
+  std::ranges::transform(square, std::back_inserter(preset), [](int number) { return number != kNoNumber; });
+  std::vector<std::vector<int>> triedNumbers(square.size());
+  std::vector<int> availableNumbers;
+  bool backTrack = false;
+  for (int cell = 0, stepsLeft = kMostLatinSteps; cell < Count(square); --stepsLeft) {
+    if (stepsLeft == 0) return std::nullopt;
+    if (preset[cell]) {
+      ++cell;
+      continue;
+    }
+    // After a step back the list is that cell's, less what was taken back from it.
+    if (!std::exchange(backTrack, false)) availableNumbers = FreeInLines(square, side, cell, 0);
+    if (!availableNumbers.empty()) {
+      square[cell++] = engine::RandomElement(availableNumbers);
+      continue;
+    }
+
+    cell = PreviousOpen(preset, cell);
+    if (cell < 0) return std::nullopt;
+    triedNumbers[cell].push_back(square[cell]);
+    for (int later = cell + 1; later < Count(square); ++later) {
+      if (preset[later]) continue;
+      square[later] = kNoNumber;
+      triedNumbers[later].clear();
+    }
+    availableNumbers = FreeInLines(square, side, cell, 0);
+    for (const int tried : triedNumbers[cell]) std::erase(availableNumbers, tried);
+    backTrack = true;
+  }
+  return square;
 }
 
 std::vector<int> PickByCoinToss(std::vector<int> cells, float wanted) {

@@ -88,9 +88,13 @@ void TqSudoku::SetMatrix() {
     Fix(cell);
   if (showAllRandomized) {
     const std::vector<int> open = OpenCells();
-    std::vector<int> sources = open;
-    Shuffle(sources);
-    for (int i = 0; i < Count(open); ++i) ShowNumber(open[i], correctNumbersOrder[sources[i]]);
+    std::vector<int> numbers;
+    for (const int cell : open) numbers.push_back(correctNumbersOrder[cell]);
+    for (const int cell : open) {
+      const int drawn = RandomInt(0, Count(numbers));
+      ShowNumber(cell, numbers[drawn]);
+      RemoveAt(numbers, drawn);
+    }
   }
   for (int cell = 0; cell < Count(cells); ++cell) {
     if (currentNumbersOrder[cell] != kNoNumber) WinCheck({cell});
@@ -142,10 +146,19 @@ void TqSudoku::EndDrag() {
   const int from = std::exchange(selectedIndex, -1);
   const Ref<Object> hit = ObjectOf(FrontColliderOn(Camera::Main()->ScreenPointToRay(Pointer::Position())).collider);
   const auto target = std::ranges::find_if(cells, [&](const Cell& cell) { return cell.slot == hit && cell.number; });
-  const int to = target != cells.end() ? static_cast<int>(target - cells.begin()) : from;
-  if (target != cells.end() && swapSound) tqSound->PlayAudio(swapSound);
+  if (target == cells.end()) {
+    StartRoutine(TravelToParent(from, Vec3(0), {from}, true));
+    return;
+  }
+
+  const int to = static_cast<int>(target - cells.begin());
+  Lift(to, addLayerOrder);
+  const Vec3 partnerWasAt = cells[to].number->LocalPosition();
   if (to != from) Swap(from, to);
-  StartRoutine(Settle(from, to));
+  if (swapSound) tqSound->PlayAudio(swapSound);
+  // Each travel ends on its own: the partner's, which goes back to where it lay in its old slot, runs the test.
+  StartRoutine(TravelToParent(to, Vec3(0), {}, false));
+  StartRoutine(TravelToParent(from, partnerWasAt, {from, to}, true));
 }
 
 void TqSudoku::Lift(int cell, int orders) const {
@@ -155,7 +168,6 @@ void TqSudoku::Lift(int cell, int orders) const {
 }
 
 void TqSudoku::Swap(int a, int b) {
-  Lift(b, addLayerOrder);
   std::swap(currentNumbersOrder[a], currentNumbersOrder[b]);
   std::swap(cells[a].number, cells[b].number);
   std::swap(cells[a].mpNumber, cells[b].mpNumber);
@@ -165,23 +177,21 @@ void TqSudoku::Swap(int a, int b) {
   }
 }
 
-Routine TqSudoku::Settle(int from, int to) {
+Routine TqSudoku::TravelToParent(int cell, Vec3 to, std::vector<int> changedCells, bool judges) {
   BlockInput(true);
-  const RoutineHandle other = to != from ? StartRoutine(TravelToParent(to)) : RoutineHandle();
-  co_await TravelToParent(from);
-  while (other) co_await EndOfFrame();
+  const Ref<Object> number = cells[cell].number, mpNumber = cells[cell].mpNumber;
+  const float seconds = travelBackSpeed > 0 ? glm::distance(number->LocalPosition(), to) / travelBackSpeed : 0;
+  StartRoutine(GlideLocal(mpNumber, Vec3(0), seconds));
+  co_await GlideLocal(number, to, seconds);
+  for (const Ref<Object>& each : {number, mpNumber}) {
+    if (const auto renderer = ComponentOf<SpriteRenderer>(each)) renderer->order -= addLayerOrder;
+  }
   co_await EndOfFrame();
   BlockInput(false);
   Destroy(coveredChild);
+  if (!judges) co_return;
   Destroy(emptySlot);
-  WinCheck({from, to});
-}
-
-Routine TqSudoku::TravelToParent(int cell) {
-  const float seconds = travelBackSpeed > 0 ? glm::length(cells[cell].number->LocalPosition()) / travelBackSpeed : 0;
-  StartRoutine(GlideLocal(cells[cell].mpNumber, Vec3(0), seconds));
-  co_await GlideLocal(cells[cell].number, Vec3(0), seconds);
-  Lift(cell, -addLayerOrder);
+  WinCheck(changedCells);
 }
 
 // Judging
@@ -196,16 +206,29 @@ bool TqSudoku::IsLineRight(int first, int step) const {
   return true;
 }
 
-void TqSudoku::WinCheck(std::initializer_list<int> changedCells) {
+void TqSudoku::WinCheck(const std::vector<int>& changedCells) {
+  bool linesRight = true;
   for (const int cell : changedCells) {
     const int row = cell / side, column = cell % side;
-    SetLamps({lampVerticalContainer, mpLampVerticalContainer}, row, IsLineRight(row * side, 1));
-    SetLamps({lampHorizontalContainer, mpLampHorizontalContainer}, column, IsLineRight(column, side));
+    const bool rowRight = IsLineRight(row * side, 1), columnRight = IsLineRight(column, side);
+    SetLamps({lampVerticalContainer, mpLampVerticalContainer}, row, rowRight);
+    SetLamps({lampHorizontalContainer, mpLampHorizontalContainer}, column, columnRight);
+    linesRight = linesRight && rowRight && columnRight;
   }
-  bool solved = true;
-  for (int line = 0; line < side; ++line) solved = solved && IsLineRight(line * side, 1) && IsLineRight(line, side);
+  const bool solved = multipleSolutions ? linesRight && AreAllLampsLit() : currentNumbersOrder == correctNumbersOrder;
   canSwap = !solved;
   if (solved) RunEventsOr(*this, onFinish);
+}
+
+/// The lamps keep the verdict on the lines that the last move did not touch. A line without a lamp is looked at anew.
+bool TqSudoku::AreAllLampsLit() const {
+  for (int line = 0; line < side; ++line) {
+    const Ref<Object> rowLamp = ChildOrNone(lampVerticalContainer, 2 * line);
+    const Ref<Object> columnLamp = ChildOrNone(lampHorizontalContainer, 2 * line);
+    if (!(rowLamp ? rowLamp->IsActive() : IsLineRight(line * side, 1))) return false;
+    if (!(columnLamp ? columnLamp->IsActive() : IsLineRight(line, side))) return false;
+  }
+  return true;
 }
 
 }  // namespace game

@@ -70,12 +70,14 @@ class TqSudoku : public Component {
   void EndDrag();
   void Lift(int cell, int orders) const;
   void Swap(int a, int b);
-  Routine Settle(int from, int to);
-  Routine TravelToParent(int cell);
+  /// The number of the cell glides to `to` in its slot, and its mirror to the middle of its own. Each travel frees the
+  /// input when it ends; one of a move's travels also takes the placeholder away and judges the cells it changed.
+  Routine TravelToParent(int cell, Vec3 to, std::vector<int> changedCells, bool judges);
 
   /// `step` is 1 along a row and the side along a column.
   bool IsLineRight(int first, int step) const;
-  void WinCheck(std::initializer_list<int> changedCells);
+  void WinCheck(const std::vector<int>& changedCells);
+  bool AreAllLampsLit() const;
 
   int side = 0;
   std::vector<Cell> cells;

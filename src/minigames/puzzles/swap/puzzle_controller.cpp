@@ -49,14 +49,13 @@ void PuzzleController::OnCreate() {
 }
 
 void PuzzleController::OnEnable() {
+  isSwaping = false;
+  // A board that was only disabled still watches the touches: a second watcher would take each tap twice.
   touches.Stop();
   touches = StartRoutine(WaitTouch());
 }
 
-void PuzzleController::OnDisable() {
-  Deselect();
-  if (isSwaping) EndSwap();
-}
+void PuzzleController::OnDisable() { Deselect(); }
 
 // Filling
 
@@ -97,7 +96,9 @@ Routine PuzzleController::WaitTouch() {
   co_await Until([this] { return canSwap; });
   CheckIfWon();
   while (!puzzleFinished) {
-    co_await Until([this] { return !isSwaping && TouchBegins(); });
+    co_await EndOfFrame();
+    co_await Until([this] { return !isSwaping; });
+    co_await Until(TouchBegins);
     const Ref<Minigame> minigame = Minigame::CurrentMinigame();
     if (!puzzleFinished && !(minigame && (minigame->pause || minigame->uiPause))) Touched(Input::GetTouch(0).position);
   }

@@ -71,6 +71,7 @@ Routine PuzzlePieceController::GoToLocalPos() {
 
 void PuzzlePieceController::SetPlacedPiece(const Ref<Object>& slot) {
   BlockInput(false);
+  if (const auto picture = Get<SpriteRenderer>()) picture->order -= additionalSrotingOrder;
   // Out of the way at once, since the placed piece may bear the same name.
   Owner().SetParent(nullptr);
   Owner().SetActive(false);

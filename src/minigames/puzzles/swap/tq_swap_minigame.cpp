@@ -80,7 +80,12 @@ namespace {
 constexpr float kSelectedScale = 1.2f;
 
 std::string GetColor(const Ref<Object>& tile) { return Split(tile->Name(), '_').at(1); }
-int GetShape(const Ref<Object>& tile) { return ParseInt(Split(tile->Name(), '_').at(2).substr(0, 2)).value_or(-1); }
+
+/// The two characters after the second underscore, whatever follows them.
+int GetShape(const Ref<Object>& tile) {
+  const std::string_view name = tile->Name();
+  return ParseInt(name.substr(name.find('_', name.find('_') + 1) + 1, 2)).value_or(-1);
+}
 
 void ShowSelected(const Ref<Object>& tile, bool selected) {
   tile->SetLocalScale(Vec3(selected ? kSelectedScale : 1));
@@ -110,7 +115,8 @@ bool TqSwapMinigame::IsWellFormed() const {
 
 void TqSwapMinigame::Tap(const Ref<Object>& tile) {
   if (blocked) return;
-  const int first = IndexOf(matrix, selectedObj), second = IndexOf(matrix, tile);
+  // A tile that is in no cell counts as standing in the first.
+  const int first = std::max(IndexOf(matrix, selectedObj), 0), second = std::max(IndexOf(matrix, tile), 0);
   if (!selectedObj) {
     tqSound->PlayAudio(selectClip);
     selectedObj = tile;
@@ -118,6 +124,7 @@ void TqSwapMinigame::Tap(const Ref<Object>& tile) {
   } else if (AllowedSwap(first, second)) {
     StartRoutine(SwapObjects(first, second));
     if (glow) CheckGlow();
+    // Only a solved grid writes the flag: writing false after the win would open the minigame again.
     if (IsSolved()) SetFinished(true);
   } else {
     DeselectObject();

@@ -73,14 +73,20 @@ std::vector<Ref<Object>> TqSwapObjects::Picked() const {
 
 void TqSwapObjects::SelectObject(Ref<Object> objectToSelect) {
   if (!canSwap) return LogInfo("You can't swap");
-  SwapableObject* entry = EntryOf(objectToSelect);
-  if (!entry) return LogError("TQ: {} does not list what was picked", Whereabouts());
-  if (entry->isSelected) return LogInfo("vec je selektovan");
+  std::vector<SwapableObject*> entries;
+  for (SwapableObject& entry : swapableObjects) {
+    if (objectToSelect && entry.swapableObject == objectToSelect) entries.push_back(&entry);
+  }
+  if (entries.empty()) return LogError("TQ: {} does not list what was picked", Whereabouts());
+  if (std::ranges::any_of(entries, &SwapableObject::isSelected)) return LogInfo("vec je selektovan");
   const int selectedCount = Count(Picked());
   if (selectedCount > 1) return;
 
-  SetPicked(*entry, true);
-  if (selectedCount == 0) return entry->onSelectEvent.Invoke();
+  for (SwapableObject* entry : entries) SetPicked(*entry, true);
+  if (selectedCount == 0) {
+    for (SwapableObject* entry : entries) entry->onSelectEvent.Invoke();
+    return;
+  }
   const std::vector<Ref<Object>> pair = Picked();
   StartRoutine(Exchange(pair[0], pair[1]));
 }
@@ -95,14 +101,17 @@ void TqSwapObjects::DeselectAll() {
 
 Routine TqSwapObjects::Exchange(Ref<Object> a, Ref<Object> b) {
   RunEventsOn(*this, selectedPairEvents);
-  const Vec3 goalOfA(b->Position().x, a->Position().y, 0), goalOfB(a->Position().x, b->Position().y, 0);
+  const Vec3 startOfA = a->Position(), startOfB = b->Position();
+  const Vec3 goalOfA(startOfB.x, startOfA.y, 0), goalOfB(startOfA.x, startOfB.y, 0);
   for (const Ref<Object>& object : {a, b}) SetSolid(object, false);
   co_await Seconds(kPauseBeforeExchange);
 
-  if (swapingTime > 0) {
-    StartRoutine(Glide(a, goalOfA, swapingTime));
-    co_await Glide(b, goalOfB, swapingTime);
-  }
+  // An exchange of no time is made at once.
+  const auto step = [&](float t) {
+    if (a) a->SetPosition(Lerp(startOfA, goalOfA, t));
+    if (b) b->SetPosition(Lerp(startOfB, goalOfB, t));
+  };
+  co_await Over(swapingTime, step, kPuzzlePace);
   for (const Ref<Object>& object : {a, b}) SetSolid(object, true);
   for (SwapableObject& entry : swapableObjects) {
     if (entry.isSelected) SetPicked(entry, false);

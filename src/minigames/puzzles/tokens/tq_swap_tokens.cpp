@@ -43,7 +43,10 @@ void TqSwapTokens::InitStart() {
     if (!TokenIn(each.slot)) continue;
     each.startingTokens = each.slot->Children();
     each.localPos = each.slot->Child(0)->LocalPosition();
-    if (each.minidisplaySlot) each.minidisplayStartingTokens = each.minidisplaySlot->Children();
+    // The mini display keeps as many tokens as its slot: the first, and the second where the slot has two.
+    const int kept = each.slot->ChildCount() == 2 ? 2 : 1;
+    for (int i = 0; i < kept && each.minidisplaySlot; ++i)
+      each.minidisplayStartingTokens.push_back(ChildOrNone(each.minidisplaySlot, i));
   }
   OnPointerEach(*this, slots, PointerEvent::Down, [this](int i) { OnTokenClick(i); }, &Slot::slot);
   tqSound = AddEffectsSound(*this);

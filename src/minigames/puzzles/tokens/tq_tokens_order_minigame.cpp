@@ -28,8 +28,14 @@ class TqTokensOrderMinigame : public Component {
   std::vector<TqSlotsOrder> slots;
   std::vector<DelayedEvents> onFinish;
 
+  /// A point of a glide, and what is logged as the token sets out for it.
+  struct Waypoint {
+    std::string note;
+    Vec3 point;
+  };
+
   /// Moves the token in the arrangement at once, and answers the points that it must pass. None when it cannot move.
-  std::optional<std::vector<Vec3>> MoveToken(const Ref<Object>& token);
+  std::optional<std::vector<Waypoint>> MoveToken(const Ref<Object>& token);
   /// The token has arrived.
   void CheckFinish(const Ref<Object>& token) const;
   void FinishedGame() const;
@@ -39,7 +45,7 @@ class TqTokensOrderMinigame : public Component {
 
   TqTokenOrder* GetNeighbourSlot(int index);
   Ref<BezierCurveTransformPathPoint> GetPoint(const Ref<Object>& slot) const;
-  std::vector<Vec3> Route(const TqBezierSegment& move) const;
+  std::vector<Waypoint> Route(const TqBezierSegment& move) const;
   void RunFor(const Ref<Object>& token, std::vector<DelayedEvents> Tokens::* events) const;
   bool Finished() const;
 
@@ -54,7 +60,7 @@ class TqTokenBehaviour : public Component {
 
  private:
   void OnPointerDown() override;
-  Routine MoveViaCurve(std::vector<Vec3> points, RoutineHandle earlier);
+  Routine MoveViaCurve(std::vector<TqTokensOrderMinigame::Waypoint> points, RoutineHandle earlier);
 
   RoutineHandle glide;
 };
@@ -69,16 +75,19 @@ namespace {
 
 constexpr float kGlideSpeed = 10, kCloseEnough = 0.1f;
 
+struct Way {
+  bool forward;
+  std::vector<int> segments;
+};
+
 /// The segments of a closed curve to whose ends a token goes, the shorter way; a tie goes forward.
-std::vector<int> SegmentsBetween(int first, int last, int count) {
+Way SegmentsBetween(int first, int last, int count) {
   LogInfo("Moving from {} toward {}", first, last);
   const int ahead = last - first + (first >= last ? count : 0);
-  const bool forward = count - ahead >= ahead;
-  std::vector<int> segments;
-  for (int i = !forward && std::abs(first - last) > 1 ? first - 1 : first;; i += forward ? 1 : -1) {
-    segments.push_back(Wrap(i, count));
-    LogInfo("{} {}", forward ? "Moving" : "Moving opposite", segments.back());
-    if (segments.back() == last) return segments;
+  Way way{.forward = count - ahead >= ahead, .segments = {}};
+  for (int i = !way.forward && std::abs(first - last) > 1 ? first - 1 : first;; i += way.forward ? 1 : -1) {
+    way.segments.push_back(Wrap(i, count));
+    if (way.segments.back() == last) return way;
   }
 }
 
@@ -94,7 +103,7 @@ void TqTokensOrderMinigame::OnStart() {
   }
 }
 
-std::optional<std::vector<Vec3>> TqTokensOrderMinigame::MoveToken(const Ref<Object>& token) {
+std::optional<std::vector<TqTokensOrderMinigame::Waypoint>> TqTokensOrderMinigame::MoveToken(const Ref<Object>& token) {
   LogInfo("Selected {}", token->Name());
   const auto from = std::ranges::find(current, token, &TqTokenOrder::token);
   TqTokenOrder* to = from != current.end() ? GetNeighbourSlot(static_cast<int>(from - current.begin())) : nullptr;
@@ -122,16 +131,18 @@ Ref<BezierCurveTransformPathPoint> TqTokensOrderMinigame::GetPoint(const Ref<Obj
   return found != slots.end() ? found->BezierPathPoint : nullptr;
 }
 
-std::vector<Vec3> TqTokensOrderMinigame::Route(const TqBezierSegment& move) const {
+auto TqTokensOrderMinigame::Route(const TqBezierSegment& move) const -> std::vector<Waypoint> {
   const std::vector<BezierCurveTransformSegment>& segments = curve->segments;
   int first = 0, last = 0;
   for (int i = 0; i < Count(segments); ++i) {
     if (segments[i].startPoint == move.start) first = i;
     if (segments[i].endPoint == move.end) last = i;
   }
-  std::vector<Vec3> points;
-  for (const int i : SegmentsBetween(first, last, Count(segments))) {
-    if (segments[i].endPoint) points.push_back(segments[i].endPoint->Position());
+  const auto [forward, route] = SegmentsBetween(first, last, Count(segments));
+  std::vector<Waypoint> points;
+  for (const int i : route) {
+    std::string note = fmt::format("{} {}", forward ? "Moving" : "Moving opposite", i);
+    if (segments[i].endPoint) points.push_back({std::move(note), segments[i].endPoint->Position()});
   }
   return points;
 }
@@ -166,9 +177,10 @@ void TqTokenBehaviour::OnPointerDown() {
   if (auto points = puzzle->MoveToken(&Owner())) glide = StartRoutine(MoveViaCurve(std::move(*points), glide));
 }
 
-Routine TqTokenBehaviour::MoveViaCurve(std::vector<Vec3> points, RoutineHandle earlier) {
+Routine TqTokenBehaviour::MoveViaCurve(std::vector<TqTokensOrderMinigame::Waypoint> points, RoutineHandle earlier) {
   if (earlier) co_await earlier;
-  for (const Vec3 point : points) {
+  for (const auto& [note, point] : points) {
+    LogInfo("{}", note);
     while (glm::distance(Vec2(Owner().Position()), Vec2(point)) > kCloseEnough) {
       Owner().SetPosition(MoveTowards(Owner().Position(), point, kGlideSpeed * Time::Delta()));
       co_await NextFrame();

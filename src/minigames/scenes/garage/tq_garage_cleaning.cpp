@@ -50,6 +50,8 @@ class TqGarageCleaning : public Component {
   std::vector<TqNode> Nodes() const;
 
   void Highlight(int index);
+  void Release(int index) const;
+  void Leave(int index) const;
   void OnFieldClick(int index);
   Routine StepDolly(Vec3 to);
   Routine MoveBox(int index, int target);
@@ -62,7 +64,8 @@ class TqGarageCleaning : public Component {
   bool canClick = false;
   Ref<Object> lightBox;
   int currentHint = 0;
-  Arrangement start;
+  std::vector<std::pair<Ref<Object>, Ref<Object>>> startFields;
+  Ref<Object> dollyStartParent;
   Rotation dollyStartRot;
 };
 
@@ -103,14 +106,16 @@ void TqGarageCleaning::OnStart() {
   for (int i = 0; i < Count(field); ++i) {
     if (field[i].type == Type::Blocked) continue;
     const Ref<Object> free = field[i].field;
-    start.Remember({free});
+    if (const Ref<Object> standing = TokenIn(free)) startFields.emplace_back(standing, free);
     AddPointerEntry(free, PointerEvent::Down, this, [this, i] { OnFieldClick(i); });
+    AddPointerEntry(free, PointerEvent::Up, this, [this, i] { Release(i); });
     AddPointerEntry(free, PointerEvent::Enter, this, [this, i] { Highlight(i); });
-    AddPointerEntry(free, PointerEvent::Exit, this, [this, i] { SetLit(BoxOn(i), false); });
+    AddPointerEntry(free, PointerEvent::Exit, this, [this, i] { Leave(i); });
   }
   DropWithoutObject(*this, hints, &HintSlotBox::box);
   DropWithoutObject(*this, hints, &HintSlotBox::slot);
   dollyStartRot = dolly->WorldRotation();
+  dollyStartParent = dolly->Parent();
   bgSound = AddEffectsSound(*this);
   canClick = true;
   OfferHint();
@@ -160,6 +165,18 @@ void TqGarageCleaning::Highlight(int index) {
   SetLit(lightBox, true);
 }
 
+// Only what stands alone on the field, and is neither the dolly nor the lit box.
+void TqGarageCleaning::Release(int index) const {
+  const Ref<Object>& place = field[index].field;
+  if (place->ChildCount() == 1 && place->Child(0) != lightBox && place->Child(0) != dolly)
+    SetLit(place->Child(0), false);
+}
+
+void TqGarageCleaning::Leave(int index) const {
+  SetLit(lightBox, true);
+  SetLit(BoxOn(index), false);
+}
+
 void TqGarageCleaning::OnFieldClick(int index) {
   Highlight(index);
   if (!canClick || index == DollyIndex()) return;
@@ -174,11 +191,19 @@ void TqGarageCleaning::OnFieldClick(int index) {
   if (!path.empty()) StartRoutine(FollowPath(path));
 }
 
+// The dolly turns for as long as it moves, at the pace of its own turning time: a turn slower than the step is left
+// where the step ends.
 Routine TqGarageCleaning::StepDolly(Vec3 to) {
-  const Vec3 way = to - dolly->Position();
-  StartRoutine(TurnTo(dolly, Rotation::AboutZ(Degrees(std::atan2(way.x, -way.y))),
-                      std::min(dollyRotationTime, dollyMovementTime)));
-  co_await Glide(dolly, to, dollyMovementTime);
+  const Vec3 from = dolly->Position(), way = to - from;
+  const Rotation turnedFrom = dolly->WorldRotation(), heading = Rotation::AboutZ(Degrees(std::atan2(way.x, -way.y)));
+  float elapsed = 0;
+  do {
+    elapsed += Time::Delta();
+    if (!dolly) co_return;
+    dolly->SetPosition(Lerp(from, to, Fraction(elapsed, dollyMovementTime)));
+    dolly->SetRotation(Lerp(turnedFrom, heading, Fraction(elapsed, dollyRotationTime)));
+    co_await EndOfFrame();
+  } while (elapsed < dollyMovementTime);
 }
 
 Routine TqGarageCleaning::MoveBox(int index, int target) {
@@ -210,8 +235,9 @@ void TqGarageCleaning::OfferHint() const {
 }
 
 void TqGarageCleaning::WinCheck() {
-  // The player may have placed the next boxes already.
-  while (HasIndex(hints, currentHint) && TokenIn(hints[currentHint].slot) == hints[currentHint].box) {
+  // One hint at a time: the next is offered in the check in which its forerunner's box arrives, even when its own box
+  // stands in place already.
+  if (HasIndex(hints, currentHint) && hints[currentHint].box->Parent() == hints[currentHint].slot) {
     if (HintList::GetList()) HintList::GetList()->RemoveFromHint(hints[currentHint].box);
     ++currentHint;
     OfferHint();
@@ -230,12 +256,19 @@ void TqGarageCleaning::WinCheck() {
 void TqGarageCleaning::ResetScene() {
   if (!canClick) return;
   MarkReset();
-  start.Restore();
+  dolly->SetParent(dollyStartParent);
+  dolly->SetLocalPosition(Vec3(0));
   dolly->SetRotation(dollyStartRot);
-  for (int i = 0; i < Count(field); ++i) {
-    if (field[i].type != Type::Free) continue;
-    SetLit(BoxOn(i), false);
-    SetPlaced(BoxOn(i), false);
+  for (const auto& [standing, place] : startFields) {
+    if (!standing || standing == dolly) continue;
+    standing->SetParent(place);
+    standing->SetLocalPosition(Vec3(0));
+    for (const int part : {kMark, kHighlight}) {
+      if (const auto sprite = PartOf(standing, part)) {
+        sprite->SetEnabled(true);
+        sprite->color = Color::kClear;
+      }
+    }
   }
   if (HintList::GetList()) HintList::GetList()->HintObjects.clear();
   currentHint = 0;

@@ -40,10 +40,14 @@ class TqBClassic02 : public Minigame {
   std::vector<Ref<Object>> AllCells() const;
   std::vector<Ref<Object>> CellsOfLayer() const;
   void WireLayer();
+  /// The entry that a cell's taps speak for: the first layer's for the cells wired at the start, else the one in play.
+  const Differences* EntryFor(bool wiredAtStart) const;
 
-  void OnCellTapped(Ref<Object> cell);
+  void OnWrongTap(bool wiredAtStart);
   void Select(Ref<Object> obj);
-  Routine OnObjectClickCo(Ref<Object> lastTapped);
+  /// The layer's pair that has its cell in play in this stack, looked for from the first layer on.
+  const Differences* PairIn(const Ref<Object>& stack) const;
+  Routine OnObjectClickCo(Ref<Object> stack);
   void OnWrong();
   Routine OnWrongCo();
   Routine Shuffle();
@@ -93,39 +97,71 @@ std::vector<Ref<Object>> TqBClassic02::CellsOfLayer() const {
   return cells;
 }
 
+// A cell's role is fixed when it is wired: one of the pair, or wrong.
 void TqBClassic02::WireLayer() {
-  if (layer <= lastLayer) return;
-  lastLayer = layer;
+  const auto giveCollider = [](const Ref<Object>& cell) {
+    if (cell && !cell->Get<Collider>()) cell->Add<BoxCollider>();
+  };
+  const Differences& wanted = differentFields[layer - 1];
+  const bool isNew = layer > lastLayer, atStart = lastLayer == 0;
   for (const Ref<Object>& cell : CellsOfLayer()) {
-    if (!cell->Get<Collider>()) cell->Add<BoxCollider>();
-    AddPointerEntry(cell, PointerEvent::Down, this, [this, cell] { OnCellTapped(cell); });
+    if (cell == wanted.differentField || cell == wanted.secondDifferentField) continue;
+    giveCollider(cell);
+    if (isNew) AddPointerEntry(cell, PointerEvent::Down, this, [this, atStart] { OnWrongTap(atStart); });
   }
+  for (const bool isFirst : {true, false}) {
+    const Ref<Object> cell = isFirst ? wanted.differentField : wanted.secondDifferentField;
+    giveCollider(cell);
+    if (!isNew || !cell) continue;
+    AddPointerEntry(cell, PointerEvent::Down, this, [this, atStart, isFirst] {
+      if (const Differences* entry = EntryFor(atStart))
+        Select(isFirst ? entry->differentField : entry->secondDifferentField);
+    });
+  }
+  lastLayer = std::max(lastLayer, layer);
 }
 
-void TqBClassic02::OnCellTapped(Ref<Object> cell) {
-  if (layer > Count(differentFields)) return;
-  const Differences& wanted = differentFields[layer - 1];
-  if (cell == wanted.differentField || cell == wanted.secondDifferentField) return Select(cell);
+// Past the last layer there is none, and such a tap does nothing.
+const TqBClassic02::Differences* TqBClassic02::EntryFor(bool wiredAtStart) const {
+  const int index = wiredAtStart ? 0 : layer - 1;
+  return HasIndex(differentFields, index) ? &differentFields[index] : nullptr;
+}
+
+void TqBClassic02::OnWrongTap(bool wiredAtStart) {
   OnWrong();
-  wanted.onWrongEvent.Invoke();
+  // Also when the tap was refused.
+  if (const Differences* entry = EntryFor(wiredAtStart)) entry->onWrongEvent.Invoke();
 }
 
 void TqBClassic02::Select(Ref<Object> obj) {
-  if (!canClick || obj == selectedObj) return;
+  if (!canClick || !obj || obj == selectedObj) return;
   const Differences& wanted = differentFields[layer - 1];
   RunEvents(obj == wanted.differentField ? wanted.onGuessEventFirst : wanted.onGuessEventSecond);
   if (!std::exchange(selectedObj, obj)) return;
 
   selectedObj = nullptr;
   canClick = false;
-  StartDelayedEvent(wanted.guessEvent, wanted.eventDelay);
-  StartRoutine(OnObjectClickCo(obj));
+  StartRoutine(OnObjectClickCo(obj->Parent()));
 }
 
-Routine TqBClassic02::OnObjectClickCo(Ref<Object> lastTapped) {
+const TqBClassic02::Differences* TqBClassic02::PairIn(const Ref<Object>& stack) const {
+  if (!stack || stack->ChildCount() < layer) return nullptr;
+  const Ref<Object> cell = stack->Child(stack->ChildCount() - layer);
+  const auto found = std::ranges::find_if(differentFields, [&](const Differences& each) {
+    return each.differentField == cell || each.secondDifferentField == cell;
+  });
+  return found != differentFields.end() ? &*found : nullptr;
+}
+
+Routine TqBClassic02::OnObjectClickCo(Ref<Object> stack) {
+  if (const Differences* found = PairIn(stack)) StartDelayedEvent(found->guessEvent, found->eventDelay);
   BlockInput(true);
   co_await Seconds(spriteFadeOutDelay);
-  SetColliderEnabled(lastTapped, false);
+  if (!PairIn(stack)) {
+    BlockInput(false);
+    co_return;
+  }
+  SetColliderEnabled(stack->Child(stack->ChildCount() - layer), false);
   const std::vector<Ref<Object>> solved = CellsOfLayer();
   for (const Ref<Object>& cell : solved) cell->Get<TqSpriteFader>()->FadeOut(false);
 
@@ -143,10 +179,14 @@ void TqBClassic02::OnWrong() {
   if (!canClick || finished) return;
   canClick = false;
   selectedObj = nullptr;
-  isShuffle = shuffle;
-  isOnWrong = resetOnWrong;
-  if (shuffle) StartRoutine(Shuffle());
-  if (resetOnWrong) StartRoutine(OnWrongCo());
+  if (shuffle) {
+    isShuffle = true;
+    StartRoutine(Shuffle());
+  }
+  if (resetOnWrong) {
+    isOnWrong = true;
+    StartRoutine(OnWrongCo());
+  }
 }
 
 /// Taps come back when the later of the two penalties is over.

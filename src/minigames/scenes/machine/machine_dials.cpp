@@ -9,12 +9,13 @@ namespace {
 constexpr int kNumbers = 12;
 constexpr int kDegreesPerNumber = 360 / kNumbers;
 
-/// A dial is hinted at for as long as it is wrong.
-void UpdateHint(const TqMachineMinigame::Needle& needle) {
+void AddHint(const TqMachineMinigame::Needle& needle) {
+  if (const Ref<HintList> hints = HintList::GetList()) hints->AddToHint(needle.Dial());
+}
+
+void RemoveHint(const TqMachineMinigame::Needle& needle) {
   const Ref<HintList> hints = HintList::GetList();
-  if (!hints) return;
-  if (!needle.IsCorrect()) return hints->AddToHint(needle.Dial());
-  if (hints->InList(needle.Dial())) hints->RemoveFromHint(needle.Dial());
+  if (hints && hints->InList(needle.Dial())) hints->RemoveFromHint(needle.Dial());
 }
 
 }  // namespace
@@ -30,11 +31,12 @@ void TqMachineMinigame::SetUpNeedles() {
     LogError("TQ: {} has a needle without a dial", Whereabouts());
   }
   for (Needle& needle : needles) {
+    // The hint goes by the scene's own number, before it is brought within 0 to 11.
+    if (!needle.IsCorrect()) AddHint(needle);
     if (!needle.Dial()->Get<Collider>()) needle.Dial()->Add<BoxCollider>();
     needle.currentNumber = Wrap(needle.currentNumber, kNumbers);
     needle.offsetAngle = needle.needle->Angles().z;
     needle.needle->SetRotation(needle.Aim());
-    UpdateHint(needle);
   }
   OnPointerEach(*this, needles, PointerEvent::Down, [this](int i) { RotateNeedle(i); }, &Needle::Dial);
 }
@@ -44,15 +46,17 @@ void TqMachineMinigame::RotateNeedle(int index) {
   if (needle.isRotating || Finished()) return;
   bgSound->PlayAudio(needleSound);
   needle.isRotating = true;
+  // Only a dial that leaves its number joins the hints again.
+  if (needle.IsCorrect()) AddHint(needle);
   needle.currentNumber = (needle.currentNumber + 1) % kNumbers;
-  UpdateHint(needle);
+  if (needle.IsCorrect()) RemoveHint(needle);
   StartRoutine(RotateNeedleCo(index));
 }
 
 Routine TqMachineMinigame::RotateNeedleCo(int index) {
   Needle& needle = needles.at(index);
   BlockInput(true);
-  co_await TurnTo(needle.needle, needle.Aim(), needle.rotationTime, {.endOfFrame = true, .skipInstant = true});
+  co_await TurnTo(needle.needle, needle.Aim(), needle.rotationTime, {.endOfFrame = true});
   needle.isRotating = false;
   if (lockOnCorrectNumber && needle.IsCorrect()) needle.Dial()->Get<Collider>()->SetEnabled(false);
   BlockInput(false);

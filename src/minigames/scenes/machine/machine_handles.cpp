@@ -45,7 +45,7 @@ void TqMachineMinigame::Toggle(const Handle& handle, bool fade, float seconds) {
   if (!isAtEnd && !Near(position, handle.startPosition)) return LogError("TQ: Invalid position {}", handle.obj->Name());
   const Vec3 target = isAtEnd ? handle.startPosition : handle.endPosition;
   if (!fade) return handle.obj->SetLocalPosition(target);
-  StartRoutine(GlideLocal(handle.obj, target, seconds, {.skipInstant = true}));
+  StartRoutine(GlideLocal(handle.obj, target, seconds, {}));
 }
 
 void TqMachineMinigame::EnableHandles(bool enable) const { EnableAll(handles, enable); }

@@ -77,8 +77,7 @@ Routine TqMachineMinigame::MoveLightCo(int id) {
   while (feeder < Count(lights) && LookingAtLight(feeder) != id) ++feeder;
   LightOn(id, id == kSource ? light.IsLightCorrect() : HasIndex(lights, feeder) && lights[feeder].isOn);
 
-  co_await Glide(light.light, light.positions.at(light.posId), light.movementTime,
-                 {.endOfFrame = true, .skipInstant = true});
+  co_await Glide(light.light, light.positions.at(light.posId), light.movementTime, {.endOfFrame = true});
   ReportPlace(light, wasCorrect);
   FinishLightChange();
 }

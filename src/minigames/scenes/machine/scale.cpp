@@ -98,16 +98,22 @@ Routine Scale::ReturnToOriginalPosition(Load* load) {
   Block(true);
   SetWeight(*load);
   load->obj->SetParent(load->originalParent);
+  const Ref<BezierCurveTransformAnimation> path = load->bezierAnim;
   if (load->usingBezier) {
-    load->bezierAnim->ReverseSegments();
-    co_await Fly(load->bezierAnim);
-    load->bezierAnim->ReverseSegments();
+    path->ReverseSegments();
+    co_await Fly(path);
   } else {
-    co_await Glide(load->obj, load->originalPosition, load->timeToPutOnScale,
-                   {.endOfFrame = true, .skipInstant = true});
+    co_await Glide(load->obj, load->originalPosition, load->timeToPutOnScale, {.endOfFrame = true});
+    // A path that has never been played would never be over.
+    co_await While([path] {
+      return path && path->GetStatus() != BezierCurveAnimation::Status::Stopped &&
+             path->GetStatus() != BezierCurveAnimation::Status::Idle;
+    });
   }
   Block(false);
   ShowFirstChild(load->obj, true);
+  // Towards the scale again; a straight return turns the path round all the same.
+  if (path) path->ReverseSegments();
   load->canClick = true;
 }
 

@@ -45,7 +45,10 @@ class TqMachineMinigame : public Minigame, public HintedOnlyOnce {
     bool isRotating = false;
   };
 
-  struct Gear : Scale::Load {};
+  /// Unlike the scale's own loads, a gear travels along its path only when the scene says so.
+  struct Gear : Scale::Load {
+    Gear() { usingBezier = false; }
+  };
 
   /// What a light's beam meets from one of its stops or angles.
   struct Lightup {

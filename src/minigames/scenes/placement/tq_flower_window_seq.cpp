@@ -14,10 +14,10 @@ using Flowers = TqFlowerWindowSeq;
 
 std::string NameIn(const Flowers::ItemOrder& entry) { return ItemNameOf(entry.item); }
 
-/// A slot stays empty until its item's picture has flown in.
-bool IsAnySlotWaiting() {
+/// Also those whose item is still on its way in.
+std::vector<Ref<ItemSlotBehaviour>> AllSlots() {
   const Ref<Object> bar = InventoryBar();
-  return bar && bar->GetAllInChildren<ItemSlotBehaviour>().size() > FilledSlotsOf(bar).size();
+  return bar ? bar->GetAllInChildren<ItemSlotBehaviour>() : std::vector<Ref<ItemSlotBehaviour>>{};
 }
 
 }  // namespace
@@ -91,10 +91,11 @@ void Flowers::CollectUsedItems() {
   isWrong = false;
   RunEvents(onReturnToHand);
   for (ItemOrder& entry : itemOrder) entry.isUsed = false;
-  Shuffle(usedItems);
-  for (const std::string& name : std::exchange(usedItems, {})) {
-    HandOut(EntryFor(name)->item);
-    RunEvents(EntryFor(name)->onReturnToHand);
+  while (!usedItems.empty()) {
+    const auto drawn = usedItems.begin() + RandomInt(0, Count(usedItems));
+    HandOut(EntryFor(*drawn)->item);
+    RunEvents(EntryFor(*drawn)->onReturnToHand);
+    usedItems.erase(drawn);
   }
   UpdateHint();
   LockItems(false);
@@ -105,23 +106,29 @@ void Flowers::AllowReset(bool allow) {
   if (resetButton) resetButton->SetInteractible(allow);
 }
 
-// Each update moves the slot hint on by one, so those that are still waiting count as one.
-void Flowers::UpdateHint() {
-  hintUpdate.Stop();
-  hintUpdate = StartRoutine(SetHint());
-}
+void Flowers::UpdateHint() { StartRoutine(SetHint()); }
 
+// Every update moves the slot hint on to the next thing of the order, whether or not that is in the bar by then.
 Routine Flowers::SetHint() {
-  co_await While(IsAnySlotWaiting);
+  co_await NextFrame();
   std::erase(copiedItems, nullptr);
   for (auto copy = copiedItems.rbegin(); copy != copiedItems.rend(); ++copy) HintFirst(ObjectOf(*copy), true);
   HintFirst(ObjectOf(resetButton), isWrong);
 
-  allItemsCollected |= FilledSlotsOf(InventoryBar()).size() == itemOrder.size();
+  const std::vector<Ref<ItemSlotBehaviour>> slots = AllSlots();
+  for (const Ref<ItemSlotBehaviour>& slot : slots) {
+    if (!slot->item) continue;
+    slot->item->dummyHint = true;
+    slot->item->dummyTargetName = dummyHint ? dummyHint->Name() : "";
+  }
+  allItemsCollected |= slots.size() == itemOrder.size();
   const auto due = std::ranges::find(itemOrder, false, &ItemOrder::isUsed);
-  const bool isHinted = !isWrong && allItemsCollected && due != itemOrder.end() && IsInInventory(NameIn(*due));
-  HintOnly(isHinted ? NameIn(*due) : "", dummyHint);
-  if (isHinted) due->isUsed = true;
+  if (isWrong || !allItemsCollected || due == itemOrder.end()) co_return;
+  const auto holdsDue = [&](const Ref<ItemSlotBehaviour>& slot) {
+    return slot->item && slot->item->Name() == NameIn(*due);
+  };
+  if (const auto slot = std::ranges::find_if(slots, holdsDue); slot != slots.end()) (*slot)->item->dummyHint = false;
+  due->isUsed = true;
 }
 
 }  // namespace game

@@ -53,7 +53,6 @@ class TqFlowerWindowSeq : public Minigame {
 
   std::vector<std::string> usedItems;
   std::vector<Ref<ItemBehaviour>> copiedItems;
-  RoutineHandle hintUpdate;
   bool canReset = false;
   bool isWrong = false;
   bool allItemsCollected = false;

@@ -83,9 +83,6 @@ void Minigame_Block::TakeBack() {
 }
 
 Routine Minigame_Block::DeselectFiled(float delayTime, std::optional<bool> correct) {
-  // A right pair lets the player go on at once, so a verdict clears only what it judges: a block chosen while it was
-  // pending stays chosen.
-  const std::vector<Ref<Minigame_Block>> judged = correct ? game->Selected() : std::vector<Ref<Minigame_Block>>{};
   co_await Seconds(delayTime);
   const bool isRight = correct.value_or(IsPartnerSelected());
   if (const auto sound = isRight ? game->correctPairFoundAudioClip : game->wrongPairFoundAudioClip) {
@@ -93,8 +90,8 @@ Routine Minigame_Block::DeselectFiled(float delayTime, std::optional<bool> corre
   }
 
   float hold = isRight ? CorrectClipLength() : 0;
+  // Whatever is selected when the verdict falls is cleared, also a block picked while a right pair was pending.
   for (const auto& block : game->Selected()) {
-    if (correct && !Contains(judged, block)) continue;
     block->check = false;
     if (block->Play(game->deselectPairAnimationClip)) {
       hold = game->deselectPairAnimationClip->Length();

@@ -14,8 +14,8 @@ class Minigame_Block : public Component {
   /// It is selected.
   bool check = false;
 
-  /// Sounds the verdict and clears the selection. Told the verdict, it clears only the blocks selected as it began;
-  /// otherwise the whole selection, and it is right when the partner is selected by then.
+  /// Sounds the verdict and clears the selection. Unless told the verdict, it is right when the partner is selected by
+  /// then.
   Routine DeselectFiled(float delayTime, std::optional<bool> correct = {});
 
  private:

@@ -30,7 +30,7 @@ Routine MoveableObject::MoveObject() {
   moving = true;
   BlockInput(true);
   if (!Near(Owner().LocalPosition(), start)) std::swap(start, end);
-  co_await GlideLocal(&Owner(), end, time, {.endOfFrame = true, .skipInstant = true});
+  co_await GlideLocal(&Owner(), end, time, {.endOfFrame = true});
   PowerIfReady();
   BlockInput(false);
   moving = false;

@@ -4,11 +4,12 @@
 
 namespace game {
 
-void SelectionPulse::StartPulse(Component& host, Ref<Object> object, Ref<SpriteRenderer> highlight) {
+void SelectionPulse::StartPulse(Component& host, Ref<Object> object, Ref<SpriteRenderer> highlight,
+                                Ref<Object> scaleOf) {
   StopPulse();
   pulsed = object;
   shownHighlight = highlight;
-  startScale = object->LocalScale();
+  startScale = (scaleOf ? scaleOf : object)->LocalScale();
   if (highlight) highlight->SetEnabled(true);
   pulse = host.StartRoutine(ScaleAnimation());
 }
@@ -20,9 +21,12 @@ void SelectionPulse::StopPulse() {
 }
 
 Routine SelectionPulse::ScaleAnimation() const {
+  // Each half starts where the last one left the object, the first from the captured scale.
+  Vec3 from = startScale;
   for (bool rising = true; pulsed; rising = !rising) {
-    const Vec3 from = pulsed->LocalScale(), to = rising ? maxScale : minScale;
+    const Vec3 to = rising ? maxScale : minScale;
     co_await Over(scaleDuration, [&](float t) { pulsed->SetLocalScale(Lerp(from, to, t)); });
+    if (pulsed) from = pulsed->LocalScale();
   }
 }
 

@@ -13,8 +13,10 @@ class SelectionPulse {
   float scaleDuration = 1;
 
  protected:
-  /// Ends the pulse before. `highlight`, if any, shows meanwhile.
-  void StartPulse(Component& host, Ref<Object> object, Ref<SpriteRenderer> highlight = nullptr);
+  /// Ends the pulse before. `highlight`, if any, shows meanwhile. The pulse starts from the scale of `scaleOf`, the
+  /// object itself unless given, and the object takes that scale when the pulse ends.
+  void StartPulse(Component& host, Ref<Object> object, Ref<SpriteRenderer> highlight = nullptr,
+                  Ref<Object> scaleOf = nullptr);
   /// The object gets its own scale back.
   void StopPulse();
 
@@ -36,6 +38,8 @@ struct FlightPath {
   // These need a path that exists.
   Vec3 Start() const { return curve->segments.at(segment).startPoint->Position(); }
   Vec3 End() const { return curve->segments.at(segment).endPoint->Position(); }
+  /// Seconds; 0 without a path.
+  float Duration() const { return Exists() ? curve->segments[segment].duration : 0; }
 
   /// The piece ends exactly on the last point. Without a path it stays where it is.
   Routine Carry(Ref<Object> piece) const { return Follow(*this, piece, false); }

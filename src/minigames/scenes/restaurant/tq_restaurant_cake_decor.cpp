@@ -12,13 +12,15 @@ using Cake = TqRestaurantCakeDecor;
 
 DESCRIBE_ENUM(Cake::Level, Top, Middle, Bottom);
 DESCRIBE_ENUM(Cake::ElementType, None, Flower, Black_Cream, White_Cream, Choco_Ball);
-DESCRIBE_RECORD(Cake::Bez, FIELDS(bezier));
+DESCRIBE_RECORD(Cake::Bez, FIELDS(bezier, level));
+DESCRIBE_RECORD(Cake::Rule, FIELDS(onRuleCorrect, onRuleWrong, ruleDescription, currentState));
 DESCRIBE_RECORD(Cake::Element, FIELDS(element, elementHolder, type, bezier, onSelect, onDeselect));
-DESCRIBE_RECORD(Cake::CakeLevel, FIELDS(elementOrder, onLevelCorrect, onLevelWrong));
+DESCRIBE_RECORD(Cake::CakeLevel, FIELDS(cakeLevel, elementOrder, onLevelCorrect, onLevelWrong, level));
 DESCRIBE_RECORD(Cake::PlacePositions, FIELDS(position, level));
 DESCRIBE(TqRestaurantCakeDecor, Minigame,
-         FIELDS(switchSpeed, addPlacementLayer, elements, cakeLevels, placement, linearSwitch, switchBezier, onReset,
-                minScale, maxScale, scaleDuration, placementSound, selectElementSound, swapSound),
+         FIELDS(switchSpeed, addPlacementLayer, rules, elements, cakeLevels, placement, linearSwitch, switchBezier,
+                onReset, minScale, maxScale, scaleDuration, placementSound, selectElementSound, swapSound,
+                selectedElementIndex),
          ACTIONS(ResetElements, StopRigidbody));
 
 void Cake::OnStart() {
@@ -66,6 +68,8 @@ void Cake::SelectElement(int index) {
   Deselect();
   if (index == previous) return;
   if (previous >= 0 && elements[previous].placedIndex >= 0 && elements[index].placedIndex >= 0) {
+    // The selection stays on the first until the two have changed places.
+    selectedElementIndex = previous;
     StartRoutine(SwitchPlaces(previous, index));
     return;
   }
@@ -103,13 +107,13 @@ void Cake::ReturnToHolder(Ref<Object> holder) {
 Routine Cake::FlyHome(Element* element) {
   isPlacing = true;
   StopPulse();
-  selectedElementIndex = -1;
   const FlightPath path = PathOf(*element);
   Lift(*element);
 
   Raise(element->element, addPlacementLayer);
   co_await path.CarryBack(element->element);
   Raise(element->element, -addPlacementLayer);
+  selectedElementIndex = -1;
   CheckRules();
 }
 
@@ -120,17 +124,39 @@ Routine Cake::SwitchPlaces(int first, int second) {
   Put(first, elements[second].placedIndex);
   Put(second, firstPlace);
 
-  const int lift = linearSwitch ? addPlacementLayer : 0;
+  if (linearSwitch) {
+    co_await SwitchStraight(elements[first].element, elements[second].element);
+    CheckRules();
+    selectedElementIndex = -1;
+    co_return;
+  }
   std::vector<Routine> moves;
   for (const Element* moved : {&elements[first], &elements[second]}) {
     const Vec3 end = PathOf(*moved).End();
-    const FlightPath path = linearSwitch ? FlightPath() : SwitchPath(moved->element->Position(), end);
+    const FlightPath path = SwitchPath(moved->element->Position(), end);
     moves.push_back(path.Exists() ? path.Carry(moved->element) : MoveTo(moved->element, end));
-    Raise(moved->element, lift);
   }
   co_await Together(this, std::move(moves));
-  for (const int index : {first, second}) Raise(elements[index].element, -lift);
   CheckRules();
+  selectedElementIndex = -1;
+}
+
+// Each to where the other stood, at `switchSpeed`; they set off a frame later and land together. Without a speed they
+// change places at once.
+Routine Cake::SwitchStraight(Ref<Object> one, Ref<Object> other) const {
+  const Vec3 here = one->Position(), there = other->Position();
+  const float time = switchSpeed > 0 ? glm::distance(here, there) / switchSpeed : 0;
+  Raise(one, addPlacementLayer);
+  Raise(other, addPlacementLayer);
+  if (time <= 0) ExchangePositions(one, other);
+  for (float elapsed = 0; elapsed < time;) {
+    co_await NextFrame();
+    elapsed += Time::Delta();
+    if (one) one->SetPosition(Lerp(here, there, Fraction(elapsed, time)));
+    if (other) other->SetPosition(Lerp(there, here, Fraction(elapsed, time)));
+  }
+  Raise(one, -addPlacementLayer);
+  Raise(other, -addPlacementLayer);
 }
 
 void Cake::ResetElements() {
@@ -205,6 +231,7 @@ Routine Cake::MoveTo(Ref<Object> object, Vec3 end) const {
   return Glide(object, end, switchSpeed > 0 ? glm::distance(object->Position(), end) / switchSpeed : 0, {});
 }
 
+// Bodies never fall asleep in this game's physics, so this one is awake too.
 void Cake::StopRigidbody(Ref<RigidBody> rb) {
   rb->bodyType = RigidBody::BodyType::Kinematic;
   rb->angularVelocity = 0;

@@ -19,6 +19,15 @@ class TqRestaurantCakeDecor : public Minigame, public SelectionPulse {
 
   struct Bez {
     Ref<BezierCurveTransformAnimation> bezier;
+    /// A note for the author; the curve's place in its list is what counts.
+    Level level = Level::Top;
+  };
+
+  /// A clue, as the author noted it. Nothing in play reads it or runs its events.
+  struct Rule {
+    std::vector<DelayedEvents> onRuleCorrect, onRuleWrong;
+    std::string ruleDescription;
+    bool currentState = false;
   };
 
   struct Element {
@@ -33,6 +42,9 @@ class TqRestaurantCakeDecor : public Minigame, public SelectionPulse {
   };
 
   struct CakeLevel {
+    /// Notes for the author: the tier's picture and which tier it is. Its place in `cakeLevels` is what counts.
+    Ref<Object> cakeLevel;
+    Level level = Level::Top;
     std::vector<ElementType> elementOrder;
     std::vector<DelayedEvents> onLevelCorrect, onLevelWrong;
     Correctness correctness;
@@ -51,9 +63,10 @@ class TqRestaurantCakeDecor : public Minigame, public SelectionPulse {
   /// Units per second, for a straight move.
   float switchSpeed = 10;
   int addPlacementLayer = 100;
+  std::vector<Rule> rules = std::vector<Rule>(10);
   std::vector<Element> elements;
   /// From the top down.
-  std::vector<CakeLevel> cakeLevels;
+  std::vector<CakeLevel> cakeLevels = std::vector<CakeLevel>(kPositionsOnLevel.size());
   /// The positions of one level stand together.
   std::vector<PlacePositions> placement;
   /// Otherwise a swap follows `switchBezier`: a curve from each position, with segments to the others.
@@ -78,6 +91,7 @@ class TqRestaurantCakeDecor : public Minigame, public SelectionPulse {
   void ReturnToHolder(Ref<Object> holder);
   Routine FlyHome(Element* element);
   Routine SwitchPlaces(int first, int second);
+  Routine SwitchStraight(Ref<Object> one, Ref<Object> other) const;
   Routine ResetFlights();
   void CheckRules();
 

@@ -32,7 +32,7 @@ void Parlour::OnStart() {
   const Ref<HintList> hints = HintList::GetList();
   const Ref<Object> first = hints && !hints->HintObjects.empty() ? hints->HintObjects.front().obj : nullptr;
   SetHints();
-  HintFirst(first, true);
+  if (first) hints->AddToHintFirst(first);
   Wire(iceCream, canSelectIceCream);
   Wire(addition, canSelectAddition);
   Wire(topping, canSelectTopping);
@@ -116,7 +116,7 @@ void Parlour::UpdateHints() const {
   std::vector<Ref<Object>> unpicked = neededItems;
   for (const Ref<Object>& picked : pickedObjects) {
     if (RemoveFirst(unpicked, picked)) {
-      HintFirst(picked, false);
+      if (const auto hints = HintList::GetList()) hints->RemoveFromHint(picked);
       continue;
     }
     if (const auto hints = HintList::GetList()) hints->HintObjects.clear();

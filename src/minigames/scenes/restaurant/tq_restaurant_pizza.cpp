@@ -44,7 +44,9 @@ void Pizza::SelectSlice(int id) {
     StartRoutine(PlacePizzaItem());
   } else {
     const Slice& picked = slice[id];
-    StartPulse(*this, picked.holder ? picked.holder : picked.slice, ComponentOf<SpriteRenderer>(picked.holder));
+    // A holder pulses from the slice's own scale, and is left at it.
+    StartPulse(*this, picked.holder ? picked.holder : picked.slice, ComponentOf<SpriteRenderer>(picked.holder),
+               picked.slice);
     RunEvents(picked.onSelect);
   }
 }
@@ -85,7 +87,8 @@ Routine Pizza::PlacePizzaItem() {
 
   SetFlying(true);
   Raise(placed.item, addLayerOrder);
-  co_await placed.path.Carry(placed.item);
+  placed.flight = StartRoutine(placed.path.Carry(placed.item));
+  co_await placed.flight;
   Raise(placed.item, -addLayerOrder);
   SetFlying(false);
   if (std::ranges::all_of(pizzaItem, [](const PizzaItem& each) { return each.pizzaSliceId >= 0; })) WinCheck();
@@ -127,6 +130,16 @@ void Pizza::WinCheck() {
     if (!missing || !missing->empty()) return RunEvents(onWrong);
   }
   canPlace = false;
+  StartRoutine(WaitToFinish());
+}
+
+// As long as the longest flight onto the pizza that is still under way.
+Routine Pizza::WaitToFinish() {
+  float longest = 0;
+  for (const PizzaItem& each : pizzaItem) {
+    if (each.pizzaSliceId >= 0 && each.flight) longest = std::max(longest, each.path.Duration());
+  }
+  co_await Seconds(longest);
   SetFinished(true);
 }
 

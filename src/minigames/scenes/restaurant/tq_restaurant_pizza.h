@@ -34,6 +34,7 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
     /// The slice on which it lies, or -1, and the way that it took there. The segment is its position.
     int pizzaSliceId = -1;
     FlightPath path;
+    RoutineHandle flight;
     Ref<Object> startParent;
   };
 
@@ -59,6 +60,7 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
   Routine ReturnPizzaItems(std::vector<PizzaItem*> items);
   void SetFlying(bool flying);
   void WinCheck();
+  Routine WaitToFinish();
   void SetHints() const;
 
   /// The lowest; none when the slice is full.

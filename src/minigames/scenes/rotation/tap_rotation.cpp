@@ -9,16 +9,13 @@ DESCRIBE_RECORD(TurningPiece::Neighbour, FIELDS(neighbourRotation, neighbour));
 void TapRotation::Adopt(TurningPiece& piece) {
   pieces.push_back(&piece);
   piece.tapRotation = std::fmod(piece.tapRotation, 360.f);
-  if (piece.degreePerSec == 0) LogError("TQ: {} has no speed for {}", Whereabouts(), piece.Body()->Name());
   piece.Body()->SetRotation(Rotation::AboutZ(piece.currentAngle));
   AddPointerEntry(piece.Body(), PointerEvent::Down, this, [this, body = piece.Body()] { Tap(body); });
 }
 
 TurningPiece* TapRotation::PieceOf(const Ref<Object>& body) const {
   const auto found = std::ranges::find(pieces, body, &TurningPiece::Body);
-  if (found != pieces.end()) return *found;
-  LogError("TQ: {} is to turn something that is none of its pieces", Whereabouts());
-  return nullptr;
+  return found != pieces.end() ? *found : nullptr;
 }
 
 void TapRotation::Tap(const Ref<Object>& body) {
@@ -28,7 +25,10 @@ void TapRotation::Tap(const Ref<Object>& body) {
     tapped->OnTurnBegun(tapped->tapRotation);
     for (const TurningPiece::Neighbour& entry : tapped->neighbour) {
       TurningPiece* neighbour = PieceOf(entry.neighbour);
-      if (!neighbour) continue;
+      if (!neighbour) {
+        LogError("TQ: {} is to turn something that is none of its pieces", Whereabouts());
+        continue;
+      }
       neighbour->OnTurnBegun(entry.neighbourRotation);
       StartRoutine(Turn(neighbour, entry.neighbourRotation));
     }

@@ -82,6 +82,7 @@ void TqButtons2Rotation::ChangeState(Ref<Object> button) {
 void TqButtons2Rotation::Reset() {
   BlockInput(true);
   MarkReset();
+  rotating = true;
   float longest = 0;
   for (ButtonAngle& record : buttons) {
     longest = std::max({longest, record.onResetEvent.eventDelay, record.rotationTime});

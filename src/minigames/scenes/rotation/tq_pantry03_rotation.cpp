@@ -227,6 +227,7 @@ void TqPantry03Rotation::WinCheck() {
 
 void TqPantry03Rotation::ResetMinigame() {
   if (!canRotate || !tqSound) return;
+  SetActiveIfSet(exitBlocker, true);
   MarkReset();
   for (const Place& place : startingPlaces) {
     place.gem->SetParent(place.slot);
@@ -234,6 +235,7 @@ void TqPantry03Rotation::ResetMinigame() {
     place.gem->SetRotation(place.rotation);
   }
   for (RotationGem& record : rotationGems) Judge(record, record.HoldsItsGem());
+  SetActiveIfSet(exitBlocker, false);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-DESCRIBE_RECORD(TqColorPick::Neighbor, FIELDS(neighbor, reverseDirection));
+DESCRIBE_RECORD(TqColorPick::Neighbor, FIELDS(neighbor, reverseDirection, listIndex));
 DESCRIBE_RECORD(TqColorPick::CorrectRange, FIELDS(max, min));
 DESCRIBE_RECORD(TqColorPick::ColorSlider,
                 FIELDS(startValue, slider, neighbor, maxPosition, minPosition, correct, onCorrectEvent, onWrongEvent));
@@ -24,9 +24,14 @@ void TqColorPick::OnStart() {
     LogError("TQ: {} needs at least two positions to snap to", Whereabouts());
     isInt = false;
   }
+  // The knobs stand where the scene put them; only a reset moves them to their start values.
   for (ColorSlider& each : sliders) {
-    each.SetValue(each.startValue);
+    each.currentVal = each.Value();
     each.wasCorrect = each.correct.IsCorrect(each.Value());
+    for (Neighbor& link : each.neighbor) {
+      const auto found = std::ranges::find(sliders, link.neighbor, &ColorSlider::slider);
+      if (found != sliders.end()) link.listIndex = static_cast<int>(found - sliders.begin());
+    }
   }
   OnPointerEach(*this, sliders, PointerEvent::BeginDrag, [this](int i) { OnBeginDrag(i); }, &ColorSlider::slider);
   OnPointerEach(*this, sliders, PointerEvent::Drag, [this](int i) { OnDrag(i); }, &ColorSlider::slider);
@@ -43,7 +48,6 @@ void TqColorPick::OnBeginDrag(int index) {
     RunEvents(dragged.onWrongEvent);
   }
   ResetStartValue(dragged);
-  dragged.currentVal = RoundToInt(dragged.Value() * static_cast<float>(maxAmount - 1));
   if (!isInt && slideSound) sound->PlayAudio(slideSound);
 }
 
@@ -56,9 +60,25 @@ void TqColorPick::OnDrag(int index) {
   const float along =
       glm::dot((parent ? parent->ToLocal(pointer) : pointer) - dragged.minPosition, track) / glm::dot(track, track);
 
-  dragged.SetValue(isInt ? Snap(dragged, along) : along);
-  // Whatever an end has stopped follows the next movement from there.
-  if (SetNeighbors(dragged) || along < 0 || dragged.Value() == 1) ResetStartValue(dragged);
+  if (along < 0) {
+    // Before the low end the knob waits there, and what it drags takes its bearings anew.
+    if (dragged.Value() <= 0) return;
+    dragged.SetValue(0);
+    SetNeighbors(dragged);
+    return ResetStartValue(dragged);
+  }
+  if (isInt) {
+    MoveTo(dragged, Snap(dragged, along));
+  } else {
+    dragged.currentVal = along;
+    MoveTo(dragged, along);
+  }
+}
+
+// Whatever an end has stopped follows the next movement from there.
+void TqColorPick::MoveTo(ColorSlider& dragged, float value) {
+  dragged.SetValue(value);
+  if (SetNeighbors(dragged) || dragged.Value() == 1) ResetStartValue(dragged);
 }
 
 void TqColorPick::OnEndDrag() {
@@ -67,14 +87,13 @@ void TqColorPick::OnEndDrag() {
 
 float TqColorPick::Snap(ColorSlider& dragged, float value) const {
   const auto last = static_cast<float>(maxAmount - 1);
-  const int step = RoundToInt(Clamp01(value) * last);
+  const auto step = static_cast<float>(RoundToInt(Clamp01(value) * last));
   if (std::exchange(dragged.currentVal, step) != step && slideSound) sound->PlayAudio(slideSound);
-  return static_cast<float>(step) / last;
+  return step / last;
 }
 
 TqColorPick::ColorSlider* TqColorPick::SliderOf(const Neighbor& neighbor) {
-  const auto found = std::ranges::find(sliders, neighbor.neighbor, &ColorSlider::slider);
-  return found != sliders.end() ? &*found : nullptr;
+  return HasIndex(sliders, neighbor.listIndex) ? &sliders[neighbor.listIndex] : nullptr;
 }
 
 bool TqColorPick::SetNeighbors(const ColorSlider& dragged) {
@@ -83,9 +102,8 @@ bool TqColorPick::SetNeighbors(const ColorSlider& dragged) {
   for (const Neighbor& link : dragged.neighbor) {
     const ColorSlider* coupled = SliderOf(link);
     if (!coupled) continue;
-    const float value = coupled->StartValue + (link.reverseDirection ? -delta : delta);
-    coupled->SetValue(value);
-    isStopped |= value <= 0 || value >= 1;
+    coupled->SetValue(coupled->StartValue + (link.reverseDirection ? -delta : delta));
+    isStopped |= coupled->Value() == 0 || coupled->Value() == 1;
   }
   return isStopped;
 }

@@ -11,6 +11,8 @@ class TqColorPick : public Component {
     /// The knob of another slider. Its own neighbours do not move.
     Ref<Object> neighbor;
     bool reverseDirection = false;
+    /// The slider of that knob, found at the start. A knob that is no slider's leaves it as the scene gave it.
+    int listIndex = 0;
   };
 
   struct CorrectRange {
@@ -32,11 +34,12 @@ class TqColorPick : public Component {
     bool wasCorrect = false;
     /// Its value where the coupling last took its bearings.
     float StartValue = 0;
-    /// The step that the last drag chose.
-    int currentVal = 0;
+    /// The value, or in steps the step, that the last drag chose; at first the value where the scene put the knob.
+    float currentVal = 0;
 
     float Value() const;
-    void SetValue(float value) const { slider->SetLocalPosition(Lerp(minPosition, maxPosition, value)); }
+    /// Within the track.
+    void SetValue(float value) const { slider->SetLocalPosition(Lerp(minPosition, maxPosition, Clamp01(value))); }
   };
 
   /// Taking hold of a slider that is right counts as leaving its range.
@@ -58,6 +61,7 @@ class TqColorPick : public Component {
 
   ColorSlider* SliderOf(const Neighbor& neighbor);
   float Snap(ColorSlider& dragged, float value) const;
+  void MoveTo(ColorSlider& dragged, float value);
   /// Whether one of them has been stopped by an end.
   bool SetNeighbors(const ColorSlider& dragged);
   void ResetStartValue(ColorSlider& dragged);

@@ -49,7 +49,10 @@ void TqWheelsAndRopes::GenerateGrid() {
   Vec2 rowStart(std::abs(padding.left), -std::abs(padding.top));
   for (int row = 0; row < static_cast<int>(gridSize.x); ++row) {
     Vec2 cursor = rowStart;
+    bool isFirstOfRow = true;
     for (int column = 0; column < static_cast<int>(gridSize.y); ++column) {
+      // A skipped cell leaves the gap before it, not its width.
+      if (column > 0) cursor.x += std::abs(padding.right);
       const Vec2 cell(row, column);
       const auto special = std::ranges::find_if(
           specialsToSpawn, [&](const SpecialWheel& each) { return Contains(each.spawnCells, cell); });
@@ -64,8 +67,10 @@ void TqWheelsAndRopes::GenerateGrid() {
       const Ref<Object> made = Instantiate(original, gridParent);
       const Vec2 size = made->Get<SpriteRenderer>()->WorldBounds().Size();
       made->SetLocalPosition(WithZ(cursor + Vec2(size.x, -size.y) / 2.f, 0));
-      if (cursor == rowStart) rowStart.y -= size.y + std::abs(padding.top) + std::abs(padding.bottom);
-      cursor.x += size.x + std::abs(padding.right);
+      // The next row starts below the first wheel that this one has, wherever that stands.
+      if (std::exchange(isFirstOfRow, false))
+        rowStart = {cursor.x, cursor.y - size.y - std::abs(padding.top) - std::abs(padding.bottom)};
+      cursor.x += size.x;
       MakeWheel(*made, original, cell);
     }
   }
@@ -206,17 +211,21 @@ void TqWheelsAndRopes::StopSpin(int specialID) {
 void TqWheelsAndRopes::ResetMG() {
   if (Minigame::CurrentMinigame() && Minigame::CurrentMinigame()->Finished()) return;
   MarkReset();
+  spinAmount = 0;
+  if (rotationSound) TqSound::StopAudio(rotationSound);
   EndDrag();
+  for (SpecialWheel& special : specialsToSpawn) {
+    if (std::exchange(special.isConnected, false)) RunEvents(special.onDeconnect);
+    special.spin.clear();
+  }
   for (const Chain& chain : std::exchange(chains, {})) {
     for (const Wheel& wheel : chain) wheel->ResetToDefault();
   }
-  for (int id = 0; id < Count(specialsToSpawn); ++id) {
-    if (std::exchange(specialsToSpawn[id].isConnected, false)) {
-      RunEvents(specialsToSpawn[id].onDeconnect);
-      StopSpin(id);
-    }
-    Redraw(id);
+  // Also the special wheels that a chain has let go of, turned as they were.
+  for (const Ref<Object>& made : gridParent ? gridParent->Children() : std::vector<Ref<Object>>{}) {
+    if (const auto wheel = made->Get<TqWheelsAndRopesWheel>(); wheel && wheel->isSpecial) wheel->ResetToDefault();
   }
+  for (int id = 0; id < Count(specialsToSpawn); ++id) Redraw(id);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "desktop/progress/launch/apply_asset_from_bundle.h"
+#include "desktop/progress/launch/apply_loaded_assets.h"
 #include "desktop/progress/launch/load_asset_bundle.h"
 #include "engine/media/audio_source.h"
 #include "engine/render/bitmap.h"
@@ -17,10 +18,10 @@ using support::Tar;
 
 std::map<std::string, std::string> BundleFiles() {
   const std::string sound = Content(Content::FindFolder()).ReadFile("sounds/effects/tap.ogg");
-  return {{"bundles/extras", Tar({{"wide.png", EncodePng(Bitmap(512, 256))},
-                                  {"tap.ogg", sound},
-                                  {"lamp.yaml", "SpriteRenderer: {sprite: emoji/🏮}\n"}})},
-          {"bundles/spare", Tar({{"tap.ogg", sound}})}};
+  return {{"AssetBundles/extras", Tar({{"wide.png", EncodePng(Bitmap(512, 256))},
+                                       {"tap.ogg", sound},
+                                       {"lamp.yaml", "SpriteRenderer: {sprite: emoji/🏮}\n"}})},
+          {"AssetBundles/spare", Tar({{"tap.ogg", sound}})}};
 }
 
 /// Whoever asks for "wide", "tap" or "lamp" of "extras".
@@ -83,6 +84,26 @@ TEST(AssetBundles, WhatCannotBeAppliedIsLoggedAndTheLoaderTakesItsBundlesAlong) 
   player.Step();
   EXPECT_TRUE(Bundle::Loaded().empty());
   EXPECT_TRUE(FindObject("lamp")) << "the copy stays";
+}
+
+TEST(AssetBundles, AChoiceOfLoadedAssetsIsOnlyKeptAsTheSceneWroteIt) {
+  Player player = Player::InYaml(R"(
+  - name: Speaker
+    AudioSource: {}
+    ApplyLoadedAssets:
+      objectType: AudioSource
+      pair: {asset: {assetName: chime, currentNameId: 2, bundleNames: [extras], assetNames: [tap]}, audioSource: /Speaker}
+  - {name: Lamp, LoadAssetBundle: {objectsToInstantiate: [{bundleNames: [spare], assetNames: [none]}]}}
+)",
+                                 {.files = BundleFiles(), .bare = true});
+  const ApplyLoadedAssets& choice = *Find<ApplyLoadedAssets>("Speaker");
+  EXPECT_EQ(choice.objectType, ApplyLoadedAssets::ObjectType::AudioSource);
+  EXPECT_EQ(choice.pair.asset.assetName, "chime");
+  EXPECT_EQ(choice.pair.asset.currentNameId, 2);
+  EXPECT_EQ(choice.pair.audioSource, engine::FindObject("Speaker"));
+  EXPECT_FALSE(Find<AudioSource>("Speaker")->clip) << "it puts nothing on the source";
+  EXPECT_FALSE(Bundle::Find("extras")) << "and opens no bundle";
+  EXPECT_EQ(Find<LoadAssetBundle>("Lamp")->objectsToInstantiate[0].currentNameId, -1);
 }
 
 }  // namespace

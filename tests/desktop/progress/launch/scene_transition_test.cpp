@@ -47,6 +47,8 @@ TEST(SceneTransition, TheRoomLeansInForItsCloseUpAndBackForAnyUnload) {
   Scenes::Load("closeup", LoadMode::Additive);
   player.Step();
   EXPECT_TRUE(Zooming());
+  EXPECT_EQ(Find<ClipPlayer>("Room")->clip, SceneTransitionInfo::Instance()->zoomInSceneAnimation)
+      << "the zoom's clip becomes the root's own";
   player.Step(9);
   EXPECT_FALSE(Zooming());
   EXPECT_FLOAT_EQ(Shade(), 0.5f);
@@ -63,6 +65,7 @@ TEST(SceneTransition, TheRoomLeansInForItsCloseUpAndBackForAnyUnload) {
   player.Step(16);
   EXPECT_EQ(Scale(), 1) << "any unload";
   EXPECT_TRUE(Zooming());
+  EXPECT_EQ(Find<ClipPlayer>("Room")->clip, SceneTransitionInfo::Instance()->zoomOutSceneAnimation);
   player.Step(10);
   EXPECT_EQ(Shade(), 0);
 }

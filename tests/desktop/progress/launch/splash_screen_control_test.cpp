@@ -1,5 +1,6 @@
 #include "desktop/progress/launch/splash_screen_control.h"
 
+#include "core/localization/localization_manager.h"
 #include "desktop/progress/save_system.h"
 #include "engine/host/sound_device.h"
 #include "engine/media/audio_source.h"
@@ -27,6 +28,7 @@ constexpr const char* kFade =
 Player Splashes(const std::string& splashes, std::function<void()> prepare = {}) {
   return Player::InYaml(fmt::format(R"(
   - use: kit/camera
+  - use: launch/localization
   - name: Splash
     SplashScreenControl:
       isHOPA: true
@@ -44,7 +46,7 @@ Player Splashes(const std::string& splashes, std::function<void()> prepare = {})
       - {{name: Picture, Widget: {{size: 300}}, Image: {{}}, ClipPlayer: {{}}, AudioSource: {{}}, SplashAnimationControl: {{}}}}
       - {{name: Film, Widget: {{anchor: Stretch}}, RawImage: {{}}, AspectFitter: {{}}}}
       - {{name: Continue, position: [0, -200], Widget: {{size: [600, 50]}}, Text: {{text: Click to go on}}}}
-      - {{name: BestWithSound, position: [0, -260], Widget: {{size: [600, 50]}}, Text: {{text: Best with sound}}}}
+      - {{name: BestWithSound, position: [0, -260], Widget: {{size: [600, 50]}}, Text: {{text: Best with sound}}, TextObject: {{localizationKey: test.bestWithSound}}}}
       - use: ui/button
         name: SkipVideo
         with: {{text: Skip}}
@@ -70,6 +72,8 @@ TEST(Splash, PicturesGiveWayByClipOrClickAndTheTrailerByItsButton) {
         - {{splashImage: emoji/🌙, skipOnClick: true, showAdditionalLabels: true, continuleLabel: /Canvas/Continue, bestWithSoundLabel: /Canvas/BestWithSound}}
         - {{skipOnClick: true, triggerTrailer: true, videoClip: trailer}})",
                                        kFade));
+  // The splash's own words stand as they are in every language.
+  LocalizationManager::Instance()->LoadLocalization("DE");
   EXPECT_EQ(Find<Image>("Picture")->sprite->Address(), "emoji/🏮");
   EXPECT_TRUE(Find<AudioSource>("Picture")->IsPlaying());
   EXPECT_EQ(Volume("Picture"), 0.2f) << "there are no options";

@@ -4,6 +4,7 @@
 #include "desktop/progress/trackers/saved_items.h"
 #include "desktop/ui/hud/ui_manager.h"
 #include "engine/content/assets.h"
+#include "engine/storage/files.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "interaction/hidden_objects/partials.h"
@@ -59,17 +60,17 @@ TEST(ItemInventory, TheBarIsWrittenWhenHiddenAndFilledAgainWhenShownAlsoAfterARe
   UIManager::Instance()->SetUI(true);
   Take(player, "Key");
   // As soon as it lands, and before a room's file would say that it is gone, so that a game that stops now keeps it.
-  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "end"));
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "null"));
   Take(player, "Rope");
-  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "end"));
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "null"));
 
   HideAndShow(player);
-  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "end"));
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "null"));
   EXPECT_THAT(Inventory(), ElementsAre("Key", "Rope"));
 
   // The used item's slot is still there until the end of the frame; the file is written at once without it.
   Use(player, "Rope", "Post");
-  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "end"));
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "null"));
   EXPECT_TRUE(Logged("Item: Rope removed from inventory!"));
 
   player.Restart("cottage");
@@ -88,18 +89,30 @@ TEST(ItemInventory, AnItemGivenWhileTheBarIsHiddenIsWrittenAsSoonAsTheBarIsBack)
   UIManager::Instance()->SetUI(true);
   player.Step();
   EXPECT_THAT(Inventory(), ElementsAre("Key", "Rope"));
-  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "end")) << "a game stopped now keeps it";
+  EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "null")) << "a game stopped now keeps it";
 }
 
 TEST(ItemInventory, ANameThatTheGameDoesNotKnowIsLeftOut) {
   const auto older = [] {
-    SaveSystem::savedInventoryItems = {{records::ItemInventoryInfo{"../Key", true}},
-                                       {records::ItemInventoryInfo{"Key", true}}};
+    SaveSystem::savedInventoryItems = {records::ItemInventoryData{records::ItemInventoryInfo{"../Key", true}},
+                                       records::ItemInventoryData{records::ItemInventoryInfo{"Key", true}}};
     SaveSystem::SaveInventoryProgress();
   };
   Player player = InScene("cottage", kCottage, kTools, older);
   EXPECT_THAT(Inventory(), ElementsAre("Key"));
   EXPECT_TRUE(Logged("The saved item \"../Key\" is not in the game"));
+}
+
+TEST(ItemInventory, AnInventoryFileWrittenBeforeOrByTheRuntimeFillsTheBar) {
+  for (const char* form : {"ending_in_an_empty_entry", "written_by_the_runtime"}) {
+    SCOPED_TRACE(form);
+    const auto older = [form] { engine::WriteFile(SaveSystem::InventoryFile(), InventoryFixture(form)); };
+    Player player = InScene("cottage", kCottage, kTools, older);
+    UIManager::Instance()->SetUI(true);
+    EXPECT_THAT(Inventory(), ElementsAre("Key", "Rope"));
+    HideAndShow(player);
+    EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "null")) << "written in the form of now";
+  }
 }
 
 const std::string kLoft = R"(

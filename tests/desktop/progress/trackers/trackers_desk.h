@@ -2,14 +2,26 @@
 // wrote.
 #pragma once
 
+#include <fstream>
+
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
+#include "engine/content/content.h"
 #include "interaction/collectibles/collectibles_manager.h"
 #include "support/player.h"
 
 namespace support {
 
 inline constexpr const char* kProfile = "Ada";
+
+/// An inventory file kept for the tests: the game's list of Key and Rope as it writes it now ("ending_in_null"), as it
+/// wrote it before ("ending_in_an_empty_entry"), and as the runtime's own serializer writes it
+/// ("written_by_the_runtime"). tools/saved_files.sh reads them with that serializer.
+inline std::string InventoryFixture(const std::string& name) {
+  std::ifstream file(engine::Content::FindFolder().parent_path() / "tests/desktop/progress/inventory_files" / name,
+                     std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 /// Runs at the start of every run of the player, after the profile has been chosen.
 using BeforePlay = std::function<void()>;
@@ -48,15 +60,23 @@ std::string Line(const Info& info) {
   return line;
 }
 
-/// The lines of a list as a reader of the save system leaves it; empty entries read "end".
+/// The lines of a list as a reader of the save system leaves it; null entries read "null", and entries without an item
+/// "end".
+template <class Data>
+std::vector<std::string> Lines(const std::vector<std::optional<Data>>& list) {
+  std::vector<std::string> lines;
+  for (const std::optional<Data>& data : list) {
+    lines.push_back(!data ? "null" : data->item ? Line(*data->item) : "end");
+  }
+  return lines;
+}
+
 template <class Data>
 std::vector<std::string> Lines(const std::vector<Data>& list) {
   std::vector<std::string> lines;
   for (const Data& data : list) {
     if constexpr (requires { data.trigger; }) {
       lines.push_back(Line(data.trigger));
-    } else if constexpr (requires { data.item.has_value(); }) {
-      lines.push_back(data.item ? Line(*data.item) : "end");
     } else {
       lines.push_back(Line(data.item));
     }

@@ -94,6 +94,15 @@ TEST(ItemProgress, AReportChangesTheLastRecordOfItsNameAndTheKindDecidesWhatTaki
   std::filesystem::remove(SaveSystem::ProfileFile("test.it").Native());
   tracker->ChangeItemState(shell, "Shell", true, picked);
   EXPECT_FALSE(Saved("test.it"));
+
+  // Taking a thing lets go of the children that have gone; their records stay.
+  const Ref<ItemProgress> items = ItemProgress::Instance();
+  engine::Destroy(items->inScene[0]);
+  player.Step();
+  tracker->ChangeItemState(FindAsset<Item>("test/Key"), "Twin", true, picked);
+  EXPECT_EQ(items->inScene.size(), 3u);
+  EXPECT_THAT(SavedItems(), ElementsAre("Twin active visible enabled", "Twin visible", "Shell visible enabled",
+                                        "Bucket active visible enabled"));
 }
 
 const std::string kObjects = R"(
@@ -226,6 +235,7 @@ TEST(SceneTrackers, WhenACloseUpGoesTheTrackersBeneathTakeOverAndCarryOutTheOrde
   manager->AddTriggerToActivate("Door", "test");
   manager->data.triggersToDestroy["Door"] = "test";  // as an older registry file may have it
   manager->AddTriggerToDestroy("Shed", "elsewhere");
+  manager->AddItemToDestroy("Key", "test");
   EXPECT_TRUE(Exists("Crate") && !IsShown("Hatch")) << "the orders wait for their scene";
 
   manager->UnloadScene("lid_ZZ");
@@ -239,6 +249,10 @@ TEST(SceneTrackers, WhenACloseUpGoesTheTrackersBeneathTakeOverAndCarryOutTheOrde
   EXPECT_THAT(manager->data.objectsToDestroy, testing::IsEmpty());
   EXPECT_THAT(manager->data.triggersToActivate, testing::IsEmpty());
   EXPECT_EQ(manager->data.triggersToDestroy.at("Shed"), "elsewhere");
+  EXPECT_EQ(ItemProgress::Instance()->gmData.itemsToDestroy, manager->data.itemsToDestroy)
+      << "the item tracker takes the registry";
+  EXPECT_TRUE(Exists("Key")) << "and carries out none of its orders";
+  EXPECT_EQ(manager->data.itemsToDestroy.at("Key"), "test");
 
   // What is reported from now on reaches this scene's files.
   ObjectTracker::Current()->ChangeObjectState("Vase", true, ObjectTracker::Change::disable);

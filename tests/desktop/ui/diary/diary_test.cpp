@@ -5,6 +5,7 @@
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_progress.h"
 #include "engine/animation/clip_player.h"
+#include "engine/storage/files.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/text.h"
 #include "interaction/room.h"
@@ -160,6 +161,21 @@ TEST(Diary, OnePickUpDoesEveryTaskThatWaitsForItAndATaskActivatedTwiceIsDoneOnce
   SaveSystem::LoadDiaryProgress();
   EXPECT_EQ(std::ranges::count(*SaveSystem::allUnlockedTasks, ACTIVE, &records::DiaryProgressData::taskState), 0)
       << "no record of the letter stays active";
+}
+
+TEST(Diary, AProfileWhoseFilesCannotBeReadGetsNoTasksOfTheProfileReadBefore) {
+  using enum TaskState;
+  Player player = WithTasks(2);
+  player.Step(2);
+  // Bea's lists were the last to be read; Ada's files are spoilt.
+  SaveSystem::savedDiary = {{.taskID = 7, .taskName = "Bea's task", .taskState = ACTIVE}};
+  SaveSystem::allUnlockedTasks = {{.taskName = "Bea's task", .taskState = ACTIVE}};
+  for (const std::string_view extension : {SaveSystem::kDiaryExtension, SaveSystem::kDiaryProgressExtension})
+    ASSERT_TRUE(WriteFile(SaveSystem::OwnFile(extension), "\x01 not a diary"));
+  Diary()->SetLists();
+  player.Step();
+  EXPECT_TRUE(Diary()->diary.empty());
+  EXPECT_THAT(Entries(), testing::IsEmpty());
 }
 
 TEST(Diary, ElevenEntriesMakeASecondPage) {

@@ -149,6 +149,16 @@ TEST(HintButton, APressEmptiesTheFluidWhichRefillsBeadByBeadBeforeTheButtonWorks
   player.Wait(0.6f);
   EXPECT_EQ(BeadAlpha(5), 1);
   EXPECT_TRUE(IsUsable());
+
+  // The interface shown again makes the button work in mid-refill; a press then starts a second refill beside the
+  // first, whose end still gives the button back.
+  player.Tap("HintButton");
+  player.Wait(2);
+  Find<Button>("HintButton")->interactable = true;
+  player.Tap("HintButton");
+  EXPECT_FALSE(IsUsable());
+  player.Wait(4.2f);
+  EXPECT_TRUE(IsUsable()) << "six seconds after the first press";
 }
 
 TEST(HintButton, DoesNothingWhileTheHandHoldsSomething) {

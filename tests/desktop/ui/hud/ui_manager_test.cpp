@@ -228,7 +228,7 @@ TEST(Interface, TheVaseShowsTheKeepsakesForAWhileAndAFindCountsOnIt) {
   player.Tap("CollectiblesButton");
   player.Step();
   player.Screenshot("interface_keepsakes");
-  EXPECT_THAT(shown(), testing::ElementsAre("Puzzle pieces 0/12", "Wands 0/6", "Ghosts 0/6"));
+  EXPECT_THAT(shown(), testing::ElementsAre("Pieces 0/12", "Wands 0/6", "Ghosts 0/6"));
   const auto top = [](const char* kind) { return Find<Widget>(fmt::format("Keepsakes/{}", kind))->WorldCorners(); };
   EXPECT_GT(top("Puzzle")[0].y, top("Wands")[2].y) << "the counters stand one under another";
   player.Wait(3);

@@ -92,7 +92,7 @@ TEST_F(Intro, PlayingThroughIsNotFinishingAndOnlyTheFinishingProfileIsSpared) {
   EXPECT_EQ(Shown(), 0);
 }
 
-TEST(IntroUnderTheTutorial, TheWordsWaitForTheOfferAndTheStepsAndTheirClicksSkipNothing) {
+TEST(IntroUnderTheTutorial, TheWordsGoOnAndTakeSkipsWhileTheOfferOrTheStepsShow) {
   Player player = Player::InYaml(std::string(kIntroScene) + R"(
   - name: Tutorial
     TutorialCanvas: {activateTutorial: ./Offer, tutorialProgress: ./Steps}
@@ -100,24 +100,17 @@ TEST(IntroUnderTheTutorial, TheWordsWaitForTheOfferAndTheStepsAndTheirClicksSkip
 )",
                                  {.bare = true, .prepare = [] { MenuOptions::lastPlayedProfile = "Ada"; }});
   const float voice = Find<AudioSource>("Line0")->Length();
-  player.Wait(voice * 5 + 0.1f);
+  ASSERT_TRUE(IsShown("Offer"));
+  EXPECT_EQ(Shown(), 0);
+  player.Wait(voice + 0.05f);
+  EXPECT_EQ(Shown(), 1) << "the offer holds nothing up";
   player.Tap("Scenery");
-  EXPECT_EQ(Shown(), -1) << "not a word under the offer";
+  EXPECT_EQ(Shown(), 2);
 
-  // The player takes up the tutorial, and clicks on the room as its steps ask.
   FindObject("Offer")->SetActive(false);
   FindObject("Steps", Inactive::Include)->SetActive(true);
-  player.Tap("Scenery");
-  player.Wait(voice);
-  EXPECT_EQ(Shown(), -1);
-
-  FindObject("Steps")->SetActive(false);
-  player.Step();
-  EXPECT_EQ(Shown(), 0) << "the first line, once the tutorial is out of the way";
-  player.Wait(voice - 0.1f);
-  EXPECT_EQ(Shown(), 0) << "and all of it";
-  player.Tap("Scenery");
-  EXPECT_EQ(Shown(), 1);
+  player.Tap("Skip");
+  EXPECT_EQ(Shown(), 3) << "nor do the steps";
 }
 
 TEST(IntroTemplate, SpeaksInTurnsOverTheRoomAndEachSkipEndsALine) {

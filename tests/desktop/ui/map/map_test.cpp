@@ -54,7 +54,7 @@ TEST(LocationMap, ANewProfileSeesNoLocationUntilItArrives) {
   Settle(player);
   player.Wait(0.6f);
   EXPECT_EQ(Location(kGarden)->state, State::currentWithoutAction);
-  EXPECT_THAT(MapFile(), ElementsAre("regular", "currentWithoutAction", "locked")) << "also without a map file before";
+  EXPECT_THAT(MapFile(), testing::IsEmpty()) << "without a map file before, the list stays empty";
 
   // What the title menu does for a profile that it creates.
   const auto map = MapControl::Instance();
@@ -185,7 +185,8 @@ TEST(LocationMap, ALastingMapClosesWhenItsSceneHasLoadedAndMenusLeaveItAlone) {
   player.Step();
   EXPECT_FALSE(IsMapOpen() || IsShown("CloseMapButton"));
   player.Wait(0.6f);
-  EXPECT_THAT(MapFile(), ElementsAre("regular", "regular", "currentWithoutAction"));
+  EXPECT_THAT(MapFile(), testing::IsEmpty()) << "the profile had no map file";
+  EXPECT_EQ(Location("Yard*yard")->state, State::currentWithoutAction);
 
   Scenes::Load("menu00");
   player.WaitForScene("menu00");

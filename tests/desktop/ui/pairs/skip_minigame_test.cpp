@@ -44,11 +44,11 @@ constexpr std::string_view kSearch = R"(objects:
 
 constexpr std::string_view kHall = "objects:\n  - use: kit/camera\n";
 
-Player InSearch() {
-  return Player::In("loft_HO", {.edition = "desktop",
-                                .files = {{"scenes/loft_HO.yaml", std::string(kSearch)},
-                                          {"scenes/hall.yaml", "objects:\n  - use: kit/camera\n"}},
-                                .bare = true});
+Player InSearch(const std::string& search = std::string(kSearch)) {
+  return Player::In(
+      "loft_HO", {.edition = "desktop",
+                  .files = {{"scenes/loft_HO.yaml", search}, {"scenes/hall.yaml", "objects:\n  - use: kit/camera\n"}},
+                  .bare = true});
 }
 
 Ref<Object> Coins() { return FindObject("Table/Coins"); }
@@ -175,6 +175,19 @@ TEST(MemoryGame, EachPairFindsAThingAndTheLastEndsTheSearch) {
   Scenes::Load("loft_HO");
   OpenTheGame(player);
   EXPECT_EQ(std::ssize(CoinNames()), 6);
+}
+
+TEST(MemoryGame, APairFindsTheFirstOfTheSearchsItemsWhateverItIs) {
+  std::string search(kSearch);
+  // Something that is not to be found, before the things: the scene should keep such a thing elsewhere.
+  search.insert(search.find("      - {use: kit/thing"), "      - {name: Cobweb, position: [0, -2]}\n");
+  Player player = InSearch(search);
+  OpenTheGame(player);
+  EXPECT_EQ(std::ssize(CoinNames()), 6) << "a pair for each thing";
+  TurnPair(player, OpenPair().value());
+  player.Wait(1.2f);
+  EXPECT_EQ(GameManager::Instance()->data.itemsToDestroy.at("Cobweb"), "loft_HO");
+  EXPECT_TRUE(FindObject("Items/violin")) << "nothing was found";
 }
 
 TEST(MemoryGame, CanBeLeftAndPlayedAgainWithWhatIsLeft) {

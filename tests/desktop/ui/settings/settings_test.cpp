@@ -150,6 +150,18 @@ TEST(Settings, OutsideTheTitleTheToggleChangesNothingUntilTheOptionsOpen) {
   EXPECT_TRUE(MenuOptions::Instance()->isCustomCursor) << "not wired here";
 }
 
+TEST(Settings, OutsideTheTitleAVolumeIsNotHeardWhileItMovesButKeptWhenTheDragEnds) {
+  Player player = InScene("cottage");
+  MenuOptions::Instance()->music = 0.2f;
+  OpenOptions(player);
+  const Ref<AudioSource> music = AudioManager::Instance()->backgroundMusicAudioSource;
+  const float heard = music->Volume();
+  player.Drag("Music/Slider/Way/Handle", "Music/Slider/Track");
+  EXPECT_NEAR(Find<Slider>("Music/Slider")->value, 0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(music->Volume(), heard) << "the slider is not wired here";
+  EXPECT_NEAR(MenuOptions::Instance()->music, 0.5f, 0.05f);
+}
+
 TEST(Settings, InTheMainMenuTheTogglesWriteThroughOnceThereIsAFile) {
   Player player = InScene("Main_hall");
   OpenOptions(player);

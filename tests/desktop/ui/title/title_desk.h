@@ -14,7 +14,7 @@ namespace support {
 
 inline constexpr const char* kTitle = "00_00_Main_Menu";
 /// Where a new profile begins, here a scene of its own.
-inline constexpr const char* kFirstScene = "01_window";
+inline constexpr const char* kFirstScene = "00_01_doorstep";
 
 inline Setup OnDesktop(std::map<std::string, std::string> files = {}) {
   // In place of the story's first room.

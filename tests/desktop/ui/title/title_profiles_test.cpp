@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "desktop/ui/hints/difficulty_system.h"
+#include "desktop/ui/title/main_menu_ui.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/image.h"
@@ -128,6 +129,7 @@ TEST_F(TitleProfiles, ChoosingAProfileTakesItsLevelAndCollectiblesAndDeletingItH
   player.Tap("MoreInfo/Sheet/Close");
 
   SelectProfile(player, "Dot");
+  player.Screenshot("title_profiles");
   EXPECT_EQ(misses->globalNumberOfMissclicks, 7);
   for (const char* key : {"dialogueFinishedDot", "doorZZ_PickableDot", "dialogueFinishedCid"})
     Preferences::SetInt(key, 1);
@@ -206,7 +208,8 @@ TEST_F(TitleProfiles, ComingBackToTheTitleLeavesOneSetOfLastingManagers) {
   EXPECT_EQ(*MenuOptions::lastPlayedProfile, "Ann");
 }
 
-/// A first scene with a wand to find, as a keepsake that the counters follow.
+/// A room with a wand to find, as a keepsake that the counters follow, where the profiles here begin.
+constexpr const char* kWandRoom = "01_window";
 constexpr const char* kWandScene = R"(objects:
   - use: kit/camera
   - use: kit/items
@@ -216,20 +219,24 @@ constexpr const char* kWandScene = R"(objects:
       - {use: kit/thing, name: Wand, with: {glyph: 🪄}, ItemBehaviour: {item: desktop/lane/reed_wand}}
 )";
 
+void CreateProfileInWandRoom(Player& player, const std::string& name) {
+  MainMenu_UI::Instance()->SceneToLoad = kWandRoom;
+  CreateProfile(player, name);
+}
+
 void PlayFirstTime(Player& player) {
   player.Tap("Play");
   player.Tap("StartDifficulty/Confirm");
-  player.WaitForScene(kFirstScene);
+  player.WaitForScene(kWandRoom);
   player.Wait(0.2f);
   // A new profile is offered the tutorial.
   player.Tap("Offer/Sheet/DontPlay");
 }
 
 TEST(TitleCollection, ShowsWhatThePlayerFoundOnComingBackAndOnlyForThatProfile) {
-  Player player =
-      Player::In(kTitle, OnDesktop({{fmt::format("scenes/desktop/story/{}.yaml", kFirstScene), kWandScene}}));
+  Player player = Player::In(kTitle, OnDesktop({{fmt::format("scenes/desktop/story/{}.yaml", kWandRoom), kWandScene}}));
   player.Wait(Title::kSetUpSeconds);
-  CreateProfile(player, "Ann");
+  CreateProfileInWandRoom(player, "Ann");
   PlayFirstTime(player);
   player.Tap("Wand");
   player.Wait(1);
@@ -248,7 +255,7 @@ TEST(TitleCollection, ShowsWhatThePlayerFoundOnComingBackAndOnlyForThatProfile) 
   player.Tap("MoreInfo/Sheet/Close");
 
   // The counters at the title still hold Ann's wand; Bob's game must not take it over.
-  CreateProfile(player, "Bob");
+  CreateProfileInWandRoom(player, "Bob");
   PlayFirstTime(player);
   EXPECT_EQ(CollectiblesManager::Instance()->GetCollectiblesCount("Wands"), 0);
   Scenes::Load(kTitle);

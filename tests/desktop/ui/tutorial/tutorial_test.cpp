@@ -118,6 +118,8 @@ TEST(DesktopTutorial, OnlyTheStepsObjectReactsAndTheLastStepFreesEverything) {
   player.Tap(Nowhere());
   EXPECT_EQ(Words(), "Go");
   EXPECT_TRUE(Logged("saved FULL at 1"));
+  player.Step();
+  EXPECT_TRUE(IsShown("TutorialCanvas/Steps/Backing")) << "the backing takes the new words' size and shows again";
   player.Tap("Gate");
   player.Wait(0.5f);
   EXPECT_EQ(Words(), "Press");
@@ -155,6 +157,7 @@ TEST(DesktopTutorial, SkippingAsksFirstAndItsAnswersNeverLock) {
   EXPECT_TRUE(Logged("saved DONTPLAY at 1"));
   EXPECT_FALSE(IsShown("Steps") || IsShown("SkipPanel"));
   EXPECT_TRUE(Works("Other"));
+  EXPECT_TRUE(TutorialProgress::Instance()->skipPanel->IsActive()) << "it goes with the steps, not by itself";
 }
 
 /// The step's target stands at `at`; a second circle may mark a second spot.
