@@ -238,9 +238,8 @@ objects:
   EXPECT_TRUE(IsShown("Glued0") && !IsShown("Glued1") && Logged("gone: shard0"));
   Take(player, "shard1");
   EXPECT_FALSE(vase->Owner().IsActive() || IsShown("Glued0"));
-  // The later piece was counted on the first one's entry, and its own keeps its name.
-  EXPECT_TRUE(SlotOf("shard1")->slotText->Owner().IsActive());
-  EXPECT_EQ(SlotOf("shard1")->slotText->text, "Vase");
+  // The later piece was counted on the first one's entry, and its own leaves the list as a found one.
+  EXPECT_FALSE(SlotOf("shard1")->slotText->Owner().IsActive());
 
   Take(player, "coin");
   EXPECT_EQ(Scenes::ActiveName(), "test");

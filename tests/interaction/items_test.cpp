@@ -133,6 +133,26 @@ TEST(Inventory, TheSelectionMovesFromSlotToSlotAndAMissEndsIt) {
   EXPECT_FALSE(HandControl::IsHolding() || isFramed("thing1") || IsShown("Caption"));
 }
 
+TEST(Inventory, ATapOnAnotherSlotGivesBackOnlyAHeldSlotOfTheBar) {
+  for (const bool inBar : {true, false}) {
+    SCOPED_TRACE(inBar ? "held in the bar" : "held elsewhere");
+    Player player = WithThings(2);
+    Take(player, "Thing0");
+    Take(player, "Thing1");
+    const Ref<TqSlot> held = SlotOf("thing0");
+    player.Tap(held);
+    if (!inBar) {
+      held->Owner().SetParent(FindObject("Minigame"));
+      held->Owner().Move({0, 4, 0});
+    }
+    held->DisableSlotImage();
+    player.Step(2);
+    player.Tap(SlotOf("thing1"));
+    EXPECT_EQ(held->slotImage->Enabled(), inBar);
+    EXPECT_EQ(*ItemSlotBehaviour::holdingItem, ObjectOf(SlotOf("thing1")));
+  }
+}
+
 TEST(Inventory, TheBarShowsTheNewestSlotAndItsArrowsFollow) {
   Player player = WithThings(8);
   const auto toolbar = ToolbarControl::Instance();

@@ -1,7 +1,9 @@
 // Plays the sample scenes to their ends.
 #include "engine/content/assets.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/preferences.h"
 #include "interaction/hidden_objects/hidden_object.h"
+#include "interaction/hidden_objects/minigame_ho.h"
 #include "interaction/items/item_behaviour.h"
 #include "room.h"
 
@@ -134,6 +136,39 @@ TEST(HiddenObjects, TheLastFindsMayEndInOneFrame) {
   Begin(player);
   for (const Ref<Object>& thing : HiddenObject::AllUnderItems()) thing->Get<ItemBehaviour>()->AddItemAction();
   player.WaitUntil(MinigameWon);
+}
+
+TEST(HiddenObjects, TheListNamesThingsAsTheirDefinitionsDo) {
+  Player player = Player::In("kitchen_HO", {.prepare = [] { Preferences::SetText("localization", "DE"); }});
+  Begin(player);
+  EXPECT_EQ(SlotOf("carrot")->slotText->text, "Carrot");
+}
+
+/// One thing to find, in a scene with or without the mobile edition's interface.
+Player WithOneHiddenThing(bool bare) {
+  return Player::InYaml(R"(
+  - use: kit/camera
+  - use: kit/items
+  - {name: Search, active: false, MinigameHo: {hoItems: [Items/Thing]}}
+  - name: Items
+    children: [{use: kit/thing, name: Thing, ItemBehaviour: {item: test/thing}}])",
+                        {.files = {{"data/test.yaml", "Item:\n  thing: {itemType: hiddenObject}\n"}}, .bare = bare});
+}
+
+TEST(HiddenObjects, ASearchStartsAsEveryMinigameAndOnlyTheMobileInterfaceEndsIt) {
+  for (const bool bare : {false, true}) {
+    SCOPED_TRACE(bare ? "without the interface" : "with it");
+    Player player = WithOneHiddenThing(bare);
+    const auto search = FindObject("Search", Inactive::Include)->Get<MinigameHo>();
+    search->isReset = true;
+    search->Owner().SetActive(true);
+    player.Step();
+    EXPECT_FALSE(search->isReset);
+
+    player.Tap("Thing");
+    player.WaitUntil([] { return Logged("TQ: Picked HO"); }, 1);
+    EXPECT_EQ(search->Finished(), !bare);
+  }
 }
 
 TEST(HiddenObjects, AMorphingOneIsFoundOnlyInItsOwnLook) {

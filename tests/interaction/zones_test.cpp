@@ -128,6 +128,29 @@ TEST(CompositePanels, ASecondCloseRunsBesideTheFirstAndAnOutsideSwitchLeavesThem
   EXPECT_FALSE(panel->IsActive());
 }
 
+TEST(CompositePanels, TheDarknessLiftsAFrameBehindTheShrinkingPanel) {
+  Player player = InRoom(R"(
+  - {name: zz_oclusion, SpriteRenderer: {sprite: shapes/square, color: "#00000000"}}
+  - {name: Panel, active: false, position: [0, 2], scale: 2, TqPanelAnimations: {}})");
+  const Ref<Object> panel = FindObject("Panel", Inactive::Include);
+  const auto darkness = Find<SpriteRenderer>("zz_oclusion");
+  const auto animation = panel->GetOrAdd<TqPanelAnimations>();
+  animation->Open({-4, 0, 0}, 0.5f, darkness);
+  player.Wait(0.6f);
+  // How far open the panel stands, by its size: from 1/100 to all of it.
+  const auto openness = [&] { return (panel->LocalScale().x / 2 - 0.01f) / 0.99f; };
+
+  animation->Close({-4, 0, 0}, 0.5f, darkness);
+  EXPECT_LT(openness(), 1);
+  EXPECT_FLOAT_EQ(darkness->Alpha(), 0.6f);
+  while (panel->IsActive()) {
+    const float before = openness();
+    player.Step();
+    EXPECT_NEAR(darkness->Alpha(), 0.6f * before, 1e-4f);
+  }
+  EXPECT_EQ(darkness->Alpha(), 0);
+}
+
 TEST(Zones, HoverLabelsNameTheDestination) {
   EXPECT_EQ(ZoneTriggerControl::HoverLabel("04_02_oldHarbourSquare_Night"), "Old Harbour Square");
   EXPECT_EQ(ZoneTriggerControl::HoverLabel("cellar"), "Cellar");

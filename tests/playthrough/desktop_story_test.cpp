@@ -126,8 +126,8 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
   visitor.SearchLoft(3);
-  // The feathers count as one, on the entry of the first that was found; a later one keeps its own entry's name.
-  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "Feather", "Feather"));
+  // The feathers count as one, on the entry of the first that was found; a later one leaves the list.
+  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "", "Feather"));
   visitor.Enter("PairsButton", "memory_MG");
   visitor.PlayPairs();
   player.WaitForScene("03_mill");

@@ -132,6 +132,19 @@ TEST(Cutscenes, ATeleportAdvancesOnceWhateverItsDuration) {
   }
 }
 
+TEST(Cutscenes, ABlackScreenKeepsItsWordsInTheStepAndGoesOnWithoutTheDays) {
+  Picnic picnic;
+  picnic.Keep({kLater, kTalk});
+  CutsceneSequence& later = *picnic.play->sequences[0];
+  later.blackScreenSettings.blackScreenText = "words of the scene";
+  picnic.Start();
+  EXPECT_EQ(later.blackScreenSettings.blackScreenText, "One cake later...");
+  picnic.player.Step();
+  DestroyNow(Ref<Component>(DaysController::Instance()));
+  picnic.player.Wait(3);
+  EXPECT_TRUE(Logged("Dialogue sequence"));
+}
+
 TEST(Cutscenes, AReplayDoesNotMoveTheStoryOn) {
   Picnic picnic;
   picnic.Keep({kWalk, kLater});

@@ -35,6 +35,16 @@ class Dialogues : public testing::Test, public Picnic {
   }
 };
 
+TEST_F(Dialogues, ASpeakerWhoFallsSilentShrinksToTheListeningPoseAsItIsThen) {
+  Open();
+  Tap();
+  Tap();
+  player.WaitUntil([] { return Pose(Box().speaker1).x < 1; });
+  Box().speaker1.inactiveImg->Owner().SetLocalScale({0.5f, 0.5f, 1});
+  player.Wait(1);
+  EXPECT_EQ(Pose(Box().speaker1), Vec3(0.5f, 0.5f, 1));
+}
+
 TEST_F(Dialogues, ATapCompletesTheLineAndTheNextOneChangesTheSpeaker) {
   Open();
   EXPECT_THAT(Shown(Box().speaker1),

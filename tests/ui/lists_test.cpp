@@ -1,7 +1,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "support/player.h"
+#include "ui/widgets/tq_ui_animation.h"
 #include "ui/widgets/tq_ui_grid.h"
+#include "ui/widgets/tq_ui_panel.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,37 @@ class Lists : public testing::Test {
  protected:
   Player player = Player::In("lists", {.bare = true});
 };
+
+TEST(Panels, TheFirstCloseAnimationToEndLetsEveryClosingPanelGo) {
+  Player player = Player::InYaml(R"(
+  - name: $name
+    each: [{name: Short, seconds: 0.2}, {name: Long, seconds: 1}]
+    TqUiAnimation: {animations: [{animationParts: []}, {animationParts: [{type: Scale, duration: $seconds}]}]}
+    TqUiPanel: {panelAnimation: .})",
+                                 {.bare = true});
+  Find<TqUiPanel>("Short")->ClosePanel();
+  player.Wait(0.1f);
+  Find<TqUiPanel>("Long")->ClosePanel();
+  EXPECT_TRUE(IsShown("Short") && IsShown("Long"));
+  player.Wait(0.15f);
+  EXPECT_FALSE(IsShown("Short") || IsShown("Long"));
+}
+
+TEST(Panels, AFadeTakesTheImageOfAnObjectOrElseItsLabel) {
+  Player player = Player::InYaml(R"(
+  - name: Card
+    Image: {}
+    Text: {text: Card}
+    TqUiAnimation: {animations: [{animationParts: [{type: Fade, targetAlpha: 0}]}]}
+    children: [{name: Words, Text: {text: Words}}, {name: Photo, RawImage: {}}])",
+                                 {.bare = true});
+  Find<TqUiAnimation>("Card")->InstantAnimation(0);
+  player.Step(2);
+  EXPECT_EQ(Find<Image>("Card")->Alpha(), 0);
+  EXPECT_EQ(Find<Text>("Card")->Alpha(), 1);
+  EXPECT_EQ(Find<Text>("Card/Words")->Alpha(), 0);
+  EXPECT_EQ(Find<RawImage>("Card/Photo")->Alpha(), 1);
+}
 
 TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
   const Ref<ScrollView> pages = Find<ScrollView>("Pages");

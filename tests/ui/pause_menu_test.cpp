@@ -1,10 +1,13 @@
+#include "core/localization/localization_manager.h"
 #include "engine/services/local/local_analytics.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "map_fixture.h"
 #include "meta/days/day.h"
 #include "story/audio/audio_manager_mobile.h"
 #include "ui/achievements/achievement_manager_mobile.h"
 #include "ui/menus/main_menu_mobile.h"
+#include "ui/menus/options_controller_mobile.h"
 #include "ui/menus/pause_menu_mobile.h"
 #include "ui/widgets/tq_ui_panel.h"
 
@@ -70,12 +73,24 @@ TEST_F(PauseMenu, SoundSwitchesAreSavedAndANewGameTurnsThemBackOn) {
   EXPECT_EQ(volumes(), Vec2(1));
 }
 
+TEST_F(PauseMenu, TheMusicSwitchesTurnTheMusicAtOnce) {
+  const Ref<AudioManagerMobile> audio = AudioManagerMobile::Instance();
+  OpenPage("OpenOptions");
+  TapSoon(player, "MusicOff");
+  EXPECT_EQ(audio->GetVolume(AudioSourceType::MUSIC), 0);
+  TapSoon(player, "MusicOn");
+  EXPECT_EQ(audio->GetVolume(AudioSourceType::MUSIC), 1);
+}
+
 TEST_F(PauseMenu, OptionsLogInOnceAndWriteToSupport) {
   OpenPage("OpenOptions");
   for (const char* button : {"OptionsPage/Close", "OpenOptions", "Support", "GameService", "Connect"})
     TapSoon(player, button);
   player.WaitUntil([] { return TextOf("Connect/Label") == "Connected"; });
   EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("sign_up").Times(1));
+  DestroyNow(LocalizationManager::Instance());
+  OptionsControllerMobile::Instance()->CheckFacebookLogin();
+  EXPECT_EQ(TextOf("Connect/Label"), "Connect") << "a log-in refreshed without a localization table";
   EXPECT_TRUE(Logged("Signed in to google play"));
   EXPECT_THAT(
       player.host.openedLinks,
@@ -129,11 +144,19 @@ TEST_F(Achievements, AreAnnouncedClaimedOnceAndKept) {
   EXPECT_EQ(Manager()->Find(COMPLETE_6_LVL_IN_1_MIN)->coununterCurrentValue, 1);
 }
 
-TEST_F(Achievements, CanBeClaimedWithoutAPopupAndAreForgottenByANewGame) {
+TEST_F(Achievements, WithoutAPopupCanBeClaimedFromTheNextStartAndAreForgottenByANewGame) {
   XmlLoader::profile->Achievement.FinishedInLessThanMinute = 1;
   WinQuickly();
   player.Wait(1.5f);
   EXPECT_FALSE(IsShown("Unlocked"));
+  EXPECT_TRUE(Find<Image>("OpenPause/Dot")->Enabled());
+  EXPECT_THAT(XmlLoader::profile->AchievementsData.AchievementDataList,
+              testing::Contains(testing::FieldsAre("COMPLETE_1_LVL_IN_1_MIN", "COMPLETED", 1)));
+  OpenPage("OpenAchievements");
+  EXPECT_FALSE(Find<Button>("COMPLETE_1_LVL_IN_1_MIN/Take")->interactable);
+
+  player.Restart("test");
+  ShowDisplay();
   OpenPage("OpenAchievements");
   TapSoon(player, "COMPLETE_1_LVL_IN_1_MIN/Take");
   EXPECT_TRUE(Manager()->Find(COMPLETE_1_LVL_IN_1_MIN)->isClaimed);

@@ -1,6 +1,4 @@
 // The map's pictures are held only while a chunk that they reach into is in view.
-#include <unordered_set>
-
 #include "core/camera/camera_controller.h"
 #include "core/map/chunk_controller.h"
 #include "engine/render/camera.h"
@@ -10,6 +8,15 @@ namespace game {
 
 using enum SpriteAddressable::State;
 
+namespace {
+
+const std::vector<ChunkController::SpriteState>& SpritesOf(const Ref<ChunkController>& controller) {
+  static const std::vector<ChunkController::SpriteState> kNone;
+  return controller ? controller->sprites : kNone;
+}
+
+}  // namespace
+
 void CameraController::GatherChunks() {
   if (!chunkParent) return;
   for (const Ref<Object>& child : chunkParent->Children()) {
@@ -17,24 +24,42 @@ void CameraController::GatherChunks() {
   }
 }
 
+// The chunks in view are kept in the order in which they came into view, and so are their pictures, which load in
+// that order.
 void CameraController::CheckIfChunkIsVisible() {
+  std::vector<size_t> chunkToRemove;
   bool changed = false;
-  for (Chunk& each : chunk) {
-    const bool isInView = each.renderer && each.renderer->IsInViewOf(*orthoCamera);
-    changed |= std::exchange(each.isInView, isInView) != isInView;
+  for (size_t index = 0; index < chunk.size(); ++index) {
+    const bool isInView = chunk[index].renderer && chunk[index].renderer->IsInViewOf(*orthoCamera);
+    const auto shown = std::ranges::find(chunkToShow, index);
+    if (isInView && shown == chunkToShow.end()) {
+      chunkToShow.push_back(index);
+      changed = true;
+    } else if (!isInView && shown != chunkToShow.end()) {
+      chunkToShow.erase(shown);
+      chunkToRemove.push_back(index);
+      changed = true;
+    }
   }
   if (!changed) return;
 
-  const std::vector<Ref<SpriteAddressable>> before = std::exchange(addressables, {});
-  std::unordered_set<uint64_t> needed;
-  for (const Chunk& each : chunk) {
-    if (!each.isInView || !each.controller) continue;
-    for (const ChunkController::SpriteState& entry : each.controller->sprites) {
-      if (needed.insert(entry.spriteAddressable.Id()).second) addressables.push_back(entry.spriteAddressable);
+  const auto isShared = [&](const Ref<SpriteAddressable>& sprite) {
+    return std::ranges::any_of(chunkToShow, [&](size_t index) {
+      const auto& sprites = SpritesOf(chunk[index].controller);
+      return std::ranges::find(sprites, sprite, &ChunkController::SpriteState::spriteAddressable) != sprites.end();
+    });
+  };
+  for (const size_t index : chunkToRemove) {
+    for (const ChunkController::SpriteState& entry : SpritesOf(chunk[index].controller)) {
+      if (isShared(entry.spriteAddressable)) continue;
+      RemoveFirst(addressables, entry.spriteAddressable);
+      if (entry.spriteAddressable) entry.spriteAddressable->UnloadSprite(true, false);
     }
   }
-  for (const Ref<SpriteAddressable>& sprite : before) {
-    if (sprite && !needed.contains(sprite.Id())) sprite->UnloadSprite(true, false);
+  for (const size_t index : chunkToShow) {
+    for (const ChunkController::SpriteState& entry : SpritesOf(chunk[index].controller)) {
+      if (!Contains(addressables, entry.spriteAddressable)) addressables.push_back(entry.spriteAddressable);
+    }
   }
 }
 

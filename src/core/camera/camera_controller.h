@@ -119,7 +119,6 @@ class CameraController : public Component, public Single<CameraController> {
   struct Chunk {
     Ref<SpriteRenderer> renderer;
     Ref<ChunkController> controller;
-    bool isInView = false;
   };
 
   void OnCreate() override;
@@ -187,6 +186,8 @@ class CameraController : public Component, public Single<CameraController> {
   RoutineHandle smoothMove, androidZoom, androidZoomPos, cutsceneMove, cutsceneZoom;
 
   std::vector<Chunk> chunk;
+  /// The indices of the chunks in view, in the order in which they came into it.
+  std::vector<size_t> chunkToShow;
   /// The sprites of the chunks in view, each once.
   std::vector<Ref<SpriteAddressable>> addressables;
 };

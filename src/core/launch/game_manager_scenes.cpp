@@ -24,7 +24,7 @@ constexpr float kProgressToActivate = 0.8f;
 /// The time that the map's events get to play out before their outcome is stored.
 constexpr float kMapEventTime = 2;
 constexpr float kMapSaveTime = 0.1f;
-/// Real seconds after which a scene is shown without something that will not arrive.
+/// Real seconds after which the map is shown without a picture that will not arrive.
 constexpr double kPatience = 20;
 
 Routine WaitFor(std::string what, std::function<bool()> isThere) {
@@ -96,7 +96,7 @@ Routine CatchUpWithMapEvents(Ref<SceneController> registry) {
   registry->savingObjectsList.clear();
   if (anyRan) registry->SaveAllMapObjects();
   co_await Seconds(kMapSaveTime);
-  co_await WaitFor("saving its objects", [&] { return registry->savingObjectsList.empty(); });
+  co_await Until([&] { return registry->savingObjectsList.empty(); });
   co_await WaitForProfile();
   GameManagerMobile::SaveMapEvents();
 }
@@ -131,7 +131,7 @@ Routine SetUpMinigame() {
   const auto hub = UIManagerMobile::Instance();
   if (hub) {
     hub->LoadMinigameUI();
-    co_await WaitFor("the minigame's interface", [] { return *UIManagerMobile::minigameUILoaded; });
+    co_await Until([] { return *UIManagerMobile::minigameUILoaded; });
     SetActiveIfSet(*UIManagerMobile::minigameUIObject, true);
   }
   EmptyBarAndHand();

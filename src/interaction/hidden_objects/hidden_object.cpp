@@ -13,6 +13,7 @@
 #include "interaction/inventory/bars.h"
 #include "interaction/inventory/tq_slot.h"
 #include "interaction/items/item_behaviour.h"
+#include "ui/hub/ui_manager_mobile.h"
 
 namespace game {
 namespace {
@@ -72,12 +73,16 @@ void HiddenObject::StrikeSilhouette() {
   if (slot) slot->Get<TqSlot>()->DisableSlotImage();
 }
 
-// A later piece of a whole is counted on the whole's entry, and its own entry keeps its text.
+// A later piece of a whole is counted on the whole's entry. Its own entry leaves the list like that of any find: kept,
+// it would name a thing that is gone, and the bar's record would keep it as still to be found.
 void HiddenObject::StrikeText() {
   GetSlot();
   const std::shared_ptr<Item> piece = Definition().Shared();
   const auto partials = Partials::Instance();
-  if (const Ref<Object> entryOfWhole = partials ? partials->GetSlot(piece) : nullptr) slot = entryOfWhole;
+  if (const Ref<Object> entryOfWhole = partials ? partials->GetSlot(piece) : nullptr; entryOfWhole) {
+    if (const auto own = ComponentOf<TqSlot>(slot); own && own->GetText() && entryOfWhole != slot) own->DisableText();
+    slot = entryOfWhole;
+  }
   const auto entry = ComponentOf<TqSlot>(slot);
   if (!entry || !entry->GetText()) return;
   if (usingType != UsingType::partial) return entry->DisableText();
@@ -117,7 +122,7 @@ bool HiddenObject::Finished() {
     return true;
   }
   const auto search = MinigameHo::Current();
-  if (!search || !std::ranges::all_of(search->hoItems, isGone)) return false;
+  if (!UIManagerMobile::Instance() || !search || !std::ranges::all_of(search->hoItems, isGone)) return false;
   Minigame::CurrentMinigame()->SetFinished(true);
   return true;
 }

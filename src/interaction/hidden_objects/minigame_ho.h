@@ -23,7 +23,10 @@ class MinigameHo : public Minigame {
   int HoItemsNumber() const;
 
  protected:
-  void OnStart() override { StartRoutine(FillBar()); }
+  void OnStart() override {
+    Minigame::OnStart();
+    StartRoutine(FillBar());
+  }
 
  private:
   Routine FillBar();

@@ -35,6 +35,7 @@ void HintSystemMobile::HintBtn() {
   } else if (!canPay) {
     return;
   }
+  // A press that starts nothing must not leave a charge for the second leg of the hint that runs.
   if (*locked || lockByScene) return;
   playHint = true;
   dontSpendHint = false;
@@ -97,6 +98,7 @@ void HintSystemMobile::Pay(const Ref<Object>& firstStop) {
   if (const auto audio = AudioManagerMobile::Instance()) audio->PlayHintSound();
   const bool isNew = std::exchange(lastTarget, firstStop) != firstStop;
   const auto wallet = GameResources::Instance();
+  // A tutorial's hint on an empty wallet is free: the wallet never goes below 0.
   if (isNew && !dontSpendHint && wallet && wallet->Hint() > 0) wallet->AddHints(-1);
 }
 

@@ -178,8 +178,9 @@ Ref<Object> HintSystemMobile::ChangableTarget(const Item& item) {
 }
 
 bool HintSystemMobile::CheckTarget(const Ref<Object>& obj) {
-  const auto collider = ComponentOf<Collider>(obj);
-  return collider && obj->IsActiveInHierarchy() && IsInReach(obj->Name()) && collider->Enabled();
+  if (!obj || !obj->IsActiveInHierarchy() || !IsInReach(obj->Name())) return false;
+  const auto collider = obj->Get<Collider>();
+  return collider && collider->Enabled();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "interaction/inventory/toolbar_control.h"
 #include "interaction/inventory/tq_slot.h"
 #include "interaction/items/composite_item.h"
+#include "minigames/framework/minigame_ui.h"
 #include "story/audio/audio_manager_mobile.h"
 
 namespace game {
@@ -18,6 +19,16 @@ namespace {
 Ref<HandControl> HandOverBar() {
   const Ref<Object> bar = InventoryBar();
   return bar && bar->IsActiveInHierarchy() ? HandControl::Instance() : nullptr;
+}
+
+/// The slot of the minigame's bar whose item is in the hand; none when the hand holds a thing of the scene.
+Ref<TqSlot> HeldSlotInBar() {
+  const auto display = MinigameUI::Instance();
+  if (!*ItemSlotBehaviour::holdingItem) return nullptr;
+  for (const auto& slot : FilledSlotsOf(display ? display->InventoryContent : nullptr)) {
+    if (slot->item->itemObject == *ItemSlotBehaviour::holdingItem) return slot->slotUi;
+  }
+  return nullptr;
 }
 
 std::string Capitalised(const std::string& word) {
@@ -66,7 +77,8 @@ void ItemSlotBehaviour::OnClickTrigger() {
   DeselectAllSlots();
   if (!HandControl::IsHolding()) {
     ToolbarControl::SetItemSelection(true, item->text, Owner().Position());
-  } else if (const auto previous = ComponentOf<TqSlot>(*holdingItem)) {
+  } else if (const auto previous = HeldSlotInBar()) {
+    // Without the mobile interface nothing else takes its frame away.
     previous->Deselect();
     previous->EnableSlotImage();
     HandControl::LetGo();

@@ -88,7 +88,7 @@ void Item::HoSetup() {
 
   if (text.empty()) return ReportMissingText(*this);
   look.DisableSlotImage();
-  look.SetText(LocalizedText());
+  look.SetText(text);
 }
 
 /// All counted items share the bar's first entry.
@@ -103,7 +103,7 @@ void Item::SetUpCounter() {
   }
   TqSlot& look = *slot->Get<TqSlot>();
   look.DisableSlotImage();
-  look.SetText(fmt::format("{} 0/{}", LocalizedText(), count));
+  look.SetText(fmt::format("{} 0/{}", text, count));
 }
 
 void Item::RemoveItemFromScene(const std::shared_ptr<Item>& item) {

@@ -72,6 +72,7 @@ void Morph::MorphEffect() {
 Routine Morph::TakeTurns() {
   const Ref<Object> mainObject = &Owner();
   co_await RealSeconds(morphDuration);
+  // Once the second look has gone there is nothing to change to: going on would fade the first out for good.
   while (morphingObject) {
     const float fade = morphFadeDuration / 2;
     SetColliderEnabled(current, false);

@@ -14,7 +14,15 @@ PanelFlight PanelFlight::Of(Object& panel) {
 }
 
 void PanelFlight::Show(float openness) const {
+  Darken(openness);
+  Place(openness);
+}
+
+void PanelFlight::Darken(float openness) const {
   if (occlusion) occlusion->color = Color::kBlack.WithAlpha(kDarkness * openness);
+}
+
+void PanelFlight::Place(float openness) const {
   if (!panel) return;
   panel->SetLocalScale(Lerp(endScale * kClosedScale, endScale, openness));
   panel->SetPosition(Lerp(Lerp(startPosition, bend, openness), Lerp(bend, endPosition, openness), openness));

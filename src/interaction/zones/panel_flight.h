@@ -12,6 +12,9 @@ struct PanelFlight {
 
   /// 0 is closed and 1 is open.
   void Show(float openness) const;
+  // The two halves of Show.
+  void Darken(float openness) const;
+  void Place(float openness) const;
   // These work on a copy of the flight. Neither switches the panel.
   Routine Open(float seconds) const;
   Routine Close(float seconds) const;

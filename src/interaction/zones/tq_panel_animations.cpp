@@ -27,8 +27,18 @@ Routine TqPanelAnimations::Grow(float seconds) {
   active = true;
 }
 
+/// The darkness lifts one frame behind the panel, and is gone the frame after its last move.
 Routine TqPanelAnimations::Shrink(float seconds) {
-  co_await flight.Close(seconds);
+  const PanelFlight shrinking = flight;
+  shrinking.Darken(1);
+  Owner().SetLocalScale(flight.endScale);
+  std::optional<float> shown;
+  co_await Over(seconds, [&](float t) {
+    if (shown) shrinking.Darken(1 - *shown);
+    shrinking.Place(1 - t);
+    shown = t;
+  });
+  shrinking.Darken(1 - shown.value_or(1));
   Owner().SetActive(false);
   active = false;
 }

@@ -151,7 +151,7 @@ void TqObjectsUpgradeSystem::CloseUpgradePanel() {
   upgradesPanel->SetActive(false);
   glow->Owner().SetActive(false);
   StopPulses();
-  selectedObject = selectedSlot = -1;
+  selectedSlot = -1;
   CheckWin();
 }
 
@@ -213,10 +213,10 @@ Routine TqObjectsUpgradeSystem::PulseGlow() {
 }
 
 Routine TqObjectsUpgradeSystem::PulseScale(Ref<Object> scaled) {
+  // The pulse is flat: it sets the depth to 0 until the panel closes.
   scaleParentScale = scaled->LocalScale();
   for (float elapsed = 0;; elapsed += Time::Delta()) {
-    scaled->SetLocalScale(
-        Lerp(scaleParentScale, WithZ(Vec2(scaleValue), scaleParentScale.z), Pulse(elapsed, scaleTime)));
+    scaled->SetLocalScale(WithZ(Lerp(Vec2(scaleParentScale), Vec2(scaleValue), Pulse(elapsed, scaleTime)), 0));
     co_await NextFrame();
   }
 }

@@ -105,7 +105,7 @@ class TqObjectsUpgradeSystem : public Component, public Single<TqObjectsUpgradeS
   Ref<SpriteRenderer> glow;
   RoutineHandle glowPulse, scalePulse;
   Vec3 scaleParentScale{1};
-  /// -1 while the panel is closed, and until a variant is picked in it.
+  /// The object last selected, and the variant picked since the panel opened: -1 for none.
   int selectedObject = -1, selectedSlot = -1;
   Ref<Object> previousActiveObject;
   bool won = false;

@@ -30,7 +30,6 @@ void ShopController::ShopAction::Activate(bool val) const {
 }
 
 Routine ShopController::RunSales() {
-  ShowSale(false);
   while (!shopAction.empty()) {
     while (!XmlLoader::IsReady()) co_await NextFrame();
     co_await ChooseSale();
@@ -50,8 +49,10 @@ int ShopController::Rotate() const {
 Routine ShopController::ChooseSale() {
   const int package = Rotate();
   for (const ShopAction& each : shopAction) each.Activate(false);
-  countdown.Stop();
-  ShowSale(false);
+  if (countdown) {
+    countdown.Stop();
+    ShowSale(false);
+  }
 
   double seconds = DateTime::Now().SecondsUntil(DateTime::ParseOrEarliest(Stored().EndTime));
   if (seconds <= 0) {
@@ -68,15 +69,18 @@ Routine ShopController::ChooseSale() {
 
 Routine ShopController::CountDown(double seconds) {
   ShowSale(true);
-  for (; seconds > 0; --seconds) {
+  while (seconds > 0) {
+    co_await Seconds(1);
+    --seconds;
     for (const Ref<Text>& label : saleCounterText) {
       if (label) label->text = CountdownText(seconds);
     }
-    co_await Seconds(1);
   }
   ShowSale(false);
 }
 
+// A sale that is stopped before its time, at midnight, no longer counts as running: the daily reward would open an
+// empty sales panel otherwise.
 void ShopController::ShowSale(bool running) const {
   isActive = running;
   if (const auto hub = UIManagerMobile::Instance()) SetActiveIfSet(hub->salesButtonObject, running);

@@ -152,11 +152,18 @@ void Minigame::TargetFound(std::shared_ptr<Item> item) {
   placedObject->SetActive(true);
 }
 
+// Copies that are gone are dropped on the way; those after the match stay until a later scan.
 Ref<Object> Minigame::CollectedCopyOf(const Item& item) {
-  std::erase(collectedItems, nullptr);
-  const auto copy =
-      std::ranges::find_if(collectedItems, [&](const Ref<Object>& object) { return Holds(*object, item); });
-  return copy != collectedItems.end() ? *copy : nullptr;
+  for (auto entry = collectedItems.begin(); entry != collectedItems.end();) {
+    if (!*entry) {
+      entry = collectedItems.erase(entry);
+    } else if (Holds(**entry, item)) {
+      return *entry;
+    } else {
+      ++entry;
+    }
+  }
+  return nullptr;
 }
 
 void Minigame::StartDelayedEvent(const EventList& delayedEvent, float delay) {

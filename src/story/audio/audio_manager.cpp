@@ -51,7 +51,7 @@ void AudioManager::OnUpdate() {
   const AudioSource& extras = *extrasMusicAudioSource;
   if (!extras.IsPlaying() || extras.Length() <= 0) return;
   ShowProgress(extras.Position() / extras.Length());
-  if (extras.Position() >= extras.Length()) PlayBackgroundMusic();
+  if (extras.Position() == extras.Length()) PlayBackgroundMusic();
 }
 
 float AudioManager::GetVolume(AudioTypes type) const {

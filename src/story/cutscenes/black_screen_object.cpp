@@ -1,6 +1,5 @@
 #include "story/cutscenes/black_screen_object.h"
 
-#include "core/localization/localization_manager.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
@@ -14,7 +13,7 @@ void BlackScreenObject::OnCreate() {
 }
 
 void BlackScreenObject::Play(const CutsceneSequence::CutsceneBlackScreen& settings, CutsceneStep step) {
-  text->SetText(Localized(settings.textLocalization, settings.blackScreenText));
+  text->SetText(settings.blackScreenText);
   StartRoutine(BlackScreen(settings, step));
 }
 
@@ -25,7 +24,8 @@ Routine BlackScreenObject::BlackScreen(CutsceneSequence::CutsceneBlackScreen set
   co_await CutsceneWait(settings.idleDuration);
   text->SetAlpha(0);
   co_await FadeBackground(1, 0, settings.fadeOutDuration);
-  step.Finish();
+  // Unlike a walk or a camera move, it asks neither for the days nor for a running play.
+  if (step.notifyCutscene && cutscene && cutscene->skipToken == step.skipToken) CutsceneStep::Report();
   Destroy(&Owner());
 }
 

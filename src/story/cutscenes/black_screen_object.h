@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story/cutscenes/cutscene.h"
 #include "story/cutscenes/cutscene_sequence.h"
 #include "story/cutscenes/cutscene_step.h"
 
@@ -8,6 +9,8 @@ namespace game {
 /// Fades to black, shows a line of text, fades back, and destroys its object.
 class BlackScreenObject : public Component {
  public:
+  /// The play that showed it; it goes on only while that play is still in the same part.
+  std::shared_ptr<Cutscene> cutscene;
   Ref<Image> background;
   Ref<Text> text;
 

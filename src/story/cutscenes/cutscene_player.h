@@ -67,7 +67,7 @@ class CutscenePlayer : public Component, public Single<CutscenePlayer> {
   void StartEvents(const CutsceneSequence& step);
   void MoveCamera(const CutsceneSequence& step);
   void Act(const CutsceneSequence& step);
-  void ShowBlackScreen(const CutsceneSequence& step);
+  void ShowBlackScreen(CutsceneSequence& step);
   void OfferBuilding(const CutsceneSequence& step, bool afterSkip);
   void LimitDuration(const CutsceneSequence& step);
   static Routine TriggerCharAnimation(SceneController::SceneCharacter actor, std::string trigger, bool resetMovement);

@@ -1,5 +1,6 @@
 // How each kind of step is started.
 #include "core/camera/camera_controller.h"
+#include "core/localization/localization_manager.h"
 #include "core/map/character_movement_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -141,10 +142,16 @@ Routine CutscenePlayer::TriggerCharAnimation(SceneController::SceneCharacter act
   SceneController::Instance()->ResetAnimatorParameters(&actor, false);
 }
 
-void CutscenePlayer::ShowBlackScreen(const CutsceneSequence& step) {
+void CutscenePlayer::ShowBlackScreen(CutsceneSequence& step) {
   LogInfo("BlackScreen sequence");
   blackScreen = Instantiate(playing->blackScreenPrefab, UIManagerMobile::Instance()->dialogueHolder);
-  blackScreen->Get<BlackScreenObject>()->Play(step.blackScreenSettings, {EndsItself(step), playing->skipToken});
+  const Ref<BlackScreenObject> screen = blackScreen->Get<BlackScreenObject>();
+  screen->cutscene = playing;
+  // The step keeps the text in the language last shown, and falls back on it where a language lacks the key.
+  CutsceneSequence::CutsceneBlackScreen& words = step.blackScreenSettings;
+  if (LocalizationManager::Instance() && !words.textLocalization.empty())
+    words.blackScreenText = Localized(words.textLocalization, words.blackScreenText);
+  screen->Play(words, {EndsItself(step), playing->skipToken});
 }
 
 void CutscenePlayer::OfferBuilding(const CutsceneSequence& step, bool afterSkip) {

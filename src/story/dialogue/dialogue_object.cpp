@@ -78,6 +78,7 @@ void DialogueObject::NextLine() {
 
 void DialogueObject::SkipDialogue() {
   if (dialogue->dialogueObject.Get() != this) return;
+  if (dialogueSkipBtn) dialogueSkipBtn->SetInteractable(false);
   dialogue->InvokeSkipEvents();
   dialogue->ResetAnimators();
   Close();

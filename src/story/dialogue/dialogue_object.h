@@ -78,7 +78,7 @@ class DialogueObject : public Component, public Single<DialogueObject> {
   Routine SpeakerImageSwitch(Speaker* side, std::string spriteName, bool isInstant);
   Routine ImageFadeIn(const Speaker* side);
   Routine ImageFadeOut(const Speaker* side, bool isInstant) const;
-  static Routine Scale(const Speaker* side, Vec3 portraitScale, Vec3 bubbleScale, float seconds);
+  static Routine Scale(const Speaker* side, std::function<Vec3()> portraitScale, Vec3 bubbleScale, float seconds);
 
   const Speaker* currentSpeaker = nullptr;
   std::string currentLine;

@@ -103,24 +103,31 @@ Routine DialogueObject::SpeakerImageSwitch(Speaker* side, std::string spriteName
 Routine DialogueObject::ImageFadeIn(const Speaker* side) {
   side->speakerLineObject->SetLocalScale(kClosedBubble);
   const Vec3 bounce = Vec3(side->startScale.x < 0 ? -1 : 1, 1, 1) * bounceEffectScale;
-  co_await Scale(side, side->startScale + bounce, Vec3(1 + bounceEffectScale), imageFadeDuration);
-  co_await Scale(side, side->startScale, Vec3(1), bounceEffectTime);
+  const Vec3 overshoot = side->startScale + bounce, speaking = side->startScale;
+  co_await Scale(side, [overshoot] { return overshoot; }, Vec3(1 + bounceEffectScale), imageFadeDuration);
+  co_await Scale(side, [speaking] { return speaking; }, Vec3(1), bounceEffectTime);
   lineObjectAnimDone = true;
 }
 
+// The listening pose may itself be animated, so the shrink follows it.
 Routine DialogueObject::ImageFadeOut(const Speaker* side, bool isInstant) const {
-  const Vec3 listening = side->inactiveImg->Owner().LocalScale();
-  if (!isInstant) co_await Scale(side, listening, kClosedBubble, imageFadeDuration);
-  side->speakerImage->Owner().SetLocalScale(listening);
+  const Ref<Object> pose = &side->inactiveImg->Owner();
+  const auto listening = [pose] { return pose->LocalScale(); };
+  if (isInstant) {
+    side->speakerImage->Owner().SetLocalScale(listening());
+  } else {
+    co_await Scale(side, listening, kClosedBubble, imageFadeDuration);
+  }
   side->speakerLineObject->SetActive(false);
 }
 
-Routine DialogueObject::Scale(const Speaker* side, Vec3 portraitScale, Vec3 bubbleScale, float seconds) {
+Routine DialogueObject::Scale(const Speaker* side, std::function<Vec3()> portraitScale, Vec3 bubbleScale,
+                              float seconds) {
   Object& portrait = side->speakerImage->Owner();
   Object& bubble = *side->speakerLineObject;
   const Vec3 portraitStart = portrait.LocalScale(), bubbleStart = bubble.LocalScale();
   const auto step = [&](float t) {
-    portrait.SetLocalScale(Lerp(portraitStart, portraitScale, t));
+    portrait.SetLocalScale(Lerp(portraitStart, portraitScale(), t));
     bubble.SetLocalScale(Lerp(bubbleStart, bubbleScale, t));
   };
   co_await Over(seconds, step, kCutscenePace);

@@ -115,7 +115,7 @@ void AchievementManagerMobile::AddAchievement(Achievement kind, bool popup) {
   if (!data || data->isClaimed) return;
   if (data->coununterCurrentValue < data->coununterMaxValue &&
       ++data->coununterCurrentValue == data->coununterMaxValue) {
-    data->isCompleted = true;
+    // It can be claimed once its popup has shown, or from the next start on.
     if (popup) StartRoutine(PlayPopupAnimation(kind, data->waitTime));
     LightDots();
     Analytics::Get().LogEvent(fmt::format("unlock_achivement_{}", NameOf(kind)));
@@ -129,11 +129,15 @@ Routine AchievementManagerMobile::PlayPopupAnimation(Achievement kind, float wai
   ActivatePopup(*Find(kind));
 }
 
-void AchievementManagerMobile::ActivatePopup(const AchievementDataMobile& definition) const {
+void AchievementManagerMobile::ActivatePopup(AchievementDataMobile& definition) {
   AudioManagerMobile::Notify(&AudioManagerMobile::achievementNotification);
   popupImageSpriteAddressable->ShowFromAtlas(definition.atlasReference, definition.atlasedSpriteName,
                                              achievementPopupImage);
   SetLocalizedText(*achievementPopupText, definition.achievementTitleLocalizationKey, definition.achievementTitle);
+  if (definition.coununterCurrentValue == definition.coununterMaxValue) {
+    definition.isCompleted = true;
+    SaveAchievement(definition.achievement);
+  }
   achievementPopup->SetActive(true);
 }
 

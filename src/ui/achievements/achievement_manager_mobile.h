@@ -95,7 +95,7 @@ class AchievementManagerMobile : public Component, public Single<AchievementMana
   void StepMilestones(int reached, std::initializer_list<Milestone> milestones);
   void AddAchievement(Achievement kind, bool popup);
   Routine PlayPopupAnimation(Achievement kind, float wait);
-  void ActivatePopup(const AchievementDataMobile& definition) const;
+  void ActivatePopup(AchievementDataMobile& definition);
   void ApplyAchievementData(AchievementMobile& entry, const AchievementDataMobile& definition) const;
   Routine CheckRows();
 };

@@ -37,6 +37,7 @@ Routine OptionsControllerMobile::LoadWhenReady() {
 void OptionsControllerMobile::LoadOptionsSettings() const {
   if (!XmlLoader::profile) return;
   ApplyMusic(XmlLoader::profile->MusicVolume == 1);
+  // The interface too: after a new game or another saved copy its sounds would stay as they were until a restart.
   ApplyEffects(XmlLoader::profile->EffectsVolume == 1);
   CheckFacebookLogin();
 }
@@ -44,7 +45,8 @@ void OptionsControllerMobile::LoadOptionsSettings() const {
 void OptionsControllerMobile::ApplyMusic(bool on) const {
   musicOffButton->SetActive(on);
   musicOnButton->SetActive(!on);
-  if (AudioManagerMobile::Instance()) AudioManagerMobile::Instance()->SetMusicVolume(on ? 1 : 0);
+  if (AudioManagerMobile::Instance())
+    AudioManagerMobile::Instance()->SetVolumeToSource(AudioSourceType::MUSIC, on ? 1 : 0);
 }
 
 void OptionsControllerMobile::ApplyEffects(bool on) const {
@@ -72,16 +74,20 @@ void OptionsControllerMobile::OpenOptions() {
   optionsPanel->OpenPanel();
   if (!fbConnectText) return;
   fbConnectText->Owner().GetOrAdd<TextObject>();
-  CheckFacebookLogin();
+  ShowLogIn(Social::Get().IsLoggedIn());
   fbLog->onClick.RemoveListeners(this);
   if (!Social::Get().IsLoggedIn()) fbLog->onClick.AddListener(this, FacebookLogin);
 }
 
 void OptionsControllerMobile::CloseOptions() const { optionsPanel->ClosePanel(); }
 
+// Without a localization table the button offers the log-in, as it does to a player who is not logged in.
 void OptionsControllerMobile::CheckFacebookLogin() const {
+  ShowLogIn(Social::Get().IsLoggedIn() && LocalizationManager::Instance());
+}
+
+void OptionsControllerMobile::ShowLogIn(bool loggedIn) const {
   if (!fbConnectText) return;
-  const bool loggedIn = Social::Get().IsLoggedIn();
   const std::string& key = loggedIn ? fbConnectedLocalizationString : fbConnectLocalizationString;
   SetLocalizedText(*fbConnectText, key, Localized(key, loggedIn ? fbConnectedString : fbConnectString));
   fbLog->SetEnabled(!loggedIn);

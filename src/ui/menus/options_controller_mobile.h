@@ -44,6 +44,7 @@ class OptionsControllerMobile : public Component, public Single<OptionsControlle
   void ApplyEffects(bool on) const;
   void ChooseMusic(bool on) const;
   void ChooseEffects(bool on) const;
+  void ShowLogIn(bool loggedIn) const;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/widgets/tq_ui_animation.h"
 
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ void TqUiAnimation::Begin(const AnimationPart& part, bool instant) {
       return;
     case AnimationPart::Type::Fade:
       for (const Ref<Graphic>& graphic : object.GetAllInChildren<Graphic>(Inactive::Include)) {
+        // Of each object, its image fades, or else its label.
+        if (!graphic.As<Image>() && !(graphic.As<Text>() && !graphic->Owner().Get<Image>())) continue;
         play([graphic, from = graphic->color, alpha = part.targetAlpha](float v) {
           if (graphic) graphic->color = Lerp(from, from.WithAlpha(alpha), v);
         });

@@ -42,7 +42,10 @@ std::optional<float> TqUiPanel::CloseSeconds() const {
 Routine TqUiPanel::Close() {
   if (const std::optional<float> seconds = CloseSeconds()) {
     panelAnimation->StartAnimation(kClosing);
-    busyUntil = Time::RealNow() + *seconds;
+    // The first close animation to end frees every panel that waits, as a shared flag would; yet none stays waiting
+    // if a panel is hidden before its own wait is over.
+    const double until = Time::RealNow() + *seconds;
+    busyUntil = IsBusy() ? std::min(*busyUntil, until) : until;
     co_await While(IsBusy);
   }
   Hide();

@@ -57,6 +57,38 @@ TEST(Streaming, LoadsBeginOneAFrameUpToTheLimitAndALostOneIsNotWaitedFor) {
   EXPECT_EQ(camera->currentLoading, 0);
 }
 
+TEST(Streaming, ChunksLoadInTheOrderInWhichTheyCameIntoView) {
+  Player player = Player::InYaml(R"(
+- use: map/camera
+  with: {east: 30}
+  position: [10, 20, -20]
+  CameraController: {chunkParent: /Chunks, amountToLoad: 0}
+- {name: West, SpriteRenderer: {}, SpriteAddressable: {spriteReference: emoji/🌲}}
+- {name: East, SpriteRenderer: {}, SpriteAddressable: {spriteReference: emoji/🌻}}
+- name: Chunks
+  rotation: [45, 0, 0]
+  children:
+    - name: WestChunk
+      position: [-6, 0]
+      SpriteRenderer: {sprite: shapes/square, size: [8, 6], enabled: false}
+      ChunkController: {sprites: [{spriteAddressable: /West}]}
+    - name: EastChunk
+      position: [6, 0]
+      SpriteRenderer: {sprite: shapes/square, size: [8, 6], enabled: false}
+      ChunkController: {sprites: [{spriteAddressable: /East}]}
+)",
+                                 {.bare = true});
+  const auto camera = CameraController::Instance();
+  player.Step(2);
+  camera->SetPosition({0, 20, -20});
+  player.Step(2);
+  camera->amountToLoad = 1;
+  player.WaitUntil([&] { return camera->currentLoading == 1; });
+  EXPECT_EQ(Find<SpriteAddressable>("East")->state, loading);
+  EXPECT_EQ(Find<SpriteAddressable>("West")->state, unloaded);
+  player.WaitUntil([&] { return camera->IsAllLoaded(); });
+}
+
 class StreamedSprite : public testing::Test {
  protected:
   Player player = Player::InYaml(R"(

@@ -217,7 +217,8 @@ TEST_F(GameManager, APauseNotesTheEnergyWithoutWritingAndResumingAddsWhatWasEarn
   const std::optional<std::string> written = ReadFile(XmlSaver::LocalFile());
   player.Minimise(true);
   EXPECT_EQ(Saved().Energy.LastCounted, DateTime::Now().ToText());
-  WallClock::Advance(600);
+  // Between two points, so that what a boundary does is left to the energy's own tests.
+  WallClock::Advance(610);
   player.Minimise(false);
   player.Step(5);
   EXPECT_EQ(Energy().CurrentEnergy(), energy + 5);

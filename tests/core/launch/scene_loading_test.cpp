@@ -1,5 +1,6 @@
 #include "core/launch/game_manager_mobile.h"
 #include "core/map/scene_controller.h"
+#include "core/map/tq_map_object.h"
 #include "core/profile/game_resources.h"
 #include "core/profile/xml_loader.h"
 #include "core/profile/xml_saver.h"
@@ -113,6 +114,25 @@ TEST_F(SceneLoading, MapEventsRunInOrderAndStayStoredUntilTheirOutcomeIs) {
   player.Step();
   EXPECT_TRUE(manager->CheckIsMainSceneActive());
   EXPECT_TRUE(GameManagerMobile::mapEventsToTrigger->empty());
+  EXPECT_THAT(StoredEvents(), ElementsAre("empty"));
+}
+
+TEST_F(SceneLoading, TheMapWaitsForItsObjectsToBeSavedHoweverLongThatTakes) {
+  WinEvents({"Fair"});
+  EnterTownUntilItsEventsRun();
+  // As the cutscene player does, between the map's own saves and the end of its set-up.
+  player.Wait(2.05f);
+  const auto registry = SceneController::Instance();
+  const Ref<TqMapObject> sign = Object::Create("Sign")->Add<TqMapObject>();
+  registry->savingObjectsList.push_back(sign);
+
+  player.Wait(30);
+  EXPECT_TRUE(manager->isLoading);
+  EXPECT_THAT(StoredEvents(), ElementsAre("empty", "Fair"));
+
+  registry->savingObjectsList.clear();
+  AwaitLoad();
+  player.Step(2);
   EXPECT_THAT(StoredEvents(), ElementsAre("empty"));
 }
 

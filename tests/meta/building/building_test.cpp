@@ -205,12 +205,20 @@ TEST(Renovation, ACustomButtonSelectsItsObjectAndConfirmEventsCanWaitForAll) {
   for (const std::string wall : {"Wall0", "Wall1"}) {
     player.Tap(wall);
     EXPECT_EQ(FindObject("Glow_Object")->Parent()->Name(), wall);
+    player.Step(10);
+    EXPECT_EQ(FindObject(wall)->LocalScale().z, 0) << "the pulse is flat";
     EXPECT_FALSE(player.CanTap(wall));
     TqObjectsUpgradeSystem::Instance()->ChangeObject(1);
     TqObjectsUpgradeSystem::Instance()->ConfirmChanges();
     player.Step(2);
   }
   EXPECT_TRUE(!IsShown("Praise0") && IsShown("Praise1"));
+  EXPECT_EQ(FindObject("Wall1")->LocalScale(), Vec3(1));
+
+  // The panel's buttons, wired from elsewhere, still act on the object last selected.
+  TqObjectsUpgradeSystem::Instance()->ChangeObject(0);
+  player.Step(2);
+  EXPECT_TRUE(IsShown("Wall1/Paint0") && !IsShown("Wall1/Paint1"));
 }
 
 }  // namespace

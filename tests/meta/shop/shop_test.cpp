@@ -184,6 +184,7 @@ class Sale : public support::Town {
   /// The package on sale and the minutes that it has left, or "".
   std::string After(double hours) {
     Relaunch(hours);
+    player.Wait(1.1f);
     return Running();
   }
 
@@ -204,7 +205,10 @@ TEST_F(Sale, LastsItsHoursOnceADayAndMovesOnWithTheDaysAway) {
   EXPECT_EQ(After(25.9), "") << "too short before midnight";
   EXPECT_EQ(After(12), "");
   Saved().ShopActions = {"never", -7, "never"};
-  EXPECT_EQ(After(-72), "picnic 06:00");
+  Relaunch(-72);
+  EXPECT_EQ(Running(), "picnic ") << "the labels change once the first second has passed";
+  player.Wait(1.1f);
+  EXPECT_EQ(Running(), "picnic 05:59");
 }
 
 TEST_F(Sale, EndsAtMidnightAndTheNextBeginsADayAfterIt) {
@@ -213,7 +217,7 @@ TEST_F(Sale, EndsAtMidnightAndTheNextBeginsADayAfterIt) {
   player.Wait(45);
   EXPECT_EQ(Running(), "");
   WallClock::Advance(22 * 3600);
-  player.Step(2);
+  player.Wait(1.1f);
   EXPECT_EQ(Running(), "detective 01:59");
 }
 

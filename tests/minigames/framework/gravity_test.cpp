@@ -119,6 +119,24 @@ TEST(Gravity, ABouncingBodyFiresAOnceOnlyEntryOnceAndItsMaterialIsRestored) {
   EXPECT_EQ(std::pair(rubber->friction, rubber->bounciness), std::pair(0.3f, 0.1f));
 }
 
+TEST(Gravity, APlaceListedTwiceCountsTwice) {
+  Player player = Player::InYaml(R"(
+  - {name: Floor, BoxCollider: {size: [9, 1]}}
+  - {name: Box, position: [0, 1.2], BoxCollider: {size: [1, 1]}}
+  - name: Gravity
+    AnimationEditor: {}
+    GravitySystem:
+      gravityScale: 2
+      completeEvents: [{completeEvent: {call: AnimationEditor.Log, with: complete}}]
+      physicsObjects:
+        - {physicsObject: Box, objectMass: 1, triggerObject: [Floor, Floor], triggerEvents: [{triggerEvent: {call: AnimationEditor.Log, with: placed}}]}
+)",
+                                 {.bare = true});
+  player.Wait(1.5f);
+  EXPECT_EQ(TimesLogged("placed"), 2);
+  EXPECT_EQ(TimesLogged("complete"), 2);
+}
+
 TEST(Contacts, AreHeardFromOnePartnerAtATimeAndByName) {
   Player player = Player::InYaml(R"(
   - name: Sensor

@@ -84,17 +84,32 @@ TEST(StatesAndSequences, CountAHiddenParentsChildAsOffAndFinishAgainAtTheEnd) {
       ifAllObjectsAreEnabled: [{call: AnimationEditor.Log, with: all on}]
       ifAllObjectsAreDisabled: [{call: AnimationEditor.Log, with: all off}]
       ifAllObjectsAreInvisible: [{call: AnimationEditor.Log, with: all unseen}]
-    TqSequence: {sequenceList: [Bell*], onFinish: [{call: AnimationEditor.Log, with: rung}]}
+    TqSequence:
+      sequenceList: [Bell*]
+      onFinish: [{call: AnimationEditor.Log, with: rung}]
+      onWrong: [{call: AnimationEditor.Log, with: wrong}]
     TqVariable:
       onEnableObject:
         - {call: TqStates.ChenkObjectsState}
-        - {repeat: 4, item: {call: TqSequence.TurnOnNextInsequence, with: ring}}
-        - {each: [0, 1, 1], item: {call: TqSequence.SequenceCheck, with: Bell$it}}
+        - {repeat: 3, item: {call: TqSequence.TurnOnNextInsequence, with: ring}}
+        - {call: TqSequence.SequenceCheck, with: Bell0}
+  - name: Later
+    active: false
+    TqVariable:
+      onEnableObject:
+        - {repeat: 4, item: {on: Logic, call: TqSequence.TurnOnNextInsequence, with: ring}}
+        - {each: [0, 1, 1], item: {on: Logic, call: TqSequence.SequenceCheck, with: Bell$it}}
 )",
                                  {.bare = true});
   player.Step(2);
   EXPECT_TRUE(Logged("all off") && !Logged("all on") && !Logged("all unseen"));
-  EXPECT_EQ(TimesLogged("rung"), 4) << "twice for the steps past the end, twice for the last pick";
+  EXPECT_EQ(TimesLogged("wrong"), 1) << "nothing is expected before the first frame";
+  EXPECT_EQ(TimesLogged("rung"), 1) << "the step past the end";
+
+  Find<TqVariable>("Later")->Owner().SetActive(true);
+  player.Step(2);
+  EXPECT_EQ(TimesLogged("rung"), 5) << "the first frame started both over: twice past the end, twice at the last pick";
+  EXPECT_EQ(TimesLogged("wrong"), 1);
 }
 
 TEST(Counters, KeepToTheirLimitsAndCalculateOnceTheFingerLifts) {
@@ -185,6 +200,24 @@ TEST(TiltingShelves, ALeverRocksOutAndBackAndAnInterruptedStepDoesNotCount) {
   Find<TiltingRoom>("Lower")->tiltingLeavers[0].canRotateBack = false;
   TapAndRest(player, {"LowerLever"});
   EXPECT_EQ(FindObject("Lower/Shelf")->Angles().z, 14);
+}
+
+TEST(TurnsThatTakeNoTime, EndWithinTheCallAndMoveNothingWhenTheyTurnByNothing) {
+  Player player = Player::InYaml(R"(
+  - {name: Board, TiltingRoom: {tiltingLeavers: [{leaverID: 1, tiltingObject: Board, rotationSpeed: 10}]}}
+  - name: Dial
+    active: false
+    TqRotate: {rotationStep: 90, finalAngle: 90}
+    TqVariable: {onEnableObject: [{call: TqRotate.Rotate}]}
+)",
+                                 {.bare = true});
+  Find<TqVariable>("Dial")->Owner().SetActive(true);
+  EXPECT_TRUE(Logged("Rotate finish for Dial"));
+
+  FindObject("Board")->SetLocalAngles({0, 0, 30});
+  Find<TiltingRoom>("Board")->UseLeaver(1);
+  player.Step(2);
+  EXPECT_EQ(FindObject("Board")->Angles().z, 30) << "a step of no angle leaves the board where it is";
 }
 
 /// Three by three, numbered row by row; each lists its neighbours right, down, left, up.

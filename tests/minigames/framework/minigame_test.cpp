@@ -1,6 +1,10 @@
 #include "core/camera/camera_controller.h"
 #include "core/profile/game_resources.h"
+#include "engine/content/assets.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/time.h"
+#include "interaction/items/item.h"
+#include "interaction/items/item_behaviour.h"
 #include "minigames/framework/minigame_ui.h"
 #include "support/menus.h"
 #include "support/minigames.h"
@@ -135,6 +139,35 @@ TEST(Minigames, ACountdownShowsMinutesAndSeconds) {
   player.Wait(1.1f);
   EXPECT_TRUE(*Minigame::hintReady);
   EXPECT_FALSE(IsShown("Hint/Badge"));
+}
+
+TEST(Minigames, APlacedItemDropsOnlyTheGoneCopiesFoundBeforeIt) {
+  Player player = InMinigame("showDescription: false, canPlaceItemOnTarget: true");
+  Object::Create("Shelf");
+  const auto violin = std::make_shared<Item>(*FindAsset<Item>("hidden/attic/violin"));
+  violin->usingType = Item::UsingType::placeable;
+  violin->targetItemName = "Shelf";
+  const Ref<Object> copy = Object::Create("Copy"), earlier = Object::Create("Earlier"), later = Object::Create("Later");
+  copy->Add<ItemBehaviour>()->item = violin;
+  copy->SetActive(false);
+  TheMinigame()->collectedItems = {earlier, copy, later};
+  DestroyNow(earlier);
+  DestroyNow(later);
+
+  TheMinigame()->TargetFound(violin);
+  EXPECT_TRUE(copy->Parent() == FindObject("Shelf") && copy->IsActive());
+  EXPECT_EQ(TheMinigame()->collectedItems.size(), 2) << "the gone copy after it stays until a later scan";
+}
+
+// A frame can outlast the time left when the game runs fast; the label then reads 00:00, never a negative second.
+TEST(Minigames, ACountdownThatOneFrameOvershootsShowsNoNegativeTime) {
+  Player player = InMinigame("showDescription: false");
+  GameManagerMobile::Instance()->standaloneDifficulties[0].hintRechargeTime = 1;
+  Time::SetScale(200);
+  player.Step();
+  TheMinigame()->StartHintRecharge();
+  EXPECT_EQ(MinigameUI::Instance()->hintAmount->text, "00:00");
+  Time::SetScale(1);
 }
 
 TEST(DelayedEventEntries, OutliveTheirOwnerOnlyOnTheMinigame) {

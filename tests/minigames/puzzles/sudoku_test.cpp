@@ -98,6 +98,17 @@ TEST(Sudoku, IsWonByFillingItInAfterMistakesAreMended) {
   EXPECT_EQ(FindObject(fmt::format("Slot {}", open[0]))->LocalScale().x, 6);
 }
 
+TEST(Sudoku, ASlotIsSelectedAndStartsToPulseAtTheEndOfTheFrameOfTheTap) {
+  Player player = Player::In("sudoku");
+  Begin(player);
+  const Ref<Object> slot = FindObject(fmt::format("Slot {}", OpenSlots("Slot ", 81).at(0)));
+  const float rest = slot->LocalScale().x;
+  player.Press(slot);
+  // A pulse begun at once would have taken a second step by now.
+  EXPECT_EQ(slot->LocalScale().x, rest + 0.1f);
+  player.Release();
+}
+
 TEST(Sudoku, GivesAtMostEveryCellAndRefusesAnImpossibleSize) {
   Player player = Player::In("sudoku");
   SudokuMinigame& sudoku = *Find<SudokuMinigame>("Board");

@@ -1,3 +1,4 @@
+#include "minigames/puzzles/tiles/tq_tiles_minigame.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -55,6 +56,16 @@ TEST_F(SunnyFloor, APieceThatDoesNotFitGoesBackAndTheResetClearsTheBoard) {
   }
   player.Tap("Reset");
   EXPECT_TRUE(TheMinigame()->isReset && IsShown("Shelf/block") && IsShown("sun12"));
+}
+
+TEST_F(SunnyFloor, AResetDuringADragEndsItWithThePieceOnTheShelf) {
+  player.Press("Shelf/hook");
+  player.MoveTo(Cell(0, 0));
+  player.Step();
+  Find<TqTilesMinigame>("Minigame")->ResetWindowTiles();
+  player.Release();
+  player.Step();
+  EXPECT_TRUE(IsShown("Shelf/hook") && !IsShown("Placed/hook"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "interaction/hints/hint_list.h"
 #include "interaction/room.h"
+#include "minigames/framework/curves/bezier_curve_transform_path_point.h"
 #include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
 #include "minigames/scenes/restaurant/tq_restaurant_minigame01.h"
 #include "minigames/scenes/restaurant/tq_restaurant_pizza.h"
@@ -97,6 +98,31 @@ TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
   }
 }
 
+TEST(BirthdayCake, AReturnFliesItsSegmentWithTheEndsExchanged) {
+  Player player = Player::In("birthday_cake");
+  Begin(player);
+  const Vec3 home = PlaceOf("Flower"), spot = PlaceOf("Cake/Bottom/Spot6");
+  const Vec3 across = 3.f * Normalized(Vec3(home.y - spot.y, spot.x - home.x, 0));
+  // Out in a straight line; home by the two tangents that the way out leaves unused.
+  auto& holder = *Find<BezierCurveTransformPathPoint>("Flower");
+  auto& place = *Find<BezierCurveTransformPathPoint>("Cake/Bottom/Spot6");
+  holder.startTangent = place.endTangent = Vec3(0);
+  holder.endTangent = place.startTangent = across;
+  const Ref<Object> flower = FindObject("Flower/Piece4");
+  TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+  ASSERT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
+
+  player.Tap(flower);
+  player.Tap(Target::AtWorld(home + Vec3(0.55f, 0, 0)));
+  float farthest = 0;
+  for (float waited = 0; waited < 0.6f; waited += 0.02f) {
+    player.Wait(0.02f);
+    farthest = std::max(farthest, glm::dot(flower->Position() - spot, Normalized(across)));
+  }
+  EXPECT_TRUE(IsAt(flower, "Flower"));
+  EXPECT_NEAR(farthest, 0.75f * 3, 0.2f) << "a segment played backwards would come straight home";
+}
+
 // Pizza
 
 class PizzaOrder : public testing::Test {
@@ -137,16 +163,20 @@ TEST_F(PizzaOrder, AWrongPizzaIsRefusedAndTheResetIsHinted) {
   EXPECT_EQ(FirstHinted(), Ingredient(1));
 }
 
-TEST_F(PizzaOrder, AnIngredientReturnsFromItsOwnSpotAndNoResetIsTakenMeanwhile) {
-  Put(0, 0);
+TEST_F(PizzaOrder, AResetIsRefusedWhileOneFliesOntoThePizzaButNotWhileOneReturns) {
+  TapInTurn(player, {Ingredient(0), pizza.slice[0].slice}, 0);
+  pizza.ResetPizza();
+  EXPECT_FALSE(TheMinigame()->isReset);
+  player.Wait(0.6f);
   Put(2, 0);
   player.Tap(Ingredient(0));
   const Vec3 flying = Ingredient(0)->Position();
   EXPECT_LT(glm::distance(flying, PlaceOf("Slice0/Spot0")), glm::distance(flying, PlaceOf("Dish0")) / 2)
       << "it has only just left its spot";
   pizza.ResetPizza();
+  EXPECT_TRUE(TheMinigame()->isReset);
   player.Wait(0.6f);
-  EXPECT_TRUE(IsAt(Ingredient(2), "Slice0/Spot1"));
+  EXPECT_TRUE(IsAt(Ingredient(0), "Dish0") && IsAt(Ingredient(2), "Dish2"));
   Put(4, 0);
   EXPECT_TRUE(IsAt(Ingredient(4), "Slice0/Spot0"));
 }
@@ -216,6 +246,23 @@ TEST_F(BurgerBar, AShorterRecipeChosenInFlightIsADifference) {
   TapInTurn(player, {SlotOf("grilled_patty"), "Plate"}, 0.1f);
   TapInTurn(player, {"Card1"});
   EXPECT_EQ(FirstHinted(), bar.restartButton);
+}
+
+TEST_F(BurgerBar, ALayerLandsAtTheEndOfItsFirstSegmentAndARestartStopsItsFlight) {
+  BezierCurveTransformAnimation& drop = *bar.items[0].bezier[0];
+  BezierCurveTransformSegment back = drop.segments[0];
+  back.Reverse();
+  back.duration = 1;
+  drop.segments.push_back(back);
+  const Ref<Object> layer = bar.items[0].obj;
+  const Vec3 start = layer->Position();
+  Stack({"lower_bun"});
+  EXPECT_TRUE(bar.items[0].placed);
+  EXPECT_FALSE(Near(layer->Position(), start, 0.01f) || IsAt(layer, "Plate/Height0")) << "it flies on";
+  bar.ResetMinigame();
+  EXPECT_TRUE(bar.isReset);
+  player.Wait(0.8f);
+  EXPECT_EQ(layer->Position(), start);
 }
 
 TEST_F(BurgerBar, WithoutAChoiceAnotherCardChangesNothing) {

@@ -50,7 +50,10 @@ std::optional<Flight::Pose> Flight::GetPoint(int section, float progress, bool l
     return segments.back().endPoint ? std::optional(PoseOf(*segments.back().endPoint)) : std::nullopt;
   }
 
-  const BezierCurveTransformSegment& segment = segments[section % Count(segments)];
+  return PoseOn(segments[section % Count(segments)], progress);
+}
+
+std::optional<Flight::Pose> Flight::PoseOn(const BezierCurveTransformSegment& segment, float progress) const {
   if (!segment.startPoint || !segment.endPoint) return std::nullopt;
   const Pose from = PoseOf(*segment.startPoint), to = PoseOf(*segment.endPoint);
   const Vec3 position = pathMode == PathMode::Bezier ? CalcBezierPoint(*segment.startPoint, *segment.endPoint, progress)

@@ -32,6 +32,8 @@ class BezierCurveTransformAnimation : public BezierCurveAnimation {
 
   /// None when a point is missing. Past the last segment, unless it loops, the end of that.
   std::optional<Pose> GetPoint(int section, float progress, bool loop) const;
+  /// On any segment, by this curve's path mode. None when a point is missing.
+  std::optional<Pose> PoseOn(const BezierCurveTransformSegment& segment, float progress) const;
   static Vec3 CalcBezierPoint(const BezierCurveTransformPathPoint& p1, const BezierCurveTransformPathPoint& p2,
                               float progress);
   static Vec3 CalcBezierPoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float progress);

@@ -72,10 +72,13 @@ void GravityObject::OnContact(const Contact& contact) {
 void GravityObject::Touch(const Ref<Collider>& other) {
   if (Contains(releaseMovementOnTouch, other)) followMouseCursor = false;
   canMove = true;
-  if (!Contains(triggerObjects, ObjectOf(other))) return;
-  correctlyPlaced = true;
-  GravitySystem::Instance()->WinMinigameCheck();
-  RunAndSpend(*this, triggerEvents);
+  // Each listing of the place counts as a placement of its own.
+  for (const Ref<Object>& place : std::vector(triggerObjects)) {
+    if (place != ObjectOf(other)) continue;
+    correctlyPlaced = true;
+    GravitySystem::Instance()->WinMinigameCheck();
+    RunAndSpend(*this, triggerEvents);
+  }
 }
 
 }  // namespace game

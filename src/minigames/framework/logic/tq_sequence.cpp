@@ -10,13 +10,14 @@ class TqSequence : public Component {
   std::vector<Ref<Object>> sequenceList;
   std::vector<EventsToInvoke> onWrong, onFinish;
 
-  /// A wrong pick starts over.
+  /// A wrong pick starts over. Until the first frame no object is expected, so every pick is wrong.
   void SequenceCheck(Ref<Object> piece) {
-    if (piece != sequenceList.at(correctObjectPositionInList)) {
+    if (piece != correctObject) {
       correctObjectPositionInList = 0;
+      correctObject = sequenceList.at(0);
       RunEventsOn(*this, onWrong);
     } else if (correctObjectPositionInList + 1 < Count(sequenceList)) {
-      ++correctObjectPositionInList;
+      correctObject = sequenceList[++correctObjectPositionInList];
     } else {
       RunEventsOn(*this, onFinish);
     }
@@ -29,7 +30,14 @@ class TqSequence : public Component {
   }
 
  private:
+  /// Both uses begin on the first frame, also after calls made before it.
+  void OnStart() override {
+    counter = correctObjectPositionInList = 0;
+    correctObject = sequenceList.at(0);
+  }
+
   int correctObjectPositionInList = 0;
+  Ref<Object> correctObject;
   int counter = 0;
 };
 

@@ -49,7 +49,8 @@ Routine TiltingRoom::RotateObject(const TiltingLeaver* leaver) {
   const Rotation from = leaver->tiltingObject->WorldRotation();
   const Rotation to = leaver->currentRotation * Rotation::AboutZ(leaver->StepAngle());
   const auto turn = [&](float t) { leaver->tiltingObject->SetRotation(Lerp(from, to, t)); };
-  co_await Over(std::abs(leaver->rotationAmount) / leaver->rotationSpeed, turn, {.endOfFrame = true});
+  co_await Over(std::abs(leaver->rotationAmount) / leaver->rotationSpeed, turn,
+                {.endOfFrame = true, .skipInstant = true});
 
   StartRoutine(InvokeInOrder(endTiltingEvent));
   const TiltingDirection direction = leaver->tiltingDirection;

@@ -32,7 +32,9 @@ class TqRotate : public Component {
     Vec3 to = from;
     to[static_cast<int>(axis)] += rotationStep;
     RunEvents(onRotate);
-    co_await Over(rotationDuration, [&](float t) { Owner().SetLocalAngles(Lerp(from, to, t)); });
+    // A turn that takes no time ends within the tap.
+    co_await Over(rotationDuration, [&](float t) { Owner().SetLocalAngles(Lerp(from, to, t)); }, {.skipInstant = true});
+    Owner().SetLocalAngles(to);
     CheckFinal();
   }
 

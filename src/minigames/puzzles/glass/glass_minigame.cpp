@@ -19,12 +19,17 @@ class GlassMinigame : public Minigame {
 
  private:
   static constexpr float kLineTime = 0.8f, kLineWidth = 0.1f;
-  static constexpr int kLineOrder = 10;
 
-  void OnCreate() override {}
+  /// It never becomes the current minigame.
+  void OnCreate() override {
+    locked = false;
+    counter = 0;
+  }
 
-  RoutineHandle locked;
-  Ref<Object> previousItemClicked;
+  // Shared by every pane: taps are counted, and a line anywhere holds them all off.
+  static inline PerRun<bool> locked;
+  static inline PerRun<Ref<Object>> previousItemClicked;
+  static inline PerRun<int> counter;
 };
 
 /// A letter on the pane of the object "GlassMinigame".
@@ -46,9 +51,13 @@ DESCRIBE(GlassMinigame, Minigame, FIELDS(smallHoles, bigHoles, letters));
 DESCRIBE(Letter, Component);
 
 void GlassMinigame::Tap(Ref<Object> letter) {
-  if (locked) return;
-  const Ref<Object> first = std::exchange(previousItemClicked, previousItemClicked ? nullptr : letter);
-  if (!first || first == letter) return;
+  if (*locked) return;
+  if (++*counter % 2 == 1) {
+    previousItemClicked = letter;
+    return;
+  }
+  const Ref<Object> first = *previousItemClicked;
+  if (first == letter) return;
   CheckPair(letter, first);
   CheckIfFinished(letter, first);
 }
@@ -61,8 +70,11 @@ void GlassMinigame::CheckPair(Ref<Object> item, Ref<Object> previousItem) {
   line->inWorldSpace = true;
   line->width = kLineWidth;
   line->color = {1, 0, 0, 1};
-  line->order = kLineOrder;
-  locked = After(kLineTime, [drawn] { Destroy(drawn); });
+  locked = true;
+  After(kLineTime, [drawn] {
+    Destroy(drawn);
+    locked = false;
+  });
 }
 
 void GlassMinigame::CheckIfFinished(Ref<Object> letter1, Ref<Object> letter2) {

@@ -85,10 +85,14 @@ void Match3Minigame::EnableAllDissabledTokens() const {
   }
 }
 
+void Match3Minigame::ClearHighlights() {
+  for (const Ref<Object>& highlight : std::exchange(aditives, {})) SetActiveIfSet(highlight, false);
+}
+
 void Match3Minigame::EndChain() {
   startDrag = false;
   for (const Ref<Object>& link : std::exchange(lightnings, {})) Destroy(link);
-  for (const Ref<Object>& highlight : std::exchange(aditives, {})) SetActiveIfSet(highlight, false);
+  ClearHighlights();
   EnableAllDissabledTokens();
   canSelect = Count(connected) < Match3Board::kShortestMatch;
   if (!canSelect) DestroyConnected();

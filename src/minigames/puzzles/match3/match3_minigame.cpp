@@ -87,6 +87,9 @@ void Match3Minigame::WireCell(const Match3Board::MatchGrid& entry) {
   AddPointerEntry(entry.cell, PointerEvent::Down, this, [this, index] { StartDrag(index); });
   AddPointerEntry(entry.cell, PointerEvent::Up, this, [this] { EndDrag(); });
   AddPointerEntry(entry.cell, PointerEvent::Enter, this, [this, index] { PointerEnter(index); });
+  AddPointerEntry(entry.cell, PointerEvent::Exit, this, [this] {
+    if (!startDrag) ClearHighlights();
+  });
 }
 
 void Match3Minigame::StartDrag(Index index) {

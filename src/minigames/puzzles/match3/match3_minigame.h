@@ -113,6 +113,7 @@ class Match3Minigame : public Component {
   void DissableDifferentTypeTokens(std::string_view name) const;
   void EnableAllDissabledTokens() const;
   void EndChain();
+  void ClearHighlights();
   void DestroyConnected();
 
   // Swap

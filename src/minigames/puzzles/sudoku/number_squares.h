@@ -13,8 +13,8 @@ std::optional<NumberSquare> GenerateBlockSudoku(int blockSize);
 
 inline constexpr int kNoNumber = -1;
 
-/// Fills the cells of `preset` that hold kNoNumber with the numbers from 0, once in each row and column, row by row with
-/// a draw for each cell. None when the search finds no way.
+/// Fills the cells of `preset` that hold kNoNumber with the numbers from 0, once in each row and column, row by row
+/// with a draw for each cell. None when the search finds no way.
 std::optional<NumberSquare> CompleteLatinSquare(NumberSquare preset, int side);
 
 /// Tosses a coin for each of `cells`, pass after pass, until `wanted` of them or all have been picked.

@@ -125,11 +125,15 @@ void SudokuMinigame::OnUpdate() {
 void SudokuMinigame::Select(int cell) {
   pulse.Stop();
   if (selectedSlot >= 0) slots[selectedSlot]->SetLocalScale(slotPref->LocalScale());
-  selectedSlot = cell;
-  if (cell >= 0) pulse = StartRoutine(SelectedAnim(slots[cell]));
+  selectedSlot = -1;
+  if (cell >= 0) pulse = StartRoutine(SelectedAnim(cell));
 }
 
-Routine SudokuMinigame::SelectedAnim(Ref<Object> slot) {
+// The new slot is selected, and pulses, from the end of the frame on.
+Routine SudokuMinigame::SelectedAnim(int cell) {
+  co_await EndOfFrame();
+  selectedSlot = cell;
+  const Ref<Object> slot = slots[cell];
   const Vec3 rest = slot->LocalScale();
   for (float added = kPulseStart, step = kPulseStep;; added += step) {
     if (added >= kPulseHigh) step = -kPulseStep;

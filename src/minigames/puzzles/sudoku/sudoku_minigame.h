@@ -44,7 +44,7 @@ class SudokuMinigame : public Component {
   /// With 0, empties the slot.
   void SetNumber(int cell, int number);
   void Select(int cell);
-  static Routine SelectedAnim(Ref<Object> slot);
+  Routine SelectedAnim(int cell);
   void CheckIfWon();
 
   std::vector<Ref<Object>> slots;

@@ -37,10 +37,11 @@ bool FlightPath::Exists() const {
 
 Routine FlightPath::Follow(FlightPath path, Ref<Object> piece, bool backwards) {
   if (!path.Exists()) co_return;
-  const BezierCurveTransformSegment way = path.curve->segments[path.segment];
+  BezierCurveTransformSegment way = path.curve->segments[path.segment];
+  if (backwards) way.Reverse();
   co_await Over(way.duration, [&](float t) {
     const float progress = t < 1 ? way.curve.Evaluate(t) : 1;
-    const auto pose = path.curve->GetPoint(path.segment, backwards ? 1 - progress : progress, false);
+    const auto pose = path.curve ? path.curve->PoseOn(way, progress) : std::nullopt;
     if (!pose || !piece) return;
     piece->SetPosition(pose->position);
     piece->SetRotation(pose->rotation);

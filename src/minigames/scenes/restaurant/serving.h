@@ -43,6 +43,7 @@ struct FlightPath {
 
   /// The piece ends exactly on the last point. Without a path it stays where it is.
   Routine Carry(Ref<Object> piece) const { return Follow(*this, piece, false); }
+  /// Along the segment with its ends exchanged: each end keeps its own tangents, so the way back may differ.
   Routine CarryBack(Ref<Object> piece) const { return Follow(*this, piece, true); }
 
  private:

@@ -68,8 +68,8 @@ Routine Burger::MoveToBurger(ItemsOrder* ingredient) {
   usedItemNames.push_back(ItemNameOf(ingredient->item));
   ingredient->obj->Get<SpriteRenderer>()->order = startingLayer + height;
   if (HasIndex(ingredient->bezier, height)) {
-    for (FlightPath path{ingredient->bezier[height]}; path.Exists(); ++path.segment)
-      co_await path.Carry(ingredient->obj);
+    ingredient->flight = StartRoutine(Fly(ingredient->bezier[height], ingredient->obj));
+    co_await Seconds(FlightPath{ingredient->bezier[height]}.Duration());
   } else {
     LogError("TQ: {} has no curve {} for {}", Whereabouts(), height, usedItemNames.back());
   }
@@ -77,6 +77,10 @@ Routine Burger::MoveToBurger(ItemsOrder* ingredient) {
   RunEvents(ingredient->onPlace);
   co_await Seconds(ingredient->animationTime);
   if (!finished) TestOrder(ingredient == &items.back());
+}
+
+Routine Burger::Fly(Ref<BezierCurveTransformAnimation> curve, Ref<Object> layer) {
+  for (FlightPath path{curve}; path.Exists(); ++path.segment) co_await path.Carry(layer);
 }
 
 void Burger::TestOrder(bool isClosed) {
@@ -108,6 +112,7 @@ void Burger::ResetMinigame() {
   HintFirst(restartButton, false);
   for (ItemsOrder& each : items) {
     if (std::exchange(each.placed, false)) RunEvents(each.onReturnToHand);
+    each.flight.Stop();
     each.obj->SetPosition(each.startPosition);
   }
   RunEvents(onReset);

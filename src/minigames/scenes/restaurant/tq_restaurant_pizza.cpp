@@ -28,7 +28,7 @@ void Pizza::OnStart() {
   OnPointerEach(*this, pizzaItem, PointerEvent::Down, [this](int i) { SelectPizzaItem(i); }, &PizzaItem::item);
   SetHints();
   sound = AddEffectsSound(*this);
-  canPlace = true;
+  canPlace = canReset = true;
 }
 
 void Pizza::SelectSlice(int id) {
@@ -59,7 +59,7 @@ void Pizza::SelectPizzaItem(int id) {
   if (picked.pizzaSliceId >= 0) {
     selectedSlice = -1;
     RunEvents(picked.onReturnToHand);
-    StartRoutine(ReturnPizzaItems({&picked}));
+    StartRoutine(ReturnPizzaItems({&picked}, false));
     return sound->PlayAudio(movementSound);
   }
   if (selectedPizzaItem >= 0) RunEvents(pizzaItem[selectedPizzaItem].onDeselect);
@@ -86,15 +86,17 @@ Routine Pizza::PlacePizzaItem() {
   SetHints();
 
   SetFlying(true);
+  canReset = false;
   Raise(placed.item, addLayerOrder);
   placed.flight = StartRoutine(placed.path.Carry(placed.item));
   co_await placed.flight;
   Raise(placed.item, -addLayerOrder);
   SetFlying(false);
+  canReset = !isSolved;
   if (std::ranges::all_of(pizzaItem, [](const PizzaItem& each) { return each.pizzaSliceId >= 0; })) WinCheck();
 }
 
-Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items) {
+Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset) {
   std::vector<Routine> flights;
   for (PizzaItem* each : items) {
     each->pizzaSliceId = -1;
@@ -103,24 +105,28 @@ Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items) {
   }
   SetHints();
   SetFlying(true);
+  if (isReset) canReset = false;
   co_await Together(this, std::move(flights));
   SetFlying(false);
+  if (isReset) canReset = !isSolved;
 }
 
+// The blocker is one switch, which the first landing lowers; taps wait for the last.
 void Pizza::SetFlying(bool flying) {
-  canPlace = !flying;
+  flights += flying ? 1 : -1;
+  canPlace = flights == 0 && !isSolved;
   BlockInput(flying);
 }
 
 void Pizza::ResetPizza() {
-  if (!canPlace) return;
+  if (!canReset) return;
   MarkReset();
   std::vector<PizzaItem*> placed;
   for (PizzaItem& each : pizzaItem) {
     SetColliderEnabled(each.item, true);
     if (each.pizzaSliceId >= 0) placed.push_back(&each);
   }
-  StartRoutine(ReturnPizzaItems(std::move(placed)));
+  StartRoutine(ReturnPizzaItems(std::move(placed), true));
   RunEvents(onReset);
 }
 
@@ -129,7 +135,8 @@ void Pizza::WinCheck() {
     const auto missing = Missing(id);
     if (!missing || !missing->empty()) return RunEvents(onWrong);
   }
-  canPlace = false;
+  isSolved = true;
+  canPlace = canReset = false;
   StartRoutine(WaitToFinish());
 }
 

@@ -57,8 +57,8 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
   void SelectSlice(int id);
   void SelectPizzaItem(int id);
   Routine PlacePizzaItem();
-  Routine ReturnPizzaItems(std::vector<PizzaItem*> items);
   void SetFlying(bool flying);
+  Routine ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset);
   void WinCheck();
   Routine WaitToFinish();
   void SetHints() const;
@@ -71,8 +71,13 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
   Ref<TqSound> sound;
   int selectedSlice = -1;
   int selectedPizzaItem = -1;
-  /// Nothing is flying and the pizza is not done. Only then are taps and a reset accepted.
+  /// Nothing is flying and the pizza is not done. Only then are taps accepted.
   bool canPlace = false;
+  /// Nothing is flying onto the pizza or home from a reset, and the pizza is not done. A tap's way home allows one.
+  bool canReset = false;
+  /// Flights under way, each with its own landing.
+  int flights = 0;
+  bool isSolved = false;
 };
 
 }  // namespace game
