@@ -77,15 +77,16 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
   bool isDrawing = cameInOrder;
   const Vec3 forward = camera ? camera->Forward() : Vec3(0);
   std::vector<Candidate>& all = *candidates;
+  // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
+  // renderer has come. The pass over the whole window passes by those that a camera has drawn, and asks for none.
+  const bool prefetching = camera && all.size() > Object::kFarReaching;
   for (size_t i = 0, count = all.size(); i < count; ++i) {
-    // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
-    // renderer has come. The pass over the whole window passes by those that a camera has drawn, and asks for none.
-    if (camera && i + 2 * kAhead < count) {
+    if (prefetching && i + 2 * kAhead < count) {
       const auto* coming = reinterpret_cast<const char*>(all[i + 2 * kAhead].renderer);
       __builtin_prefetch(coming);
       __builtin_prefetch(coming + Object::kCacheLine);
     }
-    if (camera && i + kAhead < count) all[i + kAhead].renderer->Owner().Prefetch();
+    if (prefetching && i + kAhead < count) all[i + kAhead].renderer->Owner().Prefetch();
     Candidate& candidate = all[i];
     const Renderer& renderer = *candidate.renderer;
     if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;

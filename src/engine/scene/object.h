@@ -25,6 +25,8 @@ enum class Keep { WorldPose, LocalPose };
 class Object final : public Entity {
  public:
   static constexpr size_t kCacheLine = 64;
+  /// A walk over more objects than this reads beyond the processor's caches, and gains by asking for them ahead.
+  static constexpr size_t kFarReaching = 4096;
 
   /// An empty, active object, under `parent` or else at the root of the active scene.
   static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);

@@ -56,14 +56,15 @@ class Roster {
     }
   }
 
-  /// Walks the roster and drops those for whom `visit` answers false. Each member, and the object of a component, is
-  /// asked of the processor's memory a few members ahead, so that a long roster is walked as fast as a short one.
+  /// Walks the roster and drops those for whom `visit` answers false. In a long roster each member, and the object of
+  /// a component, is asked of the processor's memory a few members ahead, so that it is walked as fast as a short one.
   template <class Visit>
   void KeepIf(Visit&& visit) {
     const Walk walk(*this);
+    const bool reachesFar = members.size() > kFarReaching;
     for (size_t i = 0, count = members.size(); i < count; ++i) {
-      if (i + 2 * kAhead < count) Prefetch(members[i + 2 * kAhead], false);
-      if (i + kAhead < count) Prefetch(members[i + kAhead], true);
+      if (reachesFar && i + 2 * kAhead < count) Prefetch(members[i + 2 * kAhead], false);
+      if (reachesFar && i + kAhead < count) Prefetch(members[i + kAhead], true);
       T* member = Live(members[i]);
       if (!member || visit(*member)) continue;
       Entry& entry = members[i];
@@ -98,6 +99,9 @@ class Roster {
 
   /// How many members ahead of the walk a member's object is asked for; the member itself twice as far.
   static constexpr size_t kAhead = 4;
+  /// What a shorter walk reads stays in the processor's larger caches from frame to frame, where asking costs more
+  /// than it saves.
+  static constexpr size_t kFarReaching = Object::kFarReaching;
 
   static void Prefetch(const Entry& entry, bool itsObject) {
     if constexpr (std::derived_from<T, Entity>) {
