@@ -70,8 +70,13 @@ std::string EditionOf(const std::string& scene) {
 namespace {
 
 std::unique_ptr<Host> MakeHost(Session::Where where, const fs::path& data) {
-  if (where == Session::Where::headless) return std::make_unique<HeadlessHost>(data);
-  return MakeSdlHost({.title = "Larkhollow", .dataFolder = data, .paced = where == Session::Where::pacedWindow});
+  constexpr std::string_view kName = "Larkhollow";
+  if (where == Session::Where::headless) {
+    auto host = std::make_unique<HeadlessHost>(data);
+    host->applicationName = kName;
+    return host;
+  }
+  return MakeSdlHost({.title = std::string(kName), .dataFolder = data, .paced = where == Session::Where::pacedWindow});
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ saved_on_close user_data
 logged "Terms accepted: True" || fail "the terms were forgotten"
 rm -rf "$work/data"
 
-# The desktop edition: through the splash and the title, where a name typed makes a profile, into the first location.
+# The desktop edition: through the splash and the title, where a name typed makes a profile, to grandmother's door
+# and through it into the first location.
 # A click moves on from the emblem and from the word about sound; the button in the corner cuts the trailer short.
 through_splash() {
   logged 'The scene "00_00_Main_Menu" is open' && return
@@ -181,7 +182,8 @@ await "the new profile" named Wren
 shoot desktop_title
 press_over "#79BD4C" 760 400 "the choice of difficulty" shows 560 532 "#76BB4A"
 shoot desktop_difficulty
-press_over "#76BB4A" 560 532 "the first location" logged 'The scene "01_window" is open'
+press_over "#76BB4A" 560 532 "grandmother's door" logged 'The scene "00_01_doorstep" is open'
+press 920 355 "the first location" logged 'The scene "01_window" is open'
 await "the offer of a tutorial" shows 720 550 "#DB5F49"
 shoot desktop_location
 press_over "#DB5F49" 720 550 "the tutorial to be declined" hides 720 550 "#DB5F49"

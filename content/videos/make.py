@@ -21,8 +21,9 @@ def shot(index, seconds, aim, caption, size):
             f":y='(ih-ih/zoom)*{y}':d={round(seconds * RATE)}:s=1280x720:fps={RATE}{words if caption else ''}[shot{index}]")
 
 
-def film(name, music, shots):
-    """Each shot is a backdrop, its seconds, its aim, a caption and the caption's size."""
+def film(name, sound, shots):
+    """Each shot is a backdrop, its seconds, its aim, a caption and the caption's size. The sound is a loop of
+    `sounds/`, such as music/map."""
     inputs, filters, length = [], [], 0
     for i, (place, seconds, *rest) in enumerate(shots):
         inputs += ["-i", CONTENT / f"pictures/places/{place}.svg"]
@@ -32,7 +33,7 @@ def film(name, music, shots):
         length = start + seconds
     filters.append(f"[film{len(shots) - 1}]fade=in:d=0.5,fade=out:st={length - 0.6}:d=0.5,scale=1024:576,format=yuv420p[pictures]")
     filters.append(f"[{len(shots)}]atrim=0:{length},afade=in:d=0.05,afade=out:st={length - 1.5}:d=1.5[sound]")
-    subprocess.run(["ffmpeg", "-v", "error", "-y", *inputs, "-i", CONTENT / f"sounds/music/{music}.ogg",
+    subprocess.run(["ffmpeg", "-v", "error", "-y", *inputs, "-i", CONTENT / f"sounds/{sound}.ogg",
                     "-filter_complex", ";".join(filters), "-map", "[pictures]", "-map", "[sound]", "-t", f"{length:.3f}",
                     "-c:v", "libtheora", "-q:v", "6", "-g", "64", "-c:a", "libvorbis", "-q:a", "2",
                     "-fflags", "+bitexact", FOLDER / f"{name}.ogv"], check=True)
@@ -40,23 +41,28 @@ def film(name, music, shots):
 
 if __name__ == "__main__":
     # The intro's words are subtitles, which the game translates.
-    film("intro", "title", [
+    film("intro", "music/title", [
         ("night", 2.9, (0.8, 0.4), "", 0),
         ("pond", 2.7, (0.4, 0.8), "", 0),
         ("village", 3.8, (0.5, 0.55), "Larkhollow", 128),
     ])
-    film("trailer", "map", [
+    film("trailer", "music/map", [
         ("library", 3, (0.5, 0.3), "Find what was lost", 72),
         ("workshop", 3, (0.3, 0.5), "Mend what is broken", 72),
         ("garden", 3, (0.7, 0.6), "Make yourself at home", 72),
         ("village", 3.1, (0.5, 0.55), "Larkhollow", 128),
     ])
     # Two more for the extras' cutscenes.
-    film("morning", "title", [
+    film("morning", "music/title", [
         ("garden", 2.8, (0.6, 0.4), "", 0),
         ("kitchen", 3, (0.5, 0.5), "A new day", 72),
     ])
-    film("homecoming", "map", [
+    film("homecoming", "music/map", [
         ("pond", 2.8, (0.4, 0.7), "", 0),
         ("village", 3.2, (0.5, 0.55), "Home again", 72),
+    ])
+    # What the knothole in the orchard fence looks out on: the pond beyond, then the village up the hill.
+    film("peek", "ambience/meadow", [
+        ("pond", 3, (0.5, 0.6), "", 0),
+        ("village", 3, (0.5, 0.7), "", 0),
     ])

@@ -56,10 +56,17 @@ int ReportMistakes(const std::shared_ptr<const Content>& content) {
   return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// The program's name, as its window and the player's exports show it.
+constexpr std::string_view kName = "Larkhollow";
+
 std::unique_ptr<Host> MakeHost(const Options& options) {
   const fs::path data = options.data.empty() ? UserDataFolder("larkhollow") : fs::absolute(options.data);
-  if (options.headless) return std::make_unique<HeadlessHost>(data);
-  return MakeSdlHost({.title = "Larkhollow", .dataFolder = data});
+  if (options.headless) {
+    auto host = std::make_unique<HeadlessHost>(data);
+    host->applicationName = kName;
+    return host;
+  }
+  return MakeSdlHost({.title = std::string(kName), .dataFolder = data});
 }
 
 void SaveScreenshot(Window& window, const fs::path& file) {

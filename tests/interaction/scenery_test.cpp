@@ -1,5 +1,6 @@
 // Morphs, wavers, small tap components and the time manager.
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "interaction/effects/waver.h"
 #include "interaction/hidden_objects/time_manager.h"
 #include "room.h"
@@ -63,6 +64,24 @@ TEST(Waver, ItGoesThereAndBackAndCalmsDownAfterAPush) {
   expectPose(1, {1, 2, 3, 0.5});
   waver->Stop();
   expectPose(0.5f, {1, 2, 3, 0.5});
+}
+
+TEST(Waver, ATextBesideTheSpriteFadesBetweenTheSpritesColoursAndAloneItStays) {
+  Player player = InRoom(R"(
+  - use: kit/thing
+    name: Sign
+    SpriteRenderer: {color: "#ff8000"}
+    WorldText: {text: Inn, color: "#3355ff"}
+    Waver: {alpha: true}
+  - {name: Note, WorldText: {text: Shut, color: "#3355ff"}, Waver: {alpha: true}})");
+  const auto text = Find<WorldText>("Sign"), alone = Find<WorldText>("Note");
+  const Color sprite = Find<SpriteRenderer>("Sign")->color, own = alone->color;
+  const auto near = [](Color a, Color b) { return Near(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a), 0.05f); };
+  player.WaitUntil([&] { return text->color.a < 0.52f; }, 2);
+  EXPECT_TRUE(near(text->color, sprite.WithAlpha(0.5f)));
+  player.Wait(0.9f);
+  EXPECT_TRUE(near(text->color.WithAlpha(1), sprite) && text->color.a > 0.9f) << "on its way back";
+  EXPECT_EQ(alone->color, own);
 }
 
 TEST(Taps, ObjectsAreSwitchedOrPlayTheirClips) {

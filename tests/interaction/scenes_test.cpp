@@ -206,6 +206,7 @@ TEST(Differences, AMissWipesTheMarksAndFiveFindsWin) {
 TEST(Clutter, OnlyPairsVanishAndTheLastEndsTheScene) {
   Player player = Player::In("clutter");
   player.Screenshot("clutter");
+  EXPECT_TRUE(player.CanTap("PauseButton")) << "a way out of the table";
   const Ref<Object> table = FindWithTag("Items");
   ASSERT_EQ(table->ChildCount(), 16);
   const auto pick = [&](int first, int second) {

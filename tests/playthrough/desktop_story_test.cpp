@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
+#include "interaction/hidden_objects/ho_behaviour.h"
 #include "playthrough/desktop_visitor.h"
 
 namespace game {
@@ -241,14 +242,35 @@ TEST(DesktopStory, GoingStraightToAScenePlaysOnAGuestsProfileAndKeepsIt) {
 }
 
 TEST(DesktopStory, GoingStraightToASceneLaidOverALocationOpensTheLocationBeneath) {
-  for (const auto& [scene, location] :
-       {std::pair{"01_window_ZZ_chest", "01_window"}, {"DLG_02_miller", "02_lane"}, {"MG_03_supper", "03_mill"}}) {
+  for (const auto& [scene, location] : {std::pair{"01_window_ZZ_chest", "01_window"},
+                                        {"DLG_02_miller", "02_lane"},
+                                        {"MG_03_supper", "03_mill"},
+                                        {"01_04_orchard_ZZ_basket", "01_04_orchard"},
+                                        {"keepsake_room_ZZ_sideboard", "keepsake_room"},
+                                        {"lane_porch_ZZ_mailbox", "lane_porch"},
+                                        {"memory_MG", "HO_03_loft"}}) {
     SCOPED_TRACE(scene);
     Player player = Player::In(scene, {.edition = "desktop", .frameSeconds = kFrame});
     player.WaitForScene(scene);
     EXPECT_TRUE(Scenes::Find(location));
     EXPECT_TRUE(Camera::Main()) << "something to see it through";
   }
+}
+
+TEST(DesktopStory, TheOddmentsCanBeLeftAsTheyLie) {
+  Player player = Player::In("MG_01_oddments", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitFor("Leave");
+  player.Tap("Leave");
+  player.WaitForScene("01_window");
+  EXPECT_FALSE(Scenes::Find("MG_01_oddments"));
+}
+
+TEST(DesktopStory, GoingStraightToTheMemoryGameDealsAPairForEachThingStillHiddenInItsSearch) {
+  Player player = Player::In("memory_MG", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitForScene("memory_MG");
+  player.Wait(0.6f);
+  EXPECT_EQ(FindObject("Coins")->ChildCount(), 2 * HoBehaviour::HoItemsNumber());
+  EXPECT_GT(HoBehaviour::HoItemsNumber(), 0);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ using Names = std::set<std::string, std::less<>>;
 
 /// Pieces that their game makes and fits with a component of its own at run time, so that no file names them.
 const Names kAddedByCode{
-    "CameraCrop",            // fitted by the camera controller to the screen
     "ClutterItem",           // each piece that a clutter search lays out
     "PartBehaviour",         // each part of the statue that the figure puzzle cuts from its picture
     "RectOverlapCheck",      // the visibility test that a long list's row brings along

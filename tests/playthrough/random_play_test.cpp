@@ -3,6 +3,7 @@
 #include "engine/edition.h"
 #include "engine/input/event_trigger.h"
 #include "engine/input/picking.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/control.h"
 #include "playthrough/random_player.h"
@@ -167,6 +168,20 @@ TEST_P(RandomPlay, LeavesTheGameWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomPlay, testing::ValuesIn(EveryScene()), NameOf);
+
+class OpenedAlone : public testing::TestWithParam<Round> {};
+
+// Going straight to a scene shows it through a camera, also one that the story lays over another: else all but its
+// interface is black.
+TEST_P(OpenedAlone, ShowsAPlace) {
+  const Round& round = GetParam();
+  const support::Setup setup{.edition = round.edition};
+  Player player = round.isFirst ? Player::Launch(setup) : Player::In(round.scene, setup);
+  player.Wait(1);
+  EXPECT_TRUE(Camera::Main()) << "nothing to see \"" << Scenes::ActiveName() << "\" through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, OpenedAlone, testing::ValuesIn(EveryScene()), NameOf);
 
 }  // namespace
 }  // namespace support

@@ -57,6 +57,7 @@ Player::Player(Setup wanted, const std::string& scene)
   static const auto sample = std::make_shared<const Content>(Content::FindFolder());
   content = setup.files.empty() ? sample : std::make_shared<const Content>(Content::FindFolder(), setup.files);
   host.window.size = setup.window;
+  host.applicationName = "Larkhollow";
   if (setup.frameSeconds) {
     frames = {*setup.frameSeconds};
   } else {

@@ -2,6 +2,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "support/player.h"
+#include "ui/lists/scroll_object_loader.h"
+#include "ui/lists/scroll_object_pool.h"
 #include "ui/widgets/tq_ui_animation.h"
 #include "ui/widgets/tq_ui_grid.h"
 #include "ui/widgets/tq_ui_panel.h"
@@ -47,6 +49,27 @@ TEST(Panels, AFadeTakesTheImageOfAnObjectOrElseItsLabel) {
   EXPECT_EQ(Find<RawImage>("Card/Photo")->Alpha(), 1);
 }
 
+TEST(ListPools, AnEntryKeepsItsPlaceInTheWorldWhenItIsLentAndReturned) {
+  Player player = Player::InYaml(R"(
+  - {name: Card, Widget: {size: [100, 50]}}
+  - {name: Pool, scale: 2, ScrollObjectPool: {poolSize: 1, objectToLoad: {templateObject: /Card}}}
+  - {name: Row, position: [0, 200], Widget: {size: [200, 100]}, ScrollObjectLoader: {loadLocation: ., pool: /Pool}})",
+                                 {.bare = true});
+  Find<ScrollObjectPool>("Pool")->LoadObjects();
+  const Ref<ScrollObjectLoader> row = Find<ScrollObjectLoader>("Row");
+  row->LoadObject();
+  const Ref<Object> entry = row->loadedObject;
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->Parent(), ObjectOf(row));
+  EXPECT_EQ(entry->Position(), Vec3(0, 200, 0));
+  EXPECT_EQ(entry->WorldScale(), Vec3(2, 2, 1));
+
+  row->UnloadObject();
+  EXPECT_EQ(entry->Parent(), FindObject("Pool"));
+  EXPECT_EQ(entry->Position(), Vec3(0, 200, 0));
+  EXPECT_EQ(entry->WorldScale(), Vec3(2, 2, 1));
+}
+
 TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
   const Ref<ScrollView> pages = Find<ScrollView>("Pages");
   EXPECT_FALSE(IsShown("PageBack"));
@@ -63,6 +86,7 @@ TEST_F(Lists, QuickPressesOfAnArrowAddWholePages) {
 TEST_F(Lists, AGridSizesItsRowsAndASliderScrollsItOnlyWhileItOverflows) {
   const Ref<ScrollView> basket = Find<ScrollView>("Basket");
   EXPECT_EQ(basket->content->Size().y, 4 * 140 - 10 + 12);
+  EXPECT_EQ(FindObject("Flower1")->LocalPosition(), Vec3(162, -136, 0));
   player.Drag("BasketSlider/Way/Handle", "Acrobat");
   EXPECT_NEAR(basket->NormalizedPosition().y, 0, 1e-4f);
 

@@ -181,10 +181,11 @@ void CameraController::SaveCameraPosition() const {
 void CameraController::LoadCameraPosition() const {
   if (!XmlLoader::profile) return;
   const std::optional<records::SavedCamera> saved = records::ParseCamera(XmlLoader::profile->CameraPos);
-  if (!saved || saved->size <= 0) return;
+  if (!saved) return;
   LogInfo("Camera position loaded: {}, {}, {}", saved->position.x, saved->position.y, saved->position.z);
   Owner().SetPosition(saved->position);
-  orthoCamera->size = saved->size;
+  // A size of 0 or less would show nothing, or the map mirrored, and a fixed zoom would keep it so.
+  if (saved->size > 0) orthoCamera->size = saved->size;
 }
 
 }  // namespace game

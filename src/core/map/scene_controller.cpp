@@ -140,7 +140,7 @@ const SceneCharacter* SceneController::GetCharacter(const std::string& character
 }
 
 const SceneCharacter* SceneController::GetCharacter(Ref<CharacterMovementController> character) const {
-  return FindCharacter(characters, character ? character->Name() : "null",
+  return FindCharacter(characters, character ? character->Whereabouts() : "null",
                        [&](const auto& entry) { return character && entry.characterObject == character; });
 }
 

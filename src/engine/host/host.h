@@ -73,6 +73,8 @@ class Host {
   /// Where saved games and preferences are kept.
   virtual std::filesystem::path DataFolder() const = 0;
   virtual std::filesystem::path DocumentsFolder() const = 0;
+  /// The name that the system knows the running program by.
+  virtual std::string ApplicationName() const = 0;
   virtual int MemoryMegabytes() const = 0;
 
  protected:

@@ -15,6 +15,7 @@ PerRun<int> quality{Machine::kHighestQuality};
 void Machine::Quit() { quitting = true; }
 bool Machine::IsQuitting() { return *quitting; }
 int Machine::MemoryMegabytes() { return Host::Current().MemoryMegabytes(); }
+std::string Machine::ApplicationName() { return Host::Current().ApplicationName(); }
 void Machine::KeepAwake(bool awake) { Host::Current().GetWindow().KeepAwake(awake); }
 int Machine::Quality() { return *quality; }
 void Machine::SetQuality(int level) { quality = Clamp(level, 0, kHighestQuality); }

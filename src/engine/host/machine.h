@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/maths.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ class Machine {
   static bool IsQuitting();
 
   static int MemoryMegabytes();
+  /// The name that the system knows the running program by.
+  static std::string ApplicationName();
   static void KeepAwake(bool awake);
   /// From 0 up. Below 2, drawn pictures are kept at half their sharpness, which saves memory.
   static int Quality();

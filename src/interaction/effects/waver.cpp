@@ -1,6 +1,9 @@
 #include "interaction/effects/waver.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 namespace game {
 namespace {
@@ -67,9 +70,17 @@ void Waver::SetAlpha() {
   const auto picture = Get<SpriteRenderer>();
   if (!picture) return;
   const Color rest = picture->color, far = rest.WithAlpha(alphaValue);
-  loops.push_back(ThereAndBack(
-      WithEasing(Tween::Tint(picture, far, period), alphaInEasing, customAlphaInEasing, customAlphaInEasingCurve),
-      WithEasing(Tween::Tint(picture, rest, period), alphaOutEasing, customAlphaOutEasing, customAlphaOutEasingCurve)));
+  const auto fade = [&]<class T>(const Ref<T>& tinted) {
+    if (!tinted) return;
+    loops.push_back(ThereAndBack(
+        WithEasing(Tween::Tint(tinted, far, period), alphaInEasing, customAlphaInEasing, customAlphaInEasingCurve),
+        WithEasing(Tween::Tint(tinted, rest, period), alphaOutEasing, customAlphaOutEasing,
+                   customAlphaOutEasingCurve)));
+  };
+  fade(Get<Text>());
+  fade(Get<WorldText>());
+  fade(Get<Image>());
+  fade(picture);
 }
 
 void Waver::SetRotate(float seconds) {

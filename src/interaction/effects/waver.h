@@ -32,7 +32,7 @@ class Waver : public Component {
   bool customScaleInEasing = false, customScaleOutEasing = false;
   Curve customScaleInEasingCurve, customScaleOutEasingCurve;
 
-  /// Only for a sprite.
+  /// Only on an object with a sprite. A text or an image beside it fades too, between the sprite's colours.
   bool alpha = false;
   float alphaValue = 0.5f;
   Ease alphaInEasing = Ease::InOutSine, alphaOutEasing = Ease::InOutSine;

@@ -27,7 +27,7 @@ void ScrollObjectLoader::LoadObject() {
   if (!pool || isLoaded) return;
   loadedObject = pool->GetPoolObject();
   if (!loadedObject) return;
-  loadedObject->SetParent(loadLocation, Keep::LocalPose);
+  loadedObject->SetParent(loadLocation, Keep::WorldPose);
   Widget::Of(*loadedObject).SetAnchoredPosition({0, 0});
   isLoaded = true;
 }

@@ -33,7 +33,7 @@ Ref<Object> ScrollObjectPool::GetPoolObject() {
 void ScrollObjectPool::ReturnPoolObject(Ref<Object> go) {
   if (!go || Contains(objectsInPool, go) || !Contains(pooledObjects, go)) return;
   objectsInPool.push_back(go);
-  go->SetParent(&Owner(), Keep::LocalPose);
+  go->SetParent(&Owner(), Keep::WorldPose);
 }
 
 }  // namespace game

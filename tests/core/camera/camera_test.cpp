@@ -159,10 +159,17 @@ TEST_F(MapCamera, ReturnsToItsSavedPlaceUnlessThatIsUnreadable) {
   EXPECT_EQ(Eye(), Vec3(4, 20, -18));
   EXPECT_EQ(Size(), 3);
 
-  for (const char* text : {"true;1;2", "true;1;20;-20;0", "nonsense"}) {
+  for (const char* text : {"true;1;2", "nonsense"}) {
     XmlLoader::profile->CameraPos = text;
     revisit();
     EXPECT_EQ(Eye(), Vec3(0, 20, -20)) << text;
+  }
+
+  for (const char* text : {"true;1;20;-19;0", "true;1;20;-19;-3"}) {
+    XmlLoader::profile->CameraPos = text;
+    revisit();
+    EXPECT_EQ(Eye(), Vec3(1, 20, -19)) << text;
+    EXPECT_EQ(Size(), 4.5f) << text;
   }
 }
 

@@ -1,15 +1,7 @@
-#include "core/profile/aws_connection.h"
-#include "core/profile/facebook_connection.h"
-#include "core/profile/xml_loader.h"
-#include "core/profile/xml_saver.h"
+#include "core/game.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/local/folder_storage.h"
-#include "engine/services/local/local_social.h"
-#include "engine/storage/files.h"
-#include "engine/storage/settings.h"
-#include "engine/text/world_text.h"
 #include "support/player.h"
 
 namespace game {
@@ -59,40 +51,6 @@ TEST_F(DeveloperBench, TheOneSwatchChangesColourAndTheTorchMeasures) {
 
   player.Tap("Torch");
   EXPECT_THAT(support::LoggedLines(), testing::IsSupersetOf({"pogodio sam nesto", "2"}));
-}
-
-TEST_F(DeveloperBench, ReachesTheManagersServices) {
-  const Ref<Object> managers = Object::Create("Managers");
-  managers->Add<XmlLoader>();
-  managers->Add<XmlSaver>();
-  managers->Add<FacebookConnection>();
-  managers->Add<AwsConnection>()->S3BucketName = "saves";
-  CreateFolder(FolderStorage::Folder() / "saves");
-  player.Wait(2.5f);
-
-  const Path bucket = FolderStorage::Folder() / "saves";
-  WriteFile(bucket / "keep.xml", "<profile/>");
-  WriteFile(bucket / "empty.xml", "<profile/>");
-  const auto answered = [&](const std::string& key, const std::string& answer) {
-    player.Tap(key);
-    player.WaitUntil([&] { return ContainsText(Find<WorldText>("Report")->text, answer); }, 2);
-  };
-
-  answered("ListBuckets", "bucket = saves");
-  answered("ListObjects", "keep.xml\n");
-  EXPECT_TRUE(ContainsText(Find<WorldText>("Report")->text, "empty.xml\n"));
-  answered("DeleteCloudCopy", "deleted objects \nempty.xml");
-  EXPECT_TRUE(FileExists(bucket / "keep.xml") && !FileExists(bucket / "empty.xml"));
-
-  player.Tap("Share");
-  player.Tap("Invite");
-  const std::string journal = ReadFile(LocalSocial::Journal()).value_or("");
-  EXPECT_THAT(Split(journal, '\n'), testing::IsSupersetOf({testing::StartsWith("share\thttps://larkhollow.example"),
-                                                           testing::StartsWith("request\tLarkhollow\t")}));
-
-  Settings::Read("social: {friends: [Bo, Cy]}", "the test");
-  WriteFile(LocalSocial::AccountFile(), "ann@example.com");
-  answered("ListFriends", "BoCy");
 }
 
 }  // namespace

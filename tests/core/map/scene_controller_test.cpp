@@ -95,7 +95,9 @@ TEST_F(SceneRegistry, FindsThingsInAnyCaseButCharactersExactly) {
   EXPECT_FALSE(registry->GetMarker("Broom"));
   EXPECT_FALSE(registry->GetCutsceneEvent("Fair"));
   EXPECT_FALSE(registry->GetCharacter("torvin"));
-  for (const char* missing : {"Marker Broom", "CutsceneEvent Fair", "Character torvin"}) {
+  EXPECT_FALSE(registry->GetCharacter(Object::Create("Stranger")->Add<CharacterMovementController>()));
+  for (const char* missing : {"Marker Broom", "CutsceneEvent Fair", "Character torvin",
+                              "Character CharacterMovementController on /Stranger in \"town\""}) {
     EXPECT_TRUE(Logged(fmt::format("{} doesn't exist!", missing)));
   }
 }

@@ -39,6 +39,26 @@ TEST(Potion, AFailedBrewComesBackForAnotherTry) {
   }
 }
 
+// Each item that comes back is drawn from those still to come, in the order of the recipe, and then taken out.
+TEST(Potion, EachItemGivenBackIsOneDrawAmongThoseLeft) {
+  for (const uint64_t seed : {3, 4, 5}) {
+    Player player = Player::In("brew");
+    GatherIngredients(player);
+    Brew(player, {1, 0, 2, 3});
+    SeedRandom(seed);
+    Brew(player, {4});
+    player.Wait(2);
+    SeedRandom(seed);
+    std::vector<std::string> left = kRecipe, given;
+    while (!left.empty()) {
+      const int drawn = RandomInt(0, Count(left));
+      given.push_back(left[drawn]);
+      left.erase(left.begin() + drawn);
+    }
+    EXPECT_EQ(Inventory(), given) << seed;
+  }
+}
+
 TEST(Potion, AnAnimationLocksTheBarButAnUnlistedItemDoesNot) {
   std::string items = "Item:\n";
   for (const std::string name : {"Salt", "Herb", "Wand", "Sock"})

@@ -1,6 +1,7 @@
 #include <ranges>
 #include <set>
 
+#include "core/camera/camera_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/puzzles/sudoku/sudoku_minigame.h"
@@ -209,6 +210,68 @@ TEST(LatinSquare, EachTravelOfASwapEndsOnItsOwnAndThePartnerGoesWhereItLay) {
   player.Wait(0.8f);
   EXPECT_FALSE(FindObject("Square/Slots/Slot0/Left"));
   EXPECT_EQ(partner->LocalPosition(), Vec3(0.2f, 0, 0));
+}
+
+// Each open cell, row by row, takes the number at the index drawn from what the solution leaves, which is then used up.
+TEST(LatinSquare, TheScatterDrawsCellByCellFromWhatIsLeft) {
+  for (const uint64_t seed : {1, 2, 3, 4}) {
+    Player player = Player::In("test", {.files = WithSquare("{numOfFixed: 0}").files, .seed = seed});
+    SeedRandom(seed);
+    const NumberSquare solution = CompleteLatinSquare(NumberSquare(16, kNoNumber), 4).value();
+    std::vector<int> left(solution.begin(), solution.end());
+    NumberSquare scattered;
+    while (!left.empty()) {
+      const int drawn = RandomInt(0, Count(left));
+      scattered.push_back(left[drawn]);
+      left.erase(left.begin() + drawn);
+    }
+    EXPECT_EQ(Find<TqSudoku>("Square")->Solution(), solution) << seed;
+    EXPECT_EQ(Find<TqSudoku>("Square")->Shown(), scattered) << seed;
+  }
+}
+
+TEST(LatinSquare, ABoardHiddenDuringAMoveComesBackWhole) {
+  Player player = Player::In("test", WithSquare("{numOfFixed: 0}"));
+  Begin(player);
+  const TqSudoku& square = *Find<TqSudoku>("Square");
+  NumberSquare after = square.Shown();
+  std::swap(after[0], after[3]);
+  const auto isRight = [&](int first, int step) {
+    for (int cell = first; cell < first + 4 * step; cell += step) {
+      if (after[cell] != square.Solution()[cell]) return false;
+    }
+    return true;
+  };
+  const std::vector<std::pair<std::string, bool>> lamps{
+      {"RowLamps/Lamp0", isRight(0, 1)}, {"ColumnLamps/Lamp0", isRight(0, 4)}, {"ColumnLamps/Lamp6", isRight(3, 4)}};
+  // Each lamp shows the opposite until the move is judged.
+  for (const auto& [lamp, lit] : lamps) FindObject("Square/" + lamp, Inactive::Include)->SetActive(!lit);
+
+  const Ref<Object> partner = FindObject("Square/Slots/Slot3")->Child(0);
+  player.Drag("Square/Slots/Slot0", Target::AtWorld(FindObject("Square/Slots/Slot3")->Position()), 1);
+  ASSERT_TRUE(CameraController::Instance()->IsBlockerActive()) << "both are on their way";
+  const Ref<Object> board = FindObject("Square");
+  board->SetActive(false);
+  EXPECT_FALSE(CameraController::Instance()->IsBlockerActive());
+  player.Wait(1);
+  board->SetActive(true);
+  player.Step();
+
+  EXPECT_EQ(partner->Parent(), FindObject("Square/Slots/Slot0"));
+  EXPECT_EQ(partner->LocalPosition(), Vec3(0));
+  for (const int cell : {0, 3}) {
+    for (const std::string board : {"Square", "Small"}) {
+      const Ref<Object> number = FindObject(fmt::format("{}/Slots/Slot{}", board, cell))->Child(0);
+      EXPECT_EQ(number->Get<SpriteRenderer>()->order, 4) << board << cell;
+      EXPECT_EQ(number->LocalPosition(), Vec3(0)) << board << cell;
+    }
+  }
+  EXPECT_FALSE(FindObject("Square/Slots/Slot0/Left") || partner->FindChild("Shine"));
+  for (const auto& [lamp, lit] : lamps) EXPECT_EQ(IsShown("Square/" + lamp), lit) << lamp;
+  EXPECT_EQ(square.Shown(), after);
+  Swap(player, 0, "Square/Slots/Slot3");
+  std::swap(after[0], after[3]);
+  EXPECT_EQ(square.Shown(), after) << "the board takes moves again";
 }
 
 TEST(LatinSquare, ASlotThatShowsNothingNeitherGivesNorTakes) {

@@ -2,6 +2,7 @@
 #include "interaction/hints/hint_list.h"
 #include "minigames/scenes/machine/tq_machine_minigame.h"
 #include "minigames/scenes/machine/tq_scale_weight.h"
+#include "story/audio/tq_sound.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -175,6 +176,48 @@ TEST(GearScale, AGearWithoutAPathLandsAtOnceAndComesBack) {
   for (const char* gear : {"Gear0", "Gear1"}) ThePanel()->PutGearOnScale(FindObject(gear));
   player.Wait(0.5f);
   EXPECT_TRUE(IsShown("Prize"));
+}
+
+TEST(MachinePanel, ASoundThatTheScenePlacedIsTheOneThatPlaysOnTheEffectsChannel) {
+  for (const char* puzzle : {"TqMachineMinigame: {machineMg: Machine02}", "TqScaleWeight: {}", "TqAnubis: {}"}) {
+    Player player =
+        Player::InYaml(fmt::format("- {{name: Puzzle, TqSound: {{audioType: MUSIC}}, {}}}", puzzle), {.bare = true});
+    player.Step();
+    const std::vector<Ref<TqSound>> sounds = FindObject("Puzzle")->GetAll<TqSound>();
+    ASSERT_EQ(sounds.size(), 2u) << puzzle;
+    EXPECT_EQ(sounds[0]->audioType, AudioSourceType::SFX) << puzzle;
+  }
+}
+
+TEST(GearScale, AGearThatGoesBackStraightWaitsForItsPathToStopAndThenTurnsItRound) {
+  Player player = Player::InYaml(R"(
+- name: Minigame
+  TqMachineMinigame:
+    machineMg: Machine05
+    scaleLampGlow: [Lamp*]
+    gears: [{gear: Gear, usingBezier: false, bezierAnim: Path, timeToPutOnScale: 0.2, originalPosition: [0, 0]}]
+- {name: Gear, position: [1, 1], SpriteRenderer: {sprite: shapes/gear}}
+- {name: Lamp, repeat: 2, active: false}
+- name: Path
+  BezierCurveTransformAnimation: {target: ./Kite, segments: [{startPoint: ./From, endPoint: ./To, duration: 2}]}
+  children:
+    - {name: Kite}
+    - {name: From, BezierCurveTransformPathPoint: {}}
+    - {name: To, position: [3, 0], BezierCurveTransformPathPoint: {}}
+)",
+                                 {.bare = true});
+  player.Step();
+  const auto path = Find<BezierCurveTransformAnimation>("Path");
+  const auto startsAt = [&] { return path->segments.at(0).startPoint->Owner().Name(); };
+  ThePanel()->PutGearOnScale(FindObject("Gear"));
+  player.Step();
+  path->Play();
+  ThePanel()->ResetGearsOnScale();
+  player.Wait(1);
+  EXPECT_TRUE(Near(FindObject("Gear")->Position(), Vec3(0)));
+  EXPECT_EQ(startsAt(), "From") << "the path still runs";
+  player.Wait(1.5f);
+  EXPECT_EQ(startsAt(), "To");
 }
 
 TEST(BakerScale, OnlyTheExactWeightWins) {

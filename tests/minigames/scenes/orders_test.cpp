@@ -44,6 +44,24 @@ TEST(MoonStones, FinishEventsInTurnAddUpTheirDelays) {
   player.WaitUntil([] { return IsShown("Lamp1"); }, 1);
 }
 
+// The trigger's lists come in the order enter, exit, down, up, click: this one is pressed by a release anywhere.
+TEST(MoonStones, AStoneIsPressedByTheKindOfTheFirstEntryOfItsTrigger) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - {name: Board, TqEgypt02Board: {tokens: Stones}}
+  - name: Stones
+    children:
+      - name: Stone
+        BoxCollider: {size: [1, 1]}
+        TqEgypt02Token: {pressedObject: ./Pressed}
+        EventTrigger: {pointerClick: [{call: SetActive, with: true}], pointerUp: [{call: SetActive, with: true}]}
+        children: [{name: Pressed, active: false}])",
+                                 {.bare = true});
+  player.Step();
+  player.Drag("Stone", Target::AtWorld({3, 0, 0}));
+  EXPECT_TRUE(IsShown("Stone/Pressed"));
+}
+
 TEST(SpiceJars, JarsTradePlacesWithTheirContentsUntilTheyAreInOrder) {
   Player player = Player::In("spice_jars");
   Begin(player);

@@ -1,5 +1,6 @@
 #include "turning.h"
 #include "engine/render/sprite_renderer.h"
+#include "story/audio/tq_sound.h"
 
 namespace game {
 namespace {
@@ -302,6 +303,19 @@ TEST(TurningPuzzles, BadScenesAreReportedAndPlayOn) {
     player.Wait(1.5f);
     EXPECT_THAT(LoggedLines(), testing::Contains(AllOf(testing::HasSubstr("/Board"), testing::HasSubstr(complaint))))
         << components;
+  }
+}
+
+TEST(TurningPuzzles, PlayThroughTheFirstSoundOnTheirObjectOnTheEffectsChannel) {
+  for (const char* puzzle :
+       {"TqRingsRotation: {}", "TqRingsTapRotation: {}", "TqPantry03Rotation2: {}", "TqPullHandle: {}"}) {
+    Player player =
+        Player::InYaml(fmt::format("- {{name: Puzzle, TqSound: {{audioType: MUSIC}}, {}}}", puzzle), {.bare = true});
+    player.Step();
+    const Ref<Object> object = FindObject("Puzzle");
+    const std::vector<Ref<TqSound>> sounds = object->GetAll<TqSound>();
+    ASSERT_EQ(sounds.size(), 2u) << puzzle;
+    EXPECT_EQ(sounds[0]->audioType, AudioSourceType::SFX) << puzzle;
   }
 }
 

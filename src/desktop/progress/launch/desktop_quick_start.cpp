@@ -3,6 +3,7 @@
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
 #include "desktop/ui/hints/difficulty_system.h"
+#include "desktop/ui/pairs/minigames_controller.h"
 #include "engine/edition.h"
 #include "interaction/hand/miss_click_control.h"
 
@@ -34,8 +35,30 @@ class DesktopQuickStart : public Component {
     // The options are read when they start, and with them the name of the profile played last.
     co_await NextFrame();
     ChooseProfile();
-    Open(sceneName);
+    if (const std::string search = SearchOf(sceneName); !search.empty()) {
+      co_await OpenOver(search);
+    } else {
+      Open(sceneName);
+    }
     Destroy(&Owner());
+  }
+
+  /// The search that a memory game stands in for, or nothing for a scene that is not one.
+  static std::string SearchOf(const std::string& sceneName) {
+    const auto pairs = MinigamesController::Instance();
+    if (!pairs) return "";
+    const auto game = std::ranges::find(pairs->minigames, sceneName);
+    const auto index = static_cast<size_t>(game - pairs->minigames.begin());
+    return index < pairs->HoScenes.size() ? pairs->HoScenes[index] : "";
+  }
+
+  /// A memory game deals a pair for each thing still hidden in its search, so it is started from the search, as the
+  /// pairs button would start it, once the search has laid out its things.
+  static Routine OpenOver(std::string search) {
+    Scenes::Load(search);
+    co_await Until([search] { return Scenes::ActiveName() == search; });
+    co_await NextFrame();
+    if (const auto pairs = MinigamesController::Instance()) pairs->OnButtonClick();
   }
 
   void Open(const std::string& sceneName) const {

@@ -3,6 +3,7 @@
 #include "desktop/progress/game_manager.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/title/main_menu_ui.h"
+#include "engine/host/machine.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/files.h"
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kStudioFolder = "Tarquell";
-constexpr std::string_view kProductName = "Larkhollow";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void ShowExtrasMessage(std::string_view message) {
 }
 
 Path ExtrasExportFolder(std::string_view kind) {
-  return Path::Documents() / "My Games" / kStudioFolder / kProductName / kind;
+  return Path::Documents() / "My Games" / kStudioFolder / Machine::ApplicationName() / kind;
 }
 
 bool ExportPicture(const Path& folder, const Sprite& sprite) {

@@ -16,7 +16,8 @@ bool IsStoryFinished();
 /// Writes the message into the title menu's message box and shows it, when there is a menu.
 void ShowExtrasMessage(std::string_view message);
 
-/// A folder of exports, as "Music", under the studio's and the game's folders among the player's documents.
+/// A folder of exports, as "Music", among the player's documents: under the studio's folder, in one named as the
+/// system knows the running game.
 Path ExtrasExportFolder(std::string_view kind);
 
 /// Saves the sprite's picture as "NAME.png" in the folder, which is made if need be. A file that is there already is

@@ -41,15 +41,8 @@ DESCRIBE(DifficultySystem, Component,
                 misclickSeverity, glimmering, hOSparkles, tutorial, mapMarks),
          ACTIONS(DifficultyUpdate, SetDifficulty, SetCasualValues, SetAdvancedValues, SetExpertValues));
 
-// It outlasts the title, so each later title takes the level again: one saved in play applies from there.
+// Only the title that makes it: later titles, and a level saved in play, wait for the title menu to apply a level.
 void DifficultySystem::OnStart() {
-  TakeProfileLevelInTitle();
-  Scenes::SceneLoaded().Connect(this, [this](const std::string&, LoadMode mode) {
-    if (mode == LoadMode::Single) TakeProfileLevelInTitle();
-  });
-}
-
-void DifficultySystem::TakeProfileLevelInTitle() {
   if (IsTitleScene(Scenes::ActiveName())) StartRoutine(TakeProfileLevel());
 }
 

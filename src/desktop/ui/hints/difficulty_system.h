@@ -34,7 +34,6 @@ class DifficultySystem : public Component, public Single<DifficultySystem> {
   void OnCreate() override { ClaimInstance(SecondCopy::DestroyObject); }
   void OnStart() override;
 
-  void TakeProfileLevelInTitle();
   Routine TakeProfileLevel();
 };
 

@@ -16,21 +16,6 @@ void MinigamesController::OnCreate() {
   if (ClaimInstance(SecondCopy::DestroyObject)) Owner().KeepAcrossLoads();
 }
 
-// Each scene brings its own interface, so the button is taken anew with every load.
-void MinigamesController::OnEnable() {
-  Scenes::SceneLoaded().Connect(this, [this](const std::string&, LoadMode) { ListenToPairsButton(); });
-}
-
-void MinigamesController::OnDisable() { Scenes::SceneLoaded().Disconnect(this); }
-
-void MinigamesController::ListenToPairsButton() {
-  const auto hud = UIManager::Instance();
-  const auto button = hud ? ComponentOf<Button>(hud->PairsButton) : nullptr;
-  if (!button) return;
-  button->onClick.RemoveListeners(this);
-  button->onClick.AddListener(this, [this] { OnButtonClick(); });
-}
-
 void MinigamesController::OnButtonClick() {
   const auto found = std::ranges::find(HoScenes, Scenes::ActiveName());
   if (found == HoScenes.end()) return;

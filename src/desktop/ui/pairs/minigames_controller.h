@@ -5,7 +5,7 @@
 namespace game {
 
 /// Starts the memory game that can stand in for the search of a hidden-object scene, from the interface's pairs
-/// button. It outlasts scene loads, and takes the pairs button of each scene's interface as that scene loads.
+/// button, which the scene wires to it. It outlasts scene loads.
 class MinigamesController : public Component, public Single<MinigamesController> {
  public:
   /// The hidden-object scenes that have a memory game, and at the same place the scene of each one's game.
@@ -17,10 +17,6 @@ class MinigamesController : public Component, public Single<MinigamesController>
 
  private:
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
-  void ListenToPairsButton();
 };
 
 }  // namespace game

@@ -64,8 +64,6 @@ class TutorialProgress : public Component, public DesktopTutorial, public Single
   void EndStepOnClick();
   void FitDescriptionBackground();
   void OrderDescriptionBox(int yMulty);
-  /// A box that would stick out of the view moves back in, so that its words can be read.
-  void KeepBoxInView();
   Routine SetTutorialGraphic();
   /// Puts a circle on the object of that name, and stills it when asked. False when there is no such object.
   bool PutCircle(Object& mark, const std::string& name, Vec3 offset) const;

@@ -14,8 +14,6 @@ namespace {
 constexpr float kPointingRight = 0, kPointingLeft = 180;
 /// How far the box keeps from the circle, in widths and heights of its text.
 constexpr float kBoxBesideArrow = 1.1f, kBoxBelowArrow = 0.25f, kBoxBelowArrowAndButtons = 1, kBoxBelowButtons = 0.5f;
-/// The least room between the box and the edge of the view, in canvas units.
-constexpr float kViewMargin = 28;
 /// Where the words, the prompt and the skip button go in the box: the words nearest the circle.
 constexpr int kFirstPlace = 1, kMiddlePlace = 2, kLastPlace = 3;
 
@@ -107,24 +105,10 @@ void TutorialProgress::SetDescriptionWindowPosition(Vec3 offset, int xMulty, int
     OrderDescriptionBox(yMulty);
   }
   LayOutWidgets();
-  KeepBoxInView();
   const Ref<Object> background = ObjectOf(tutorialDescriptionBackground);
   if (!background) return;
   background->SetPosition(descriptionText->Owner().Position());
   background->SetActive(true);
-}
-
-void TutorialProgress::KeepBoxInView() {
-  const auto box = descriptionBox->Get<Widget>();
-  const auto view = Get<Widget>();
-  if (!box || !view) return;
-  const Vec2 place = Vec2(descriptionBox->LocalPosition());
-  const Rect bounds = box->LocalBounds();
-  const Rect room{view->LocalBounds().min + kViewMargin, view->LocalBounds().max - kViewMargin};
-  const Vec2 low = room.min - bounds.min, high = room.max - bounds.max;
-  // Where the box is larger than the view, its top and left stay in sight.
-  const Vec2 kept(Clamp(place.x, low.x, std::max(low.x, high.x)), Clamp(place.y, std::min(low.y, high.y), high.y));
-  if (kept != place) descriptionBox->SetLocalPosition({kept.x, kept.y, descriptionBox->LocalPosition().z});
 }
 
 void TutorialProgress::OrderDescriptionBox(int yMulty) {

@@ -35,6 +35,7 @@ class HeadlessHost : public Host {
   float frameSeconds = 1.0f / 60;
   int memoryMegabytes = 4096;
   std::vector<std::string> openedLinks;
+  std::string applicationName;
 
   /// The documents folder is inside the data folder, so that a run writes nowhere else.
   explicit HeadlessHost(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {}
@@ -49,6 +50,7 @@ class HeadlessHost : public Host {
   bool OpenLink(const std::string& url) override;
   std::filesystem::path DataFolder() const override { return dataFolder; }
   std::filesystem::path DocumentsFolder() const override { return dataFolder / "Documents"; }
+  std::string ApplicationName() const override { return applicationName; }
   int MemoryMegabytes() const override { return memoryMegabytes; }
 
  private:

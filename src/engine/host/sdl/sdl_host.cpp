@@ -100,6 +100,7 @@ class SdlHost : public Host {
   fs::path DocumentsFolder() const override {
     return FindDocumentsFolder(FromEnvironment("HOME", settings.dataFolder));
   }
+  std::string ApplicationName() const override { return settings.title; }
   int MemoryMegabytes() const override { return SDL_GetSystemRAM(); }
 
  private:

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct SdlHostSettings {
-  std::string title;
+  std::string title;  ///< The program's name, which its window shows.
   std::filesystem::path dataFolder;
   Resolution size{1280, 720};
   bool paced = true;  ///< Off, frames follow each other as fast as they can be drawn.

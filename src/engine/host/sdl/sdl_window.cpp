@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/host/sdl/window_size.h"
+
 namespace engine {
 namespace {
 
@@ -64,10 +66,21 @@ std::vector<Resolution> SdlWindow::Resolutions() const {
 // Full screen keeps the desktop's mode: the game is drawn sharp at any size, and the display need not switch.
 void SdlWindow::SetResolution(Resolution size, bool fullScreen) {
   SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (fullScreen) return;
+  if (fullScreen) return KeepToRealSize();
   const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window.get())));
   SDL_SetWindowSize(window.get(), size.width, size.height);
   SDL_SetWindowPosition(window.get(), centred, centred);
+}
+
+// Where no window manager carries out full screen, the window keeps its size while SDL takes it to be the display's,
+// and the game would draw the display's size into it, cut off. Such a window stays a window, drawn at its own size.
+void SdlWindow::KeepToRealSize() {
+  const std::optional<Resolution> real = RealWindowSize(window.get());
+  Resolution believed;
+  SDL_GetWindowSize(window.get(), &believed.width, &believed.height);
+  if (!real || *real == believed) return;
+  SDL_SetWindowFullscreen(window.get(), 0);
+  SDL_SetWindowSize(window.get(), real->width, real->height);
 }
 
 void SdlWindow::ShowCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }

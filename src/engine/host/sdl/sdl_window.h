@@ -35,6 +35,8 @@ class SdlWindow : public Window {
   Bitmap Capture(const Drawing& drawing) override;
 
  private:
+  void KeepToRealSize();
+
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
   SdlPainter painter;

@@ -38,6 +38,14 @@ Element* EntryOf(const Component& puzzle, std::vector<Element>& list, const Ref<
 
 /// The puzzle's own way to the effects channel.
 inline Ref<TqSound> AddEffectsSound(const Component& puzzle) { return puzzle.Owner().Add<TqSound>(); }
+/// Adds a sound all the same, but plays through the object's first: one that the scene placed there, now on the
+/// effects channel.
+inline Ref<TqSound> AddEffectsSoundUseFirst(const Component& puzzle) {
+  AddEffectsSound(puzzle);
+  const Ref<TqSound> first = puzzle.Owner().Get<TqSound>();
+  first->audioType = AudioSourceType::SFX;
+  return first;
+}
 
 /// A switch, not a counter: the first to lower it drops it, so a puzzle keeps a flag of its own too.
 inline void BlockInput(bool on) { CameraController::BlockInput(on); }

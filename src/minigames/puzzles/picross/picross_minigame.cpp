@@ -101,7 +101,7 @@ void PicrossMinigame::OnStart() {
   for (int row = 0; row < Count(rowNumbers); ++row) {
     for (int col = 0; col < Count(colNumbers); ++col) AddCell(row, col, picture && (*picture)[row][col]);
   }
-  tqSound = AddEffectsSound(*this);
+  tqSound = AddEffectsSoundUseFirst(*this);
 }
 
 void PicrossMinigame::AddCell(int row, int col, bool isInPicture) {

@@ -38,15 +38,36 @@ void TqSudoku::OnCreate() {
 void TqSudoku::OnEnable() {
   const Ref<Minigame> minigame = Minigame::CurrentMinigame();
   if (!minigame || !minigame->Finished()) canSwap = true;
-  // The board may have been hidden in the middle of a move.
-  for (int cell = 0; cell < Count(cells); ++cell) {
-    for (const Ref<Object>& number : {cells[cell].number, cells[cell].mpNumber}) {
+  // The board may have been hidden in the middle of a drag.
+  if (selectedIndex >= 0) {
+    const int dragged = std::exchange(selectedIndex, -1);
+    for (const Ref<Object>& number : {cells[dragged].number, cells[dragged].mpNumber}) {
       if (number) number->SetLocalPosition(Vec3(0));
     }
+    Lift(dragged, -addLayerOrder);
+    Destroy(emptySlot);
+    Destroy(coveredChild);
   }
-  if (selectedIndex >= 0) Lift(std::exchange(selectedIndex, -1), -addLayerOrder);
+  if (blockingTravels == 0) EndStoppedMove();
+}
+
+void TqSudoku::OnDisable() {
+  // Hiding the object stops the travels, and the input would stay blocked while the board is away.
+  if (blockingTravels == 0 || Owner().IsActiveInHierarchy()) return;
+  blockingTravels = 0;
+  BlockInput(false);
+}
+
+void TqSudoku::EndStoppedMove() {
+  for (const Travel& travel : std::vector(travels)) {
+    travel.number->SetLocalPosition(travel.to);
+    if (travel.mpNumber) travel.mpNumber->SetLocalPosition(Vec3(0));
+    Settle(travel);
+  }
+  if (unjudgedCells.empty()) return;
   Destroy(emptySlot);
   Destroy(coveredChild);
+  WinCheck(std::exchange(unjudgedCells, {}));
 }
 
 // Setting up
@@ -147,7 +168,8 @@ void TqSudoku::EndDrag() {
   const Ref<Object> hit = ObjectOf(FrontColliderOn(Camera::Main()->ScreenPointToRay(Pointer::Position())).collider);
   const auto target = std::ranges::find_if(cells, [&](const Cell& cell) { return cell.slot == hit && cell.number; });
   if (target == cells.end()) {
-    StartRoutine(TravelToParent(from, Vec3(0), {from}, true));
+    unjudgedCells = {from};
+    StartRoutine(TravelToParent(from, Vec3(0), true));
     return;
   }
 
@@ -157,8 +179,9 @@ void TqSudoku::EndDrag() {
   if (to != from) Swap(from, to);
   if (swapSound) tqSound->PlayAudio(swapSound);
   // Each travel ends on its own: the partner's, which goes back to where it lay in its old slot, runs the test.
-  StartRoutine(TravelToParent(to, Vec3(0), {}, false));
-  StartRoutine(TravelToParent(from, partnerWasAt, {from, to}, true));
+  unjudgedCells = {from, to};
+  StartRoutine(TravelToParent(to, Vec3(0), false));
+  StartRoutine(TravelToParent(from, partnerWasAt, true));
 }
 
 void TqSudoku::Lift(int cell, int orders) const {
@@ -177,21 +200,31 @@ void TqSudoku::Swap(int a, int b) {
   }
 }
 
-Routine TqSudoku::TravelToParent(int cell, Vec3 to, std::vector<int> changedCells, bool judges) {
+Routine TqSudoku::TravelToParent(int cell, Vec3 to, bool judges) {
   BlockInput(true);
-  const Ref<Object> number = cells[cell].number, mpNumber = cells[cell].mpNumber;
-  const float seconds = travelBackSpeed > 0 ? glm::distance(number->LocalPosition(), to) / travelBackSpeed : 0;
-  StartRoutine(GlideLocal(mpNumber, Vec3(0), seconds));
-  co_await GlideLocal(number, to, seconds);
-  for (const Ref<Object>& each : {number, mpNumber}) {
-    if (const auto renderer = ComponentOf<SpriteRenderer>(each)) renderer->order -= addLayerOrder;
-  }
+  ++blockingTravels;
+  const Travel travel{cells[cell].number, cells[cell].mpNumber, to};
+  travels.push_back(travel);
+  const float seconds = travelBackSpeed > 0 ? glm::distance(travel.number->LocalPosition(), to) / travelBackSpeed : 0;
+  StartRoutine(GlideLocal(travel.mpNumber, Vec3(0), seconds));
+  co_await GlideLocal(travel.number, to, seconds);
+  Settle(travel);
   co_await EndOfFrame();
+  --blockingTravels;
   BlockInput(false);
   Destroy(coveredChild);
   if (!judges) co_return;
   Destroy(emptySlot);
-  WinCheck(changedCells);
+  WinCheck(std::exchange(unjudgedCells, {}));
+}
+
+/// The travel's numbers go back down among the others.
+void TqSudoku::Settle(const Travel& travel) {
+  for (const Ref<Object>& each : {travel.number, travel.mpNumber}) {
+    if (const auto renderer = ComponentOf<SpriteRenderer>(each)) renderer->order -= addLayerOrder;
+  }
+  const auto found = std::ranges::find_if(travels, [&](const Travel& each) { return each.number == travel.number; });
+  if (found != travels.end()) travels.erase(found);
 }
 
 // Judging

@@ -55,8 +55,15 @@ class TqSudoku : public Component {
     Ref<Object> number, mpNumber;
   };
 
+  /// A number on its way into its slot, and the mirror of it.
+  struct Travel {
+    Ref<Object> number, mpNumber;
+    Vec3 to;
+  };
+
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   void InitializeGame();
   bool FindCells();
@@ -71,8 +78,11 @@ class TqSudoku : public Component {
   void Lift(int cell, int orders) const;
   void Swap(int a, int b);
   /// The number of the cell glides to `to` in its slot, and its mirror to the middle of its own. Each travel frees the
-  /// input when it ends; one of a move's travels also takes the placeholder away and judges the cells it changed.
-  Routine TravelToParent(int cell, Vec3 to, std::vector<int> changedCells, bool judges);
+  /// input when it ends; one of a move's travels also takes the placeholder away and judges the cells of the move.
+  Routine TravelToParent(int cell, Vec3 to, bool judges);
+  void Settle(const Travel& travel);
+  /// A board hidden during a move stopped its travels: they end at once, and the cells of the move are judged.
+  void EndStoppedMove();
 
   /// `step` is 1 along a row and the side along a column.
   bool IsLineRight(int first, int step) const;
@@ -87,6 +97,11 @@ class TqSudoku : public Component {
   /// The cell that is being dragged from, or -1.
   int selectedIndex = -1;
   Ref<Object> emptySlot, coveredChild;
+  /// The travels that have not arrived, and the cells of the last move until they are judged.
+  std::vector<Travel> travels;
+  std::vector<int> unjudgedCells;
+  /// Travels that are still to free the input.
+  int blockingTravels = 0;
   Ref<TqSound> tqSound;
 };
 

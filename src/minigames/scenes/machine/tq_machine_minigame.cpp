@@ -16,7 +16,7 @@ DESCRIBE(TqMachineMinigame, Minigame,
 // In place of the base's start: a machine is not played against the clock.
 void TqMachineMinigame::OnStart() {
   InitializeGame();
-  bgSound = AddEffectsSound(*this);
+  bgSound = AddEffectsSoundUseFirst(*this);
 }
 
 void TqMachineMinigame::InitializeGame() {

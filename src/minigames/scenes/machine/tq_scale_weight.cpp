@@ -10,7 +10,7 @@ DESCRIBE(TqScaleWeight, Component,
          ACTIONS(PutObjectOnScale, ResetObjectsOnScale));
 
 void TqScaleWeight::OnStart() {
-  bgSound = AddEffectsSound(*this);
+  bgSound = AddEffectsSoundUseFirst(*this);
   scale.SetUp({.loads = {objectsToPut.begin(), objectsToPut.end()},
                .numbersDisplay = numbersDisplay,
                .numbersGraphics = numbersGraphics,

@@ -1,5 +1,6 @@
 #include "minigames/scenes/placement/inventory_chores.h"
 
+#include "engine/content/templates.h"
 #include "interaction/hints/hint_list.h"
 #include "interaction/inventory/bars.h"
 #include "interaction/items/item.h"
@@ -18,7 +19,9 @@ std::vector<std::string> ItemNamesOf(const std::vector<Ref<ItemBehaviour>>& thin
 }
 
 void HandOut(const Ref<ItemBehaviour>& thing) {
-  if (thing && thing->item) thing->item->AddItemInInventory(true, false);
+  if (!thing) return;
+  const Ref<ItemBehaviour> copy = Instantiate(thing);
+  if (copy->item) copy->item->AddItemInInventory(true, false);
 }
 
 void LockItems(bool locked) {

@@ -11,7 +11,8 @@ class ItemBehaviour;
 std::string ItemNameOf(const Ref<ItemBehaviour>& thing);
 std::vector<std::string> ItemNamesOf(const std::vector<Ref<ItemBehaviour>>& things);
 
-/// Puts the thing's item into the bar, in place of any of the same name.
+/// Makes a copy of the thing, which must be inactive, and puts the copy's item into the bar in place of any of the same
+/// name. The copy stays behind, inactive.
 void HandOut(const Ref<ItemBehaviour>& thing);
 /// Locked slots ignore taps.
 void LockItems(bool locked);

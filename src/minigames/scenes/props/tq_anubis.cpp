@@ -41,7 +41,7 @@ Ref<Object> TqAnubis::Part::Next() const {
 void TqAnubis::OnStart() {
   for (int i = 0; i < Count(anubisParts); ++i) SetUpPart(i);
   PartBehaviour::blocked = false;
-  bgSound = AddEffectsSound(*this);
+  bgSound = AddEffectsSoundUseFirst(*this);
 }
 
 void TqAnubis::SetUpPart(int index) {

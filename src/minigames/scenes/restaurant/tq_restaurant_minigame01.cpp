@@ -38,10 +38,11 @@ Routine Burger::StartSetup() {
 void Burger::CollectItems() {
   std::vector<Ref<ItemBehaviour>> things;
   for (const ItemsOrder& each : items) things.push_back(each.item);
-  Shuffle(things);
-  for (const Ref<ItemBehaviour>& thing : things) {
-    thing->Owner().SetActive(false);
-    HandOut(thing);
+  while (!things.empty()) {
+    const int drawn = RandomInt(0, Count(things));
+    things[drawn]->Owner().SetActive(false);
+    HandOut(things[drawn]);
+    RemoveAt(things, drawn);
   }
   InventoryToHint();
   LockItems(false);

@@ -41,7 +41,7 @@ class TapRotation : public Component {
   void InitializeGame(std::vector<Record>& records) {
     DropWithoutObject(*this, records, &Record::Body);
     for (Record& record : records) Adopt(record);
-    tqSound = AddEffectsSound(*this);
+    tqSound = AddEffectsSoundUseFirst(*this);
   }
 
   void Tap(const Ref<Object>& body);

@@ -141,7 +141,7 @@ void TqPantry03Rotation::OnCreate() {
 
 void TqPantry03Rotation::OnStart() {
   WinCheck();
-  tqSound = AddEffectsSound(*this);
+  tqSound = AddEffectsSoundUseFirst(*this);
 }
 
 void TqPantry03Rotation::DropBrokenCycles(RotationGem& record) const {

@@ -57,7 +57,7 @@ void TqPullHandle::OnStart() {
   for (HandlePosition& lever : handles) lever.currentAngle = lever.handle->LocalAngles().z + lever.angleOffset;
   OnPointerEach(*this, handles, PointerEvent::Drag, [this](int i) { DragHandle(i); }, &HandlePosition::handle);
   OnPointerEach(*this, handles, PointerEvent::EndDrag, [this](int i) { DragHandleEnd(i); }, &HandlePosition::handle);
-  tqSound = AddEffectsSound(*this);
+  tqSound = AddEffectsSoundUseFirst(*this);
 }
 
 void TqPullHandle::DragHandle(int index) {

@@ -77,7 +77,7 @@ void TqRingsRotation::OnStart() {
   OnPointerEach(*this, rings, PointerEvent::BeginDrag, [this](int i) { SetRing(i); }, &RingsAngle::ring);
   OnPointerEach(*this, rings, PointerEvent::Drag, [this](int) { Drag(); }, &RingsAngle::ring);
   OnPointerEach(*this, rings, PointerEvent::EndDrag, [this](int) { WinCheck(); }, &RingsAngle::ring);
-  tqSound = AddEffectsSound(*this);
+  tqSound = AddEffectsSoundUseFirst(*this);
 }
 
 void TqRingsRotation::SetRing(int index) {

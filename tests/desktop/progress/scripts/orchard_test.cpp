@@ -83,5 +83,21 @@ TEST(Orchard, TheFruitCloseUpClosesOnceTheLastIsPicked) {
   EXPECT_THAT(Inventory(), testing::ElementsAre("apple", "pear"));
 }
 
+TEST(Orchard, TheFruitCloseUpClosesFromItsButtonOrBesideItWithTheFruitLeftInIt) {
+  for (const auto& [name, way] : {std::pair{"button", Target("Shut")}, {"beside", Target::AtPixel({60, 360})}}) {
+    SCOPED_TRACE(name);
+    ClearLog();
+    Player player = InOrchard();
+    Open(player, "Grass", "01_04_orchard_ZZ_basket");
+    Take(player, "Item_Apple");
+    player.Tap(way);
+    player.WaitForScene(kOrchard);
+    player.Wait(1);
+    EXPECT_FALSE(Scenes::Find("01_04_orchard_ZZ_basket"));
+    EXPECT_EQ(TimesLogged("heard an unload"), 1);
+    EXPECT_THAT(Inventory(), testing::ElementsAre("apple"));
+  }
+}
+
 }  // namespace
 }  // namespace game

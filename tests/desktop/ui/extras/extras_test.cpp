@@ -211,6 +211,18 @@ TEST_F(Extras, ConceptArtIsSavedOnceAsAPictureAndAFailureSaysNothing) {
   EXPECT_EQ(Message(), "");
 }
 
+TEST_F(Extras, ExportsGoInAFolderNamedAsTheSystemKnowsTheGame) {
+  player.host.applicationName = "Larkhollow Special Edition";
+  FinishStory();
+  Open("ConceptArt");
+  player.Tap("Page0/Art0");
+  player.Tap("ZoomedArt/Save");
+  EXPECT_EQ(Message(), kSaved);
+  const Path root = Path::Documents() / "My Games" / "Tarquell";
+  EXPECT_TRUE(FileExists(root / "Larkhollow Special Edition" / "Concept Art" / "village.png"));
+  EXPECT_FALSE(FolderExists(root / "Larkhollow"));
+}
+
 TEST_F(Extras, EachSizeOfAWallpaperIsSavedFromItsOwnPicture) {
   FinishStory();
   Open("Wallpapers");

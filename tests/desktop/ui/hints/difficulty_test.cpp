@@ -80,7 +80,7 @@ TEST(Difficulty, TheTitleTakesTheProfilesLevelWhenItsFileExists) {
   }
 }
 
-TEST(Difficulty, EachReturnToTheTitleTakesTheLevelSavedInPlay) {
+TEST(Difficulty, ALevelSavedInPlayWaitsForTheTitleMenuToApplyIt) {
   Player player = Player::In("title_Main", {.edition = "desktop",
                                             .files = {{"scenes/title_Main.yaml", std::string(kScene)},
                                                       {"scenes/cottage.yaml", "objects:\n  - use: kit/camera\n"}},
@@ -95,10 +95,12 @@ TEST(Difficulty, EachReturnToTheTitleTakesTheLevelSavedInPlay) {
   PlayerProfile::Instance()->difficulty = "advanced";  // as the options in play save it
   PlayerProfile::Instance()->SaveProfile("Ada");
   player.Step(2);
-  EXPECT_EQ(Levels()->hintRechargeTime, 90) << "not before the title";
+  EXPECT_EQ(Levels()->hintRechargeTime, 90);
   Scenes::Load("title_Main");
   player.WaitForScene("title_Main");
   player.Step(2);
+  EXPECT_EQ(Levels()->hintRechargeTime, 90) << "only the title that made the holder reads the profile";
+  Levels()->DifficultyUpdate();  // as confirming a level in the title menu does
   EXPECT_EQ(Levels()->hintRechargeTime, 45);
 }
 

@@ -27,13 +27,18 @@ namespace {
 
 using namespace support;
 
-/// A search of three things, with the interface and the launcher of its memory game.
+/// A search of three things, with the interface and the launcher of its memory game, which the interface's pairs button
+/// calls. Both outlast the search, under the managers.
 constexpr std::string_view kSearch = R"(objects:
   - use: desktop/managers
+    children:
+      - name: Settings
+        children:
+          - use: desktop/interface
+            with: {pairs: {on: PairsLauncher, call: MinigamesController.OnButtonClick}}
+          - {use: desktop/pairs/launcher, with: {searches: [loft_HO], games: [memory_MG]}}
   - use: kit/camera
   - use: kit/items
-  - use: desktop/interface
-  - {use: desktop/pairs/launcher, with: {searches: [loft_HO], games: [memory_MG]}}
   - {name: Backdrop, position: [0, 0, 5], SpriteRenderer: {sprite: places/attic, order: -100}}
   - name: Items
     SearchTracker: {}
@@ -171,10 +176,22 @@ TEST(MemoryGame, EachPairFindsAThingAndTheLastEndsTheSearch) {
   player.Tap("Table/Coins/" + CoinNames().back());
   player.WaitForScene("hall", 0.3f);
 
-  // The launcher outlasts the search; back in it, the new interface's button starts the game again.
+  // The interface and the launcher outlast the search; back in it, the button starts the game again.
   Scenes::Load("loft_HO");
   OpenTheGame(player);
   EXPECT_EQ(std::ssize(CoinNames()), 6);
+}
+
+TEST(MemoryGame, ThePairsButtonStartsTheGameOnlyWhereTheSceneWiresIt) {
+  std::string search(kSearch);
+  const std::string_view wiring = "{pairs: {on: PairsLauncher, call: MinigamesController.OnButtonClick}}";
+  search.replace(search.find(wiring), wiring.size(), "{}");
+  Player player = InSearch(search);
+  player.WaitFor("PairsButton");
+  player.Tap("PairsButton");
+  player.Wait(1);
+  EXPECT_FALSE(Scenes::Find("memory_MG"));
+  EXPECT_TRUE(PairsButtonWorks());
 }
 
 TEST(MemoryGame, APairFindsTheFirstOfTheSearchsItemsWhateverItIs) {

@@ -8,6 +8,9 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/text.h"
+#include "interaction/inventory/bars.h"
+#include "interaction/inventory/tq_slot.h"
+#include "interaction/items/item.h"
 #include "support/player.h"
 
 namespace game {
@@ -174,7 +177,9 @@ TEST(DesktopTutorial, TheBoxSitsBesideTheCircleOnTheSideOfTheMiddle) {
                             {{3, -1.5f}, true, true, {-1.1f, 1}},
                             {{-3, -1.5f}, false, false, {1, 0}},
                             {{3, 1.5f}, false, true, {-1, -0.5f}},
-                            {{-3, 1.5f}, true, false, {1.1f, -0.25f}, true}};
+                            {{-3, 1.5f}, true, false, {1.1f, -0.25f}, true},
+                            // By the screen's foot the box reaches past it: the steps of such a place lay it out.
+                            {{5.8f, -3.4f}, true, false, {-1.1f, 0.25f}}};
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(fmt::format("at {} {}, arrow {}, buttons {}", layout.at.x, layout.at.y, layout.showArrow,
                              layout.showAdditionalButtons));
@@ -324,6 +329,93 @@ TEST(DesktopTutorial, TheSampleLeadsFromThePorchToTheGardenAndGoesOnWhereItWasLe
   player.Restart("title00");
   PlayerProfile::Instance()->LoadProfiles();
   EXPECT_EQ(TheProfile().tutorial, DONTPLAY);
+}
+
+/// The corners of a widget, lowest and highest, in the world.
+Rect Extent(const std::string& path) {
+  const std::array<Vec3, 4> corners = Find<Widget>(path)->WorldCorners();
+  Rect extent{Vec2(corners[0]), Vec2(corners[0])};
+  for (const Vec3& corner : corners) extent = {glm::min(extent.min, Vec2(corner)), glm::max(extent.max, Vec2(corner))};
+  return extent;
+}
+
+/// The step's words, their card and its ribbon lie whole on the screen.
+void ExpectWordsOnScreen(Player& player, const std::string& step) {
+  SCOPED_TRACE(step);
+  player.Screenshot(step);
+  ASSERT_TRUE(IsShown("TutorialCanvas/Steps/Box"));
+  const Rect screen = Extent("TutorialCanvas/Steps");
+  for (const char* part : {"Box", "Backing/Card", "Box/Title/Ribbon"}) {
+    const Rect extent = Extent(fmt::format("TutorialCanvas/Steps/{}", part));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(extent.min, screen.min)) &&
+                glm::all(glm::lessThanEqual(extent.max, screen.max)))
+        << part;
+  }
+}
+
+Ref<TqSlot> SlotOf(const std::string& itemName) {
+  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
+    if (slot->item->Name() == itemName) return slot->slotUi;
+  }
+  return nullptr;
+}
+
+TEST(DesktopTutorial, EveryStepOfTheSamplesShowsItsWordsWholeOnTheScreen) {
+  for (const engine::Resolution window : {engine::Resolution{1280, 720}, {1024, 768}, {1584, 720}}) {
+    const std::string size = fmt::format("{}x{}", window.width, window.height);
+    SCOPED_TRACE(size);
+    const auto shows = [&](Player& player, const std::string& step, float wait) {
+      player.Wait(wait);
+      ExpectWordsOnScreen(player, "tutorial_" + step + "_" + size);
+    };
+    {
+      const auto prepare = [] { MenuOptions::lastPlayedProfile = "Ada"; };
+      Player player =
+          Player::In("guide_porch", {.edition = "desktop", .window = window, .bare = true, .prepare = prepare});
+      SaveSystem::CreateDirectory("Ada");
+      player.Tap("Offer/Sheet/Play");
+      shows(player, "porch_lantern", 0.8f);
+      player.Tap(Nowhere());
+      shows(player, "porch_key", 0.8f);
+      player.Tap("Key");
+      shows(player, "porch_gate", 1.8f);
+      player.Tap("Gate");
+      player.WaitForScene("guide_garden");
+      shows(player, "garden_frog", 1);
+      player.Tap(Nowhere());
+      shows(player, "garden_map", 0.8f);
+    }
+    // The story's room, whose guest has declined the tutorial: it is offered again.
+    for (const bool special : {false, true}) {
+      Player player = Player::In("01_window", {.edition = "desktop", .window = window});
+      PlayerProfile::Instance()->tutorial = UNDECIDED;
+      Scenes::Load("01_window");
+      player.WaitForScene("01_window");
+      player.WaitFor("Offer/Sheet/Play");
+      if (special) player.Tap("Offer/Sheet/Special/Toggle");
+      player.Tap("Offer/Sheet/Play");
+      if (special) {
+        shows(player, "room_special_hint", 1);
+        player.Tap("HintButton");
+        shows(player, "room_special_diary", 1);
+        continue;
+      }
+      shows(player, "room_welcome", 1);
+      player.Tap(Nowhere());
+      shows(player, "room_look_down", 0.8f);
+      player.Tap("LookDown");
+      shows(player, "room_oil_can", 1.5f);
+      player.Tap("Oilcan");
+      shows(player, "room_look_up", 1.8f);
+      player.Tap("LookUp");
+      shows(player, "room_latch", 1.5f);
+      player.Tap(SlotOf("oil_can"));
+      player.Tap("Latch");
+      shows(player, "room_bell", 1.5f);
+      player.Tap("Bell");
+      shows(player, "room_diary", 1.8f);
+    }
+  }
 }
 
 }  // namespace
