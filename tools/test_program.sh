@@ -183,7 +183,7 @@ shoot desktop_title
 press_over "#79BD4C" 760 400 "the choice of difficulty" shows 560 532 "#76BB4A"
 shoot desktop_difficulty
 press_over "#76BB4A" 560 532 "grandmother's door" logged 'The scene "00_01_doorstep" is open'
-press 920 355 "the first location" logged 'The scene "01_window" is open'
+press 920 385 "the first location" logged 'The scene "01_window" is open'
 await "the offer of a tutorial" shows 720 550 "#DB5F49"
 shoot desktop_location
 press_over "#DB5F49" 720 550 "the tutorial to be declined" hides 720 550 "#DB5F49"

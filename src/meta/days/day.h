@@ -44,7 +44,7 @@ class ShownTask {
   ShownTask() : copy(std::make_shared<TaskData>()) {}
   explicit ShownTask(const TaskData& task) : copy(std::make_shared<TaskData>(task)) {}
   /// The task at that place of the day.
-  ShownTask(Ref<Day> day, int index) : day(std::move(day)), index(index) {}
+  ShownTask(Ref<Day> day, int index) : day(day), index(index) {}
 
   const TaskData& operator*() const { return copy ? *copy : day->tasks.at(index); }
   const TaskData* operator->() const { return &**this; }
