@@ -31,6 +31,7 @@ void Object::SetActive(bool on) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
   component->attachedTo = this;
+  ++joinings;
   Lifecycle::Reconcile(*components.emplace_back(std::move(component)));
 }
 
@@ -98,6 +99,7 @@ void Object::Link(Object* newParent, Scene& newScene) {
   parent = newParent;
   if (scene != &newScene) Walk([&](Object& object) { object.scene = &newScene; });
   Siblings().Append(*this);
+  ++joinings;
   ranksAreStale = true;
   MarkPoseStale();
 }

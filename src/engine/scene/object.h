@@ -25,8 +25,9 @@ enum class Keep { WorldPose, LocalPose };
 class Object final : public Entity {
  public:
   static constexpr size_t kCacheLine = 64;
-  /// A walk over more objects than this reads beyond the processor's caches, and gains by asking for them ahead.
-  static constexpr size_t kFarReaching = 4096;
+  /// A walk over more objects than this reads beyond the cache beside each core (an object and two components take
+  /// about 600 bytes), and gains by asking for them ahead.
+  static constexpr size_t kFarReaching = 512;
 
   /// An empty, active object, under `parent` or else at the root of the active scene.
   static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
@@ -222,6 +223,8 @@ class Object final : public Entity {
   void RefreshPose() const;
 
   static inline bool ranksAreStale = true;
+  /// Counts the components attached and the objects placed anywhere, so that a walk can tell whether any came since.
+  static inline uint64_t joinings = 0;
   static constexpr size_t kNowhere = ~size_t{0};
 
   // What every frame reads and writes of a moving object that is drawn comes first, in as few cache lines as it fits.

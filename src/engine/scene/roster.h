@@ -99,7 +99,7 @@ class Roster {
 
   /// How many members ahead of the walk a member's object is asked for; the member itself twice as far.
   static constexpr size_t kAhead = 4;
-  /// What a shorter walk reads stays in the processor's larger caches from frame to frame, where asking costs more
+  /// What a shorter walk reads stays in the cache beside the core from frame to frame, where asking costs more
   /// than it saves.
   static constexpr size_t kFarReaching = Object::kFarReaching;
 

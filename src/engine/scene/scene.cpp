@@ -100,6 +100,8 @@ std::vector<Ref<Object>> FindAllWithTag(std::string_view tag) {
   return found;
 }
 
+void ForEachObject(Inactive inactive, const std::function<void(Object&)>& visit) { WalkWorld(inactive, visit); }
+
 std::vector<Ref<Object>> FindAllObjects(Inactive inactive) {
   std::vector<Ref<Object>> found;
   WalkWorld(inactive, [&](Object& object) { found.emplace_back(&object); });

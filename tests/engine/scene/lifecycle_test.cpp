@@ -88,6 +88,17 @@ TEST_F(Hooks, DestructionIsDeferredImmediateOrTimed) {
   EXPECT_EQ(a->Get<Probe>(), second);
 }
 
+TEST_F(Hooks, WhatAHookMovesIntoADyingTreeGoesWithIt) {
+  stage.Load("room");
+  const Ref<Object> c = FindObject("C");
+  c->Get<Probe>()->SetEnabled(true);
+  (*Probe::when)["B.disable"] = [c](Probe& self) { c->SetParent(&self.Owner()); };
+  Happened();
+  DestroyNow(FindObject("A"));
+  EXPECT_THAT(Happened(), ElementsAre("A.disable", "B.disable", "A.destroy", "B.destroy", "C.disable", "C.destroy"));
+  EXPECT_FALSE(c);
+}
+
 TEST_F(Hooks, AtQuitEverythingIsDisabledThenDestroyedWhileStillReadable) {
   stage.Load("room");
   (*Probe::when)["C.destroy"] = [b = FindObject("B")](Probe&) { Note("sees " + b->Name()); };
