@@ -38,8 +38,10 @@ void DrawList::SetTransform(const Mat4& localToWorld) {
   origin = project(localToWorld[3]) + Vec2(view[3]);
 }
 
-void DrawList::AddRect(const Texture* texture, Rect rect, Color color) {
-  AddPiece(texture, rect, ToPixel(color), {{0, 0}, {1, 1}}, Coverage(rect.max - rect.min, {1, 1}));
+void DrawList::AddRect(const Texture* texture, Rect rect, Color color) { AddRect(texture, rect, ToPixel(color)); }
+
+void DrawList::AddRect(const Texture* texture, Rect rect, Pixel color) {
+  AddPiece(texture, rect, color, {{0, 0}, {1, 1}}, Coverage(rect.max - rect.min, {1, 1}));
 }
 
 void DrawList::AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv) {

@@ -30,6 +30,8 @@ class DrawList {
 
   /// An upright rectangle that shows the whole texture.
   void AddRect(const Texture* texture, Rect rect, Color color);
+  /// The same with the colour already in bytes.
+  void AddRect(const Texture* texture, Rect rect, Pixel color);
   /// The same with a part of it. `uv.min` is shown at the top-left corner.
   void AddRect(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv);
   /// Any convex quad, with its corners in order around it. Repeat a corner to make a triangle.

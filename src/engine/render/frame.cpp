@@ -37,6 +37,8 @@ PerRun<std::vector<Candidate>> candidates;
 PerRun<std::vector<Queued>> drawQueue;
 /// For each camera, and last for the pass over the whole window: whether its renderers came in order last frame.
 PerRun<std::vector<bool>> viewsInOrder;
+/// How many of the candidates some camera has drawn this frame.
+PerRun<size_t> shownCount;
 
 /// A window counts its pixels from the top.
 Vec2 FromTop(Vec2 screenPoint) { return {screenPoint.x, Screen::Size().y - screenPoint.y}; }
@@ -80,6 +82,7 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
   // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
   // renderer has come. The pass over the whole window passes by those that a camera has drawn, and asks for none.
   const bool prefetching = camera && all.size() > Object::kFarReaching;
+  size_t newlyShown = 0;
   for (size_t i = 0, count = all.size(); i < count; ++i) {
     if (prefetching && i + 2 * kAhead < count) {
       const auto* coming = reinterpret_cast<const char*>(all[i + 2 * kAhead].renderer);
@@ -90,7 +93,7 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
     Candidate& candidate = all[i];
     const Renderer& renderer = *candidate.renderer;
     if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;
-    candidate.isShown = true;
+    if (!std::exchange(candidate.isShown, true)) ++newlyShown;
     const Object& object = renderer.Owner();
     const int rank = object.Rank();
     const Mat4& pose = object.LocalToWorld();
@@ -103,6 +106,7 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
     }
     if (isDrawing) Draw(list, queued);
   }
+  *shownCount += newlyShown;
   if (isDrawing) return true;
 
   const bool isSorted = std::is_sorted(queue.begin(), queue.end());
@@ -117,13 +121,15 @@ const Drawing& ComposeFrame() {
   drawList->Clear();
   std::vector<Candidate>& all = *candidates;
   all.clear();
+  *shownCount = 0;
   Renderer::All().ForEach([&](const Renderer& renderer) { all.push_back({&renderer}); });
   const std::vector<Camera*>& cameras = Camera::All();
   std::vector<bool>& inOrder = *viewsInOrder;
   inOrder.resize(cameras.size() + 1);
   for (size_t view = 0; view < cameras.size(); ++view)
     inOrder[view] = DrawView(*drawList, cameras[view], inOrder[view]);
-  inOrder.back() = DrawView(*drawList, nullptr, inOrder.back());
+  // When the cameras have drawn every renderer, the pass over the whole window has nothing to add.
+  inOrder.back() = *shownCount == all.size() || DrawView(*drawList, nullptr, inOrder.back());
   return drawList->Result();
 }
 

@@ -46,7 +46,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
   if (material != Material::Normal) list.SetBlend(Blend::additive);
   if (maskInteraction != MaskInteraction::None) list.UseMasks(maskInteraction == MaskInteraction::VisibleInside, order);
   const Rect rect = DrawnRect();
-  if (!size && material != Material::Glow) return list.AddRect(sprite->GetTexture().get(), rect, color);
+  if (!size && material != Material::Glow) return list.AddRect(sprite->GetTexture().get(), rect, PixelColor());
 
   const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
   if (material != Material::Glow) return sprite->Draw(list, drawMode, rect, color, unitsPerPixel);
@@ -54,6 +54,12 @@ void SpriteRenderer::Draw(DrawList& list) const {
     sprite->Draw(list, drawMode, {rect.min + shift, rect.max + shift}, color.WithAlpha(color.a * kGlowStrength),
                  unitsPerPixel);
   }
+}
+
+Pixel SpriteRenderer::PixelColor() const {
+  // Clear black is its own bytes. A colour that is not a number never equals itself, and is made each time.
+  if (!(color == pixelMadeFrom)) pixel = ToPixel(pixelMadeFrom = color);
+  return pixel;
 }
 
 Roster<SpriteMask>& SpriteMask::All() { return *masks; }

@@ -34,6 +34,11 @@ class SpriteRenderer : public Renderer {
  private:
   /// Flipping swaps its sides.
   Rect DrawnRect() const;
+  /// `color` in bytes, made again only when it has changed since it was last drawn.
+  Pixel PixelColor() const;
+
+  mutable Color pixelMadeFrom{0, 0, 0, 0};
+  mutable Pixel pixel;
 };
 
 /// Lets sprites show only inside or outside its picture's outline, which counts as convex.
