@@ -22,6 +22,7 @@ DESCRIBE(SpriteMask, Component, FIELDS(sprite, lowestOrder, highestOrder));
 
 Rect SpriteRenderer::DrawnRect() const {
   const Rect rect = size ? sprite->BoundsAt(*size) : sprite->Bounds();
+  if (!flipX && !flipY) return rect;
   const Vec2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
   return {rect.min * flip, rect.max * flip};
 }
@@ -54,12 +55,6 @@ void SpriteRenderer::Draw(DrawList& list) const {
     sprite->Draw(list, drawMode, {rect.min + shift, rect.max + shift}, color.WithAlpha(color.a * kGlowStrength),
                  unitsPerPixel);
   }
-}
-
-Pixel SpriteRenderer::PixelColor() const {
-  // Clear black is its own bytes. A colour that is not a number never equals itself, and is made each time.
-  if (!(color == pixelMadeFrom)) pixel = ToPixel(pixelMadeFrom = color);
-  return pixel;
 }
 
 Roster<SpriteMask>& SpriteMask::All() { return *masks; }

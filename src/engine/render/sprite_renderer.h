@@ -35,7 +35,11 @@ class SpriteRenderer : public Renderer {
   /// Flipping swaps its sides.
   Rect DrawnRect() const;
   /// `color` in bytes, made again only when it has changed since it was last drawn.
-  Pixel PixelColor() const;
+  Pixel PixelColor() const {
+    // Clear black is its own bytes. A colour that is not a number never equals itself, and is made each time.
+    if (!(color == pixelMadeFrom)) pixel = ToPixel(pixelMadeFrom = color);
+    return pixel;
+  }
 
   mutable Color pixelMadeFrom{0, 0, 0, 0};
   mutable Pixel pixel;

@@ -217,9 +217,11 @@ class Object final : public Entity {
   void KeepWorldScale(Vec3 scale);
   void MarkPoseStale() {
     // Below a stale object everything is stale already.
-    if (!poseIsStale) MarkTreeStale();
+    if (poseIsStale) return;
+    poseIsStale = true;
+    if (!children.IsEmpty()) MarkChildrenStale();
   }
-  void MarkTreeStale();
+  void MarkChildrenStale();
   void RefreshPose() const;
 
   static inline bool ranksAreStale = true;

@@ -69,9 +69,7 @@ void Object::KeepWorldScale(Vec3 scale) {
   SetLocalScale(parent ? Unscale(scale, InheritedScale(), localScale) : scale);
 }
 
-void Object::MarkTreeStale() {
-  poseIsStale = true;
-  if (children.IsEmpty()) return;
+void Object::MarkChildrenStale() {
   for (Object* child : children) child->MarkPoseStale();
 }
 
