@@ -40,6 +40,7 @@ red_at() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)]" info:; }
 refused "--nonsense" --nonsense
 refused "tablet" --edition tablet
 refused 'no scene "nowhere"' --headless --scene nowhere
+refused "belongs to the desktop edition" --headless --edition mobile --scene 01_window_ZZ_chest
 refused "content folder" --content "$work/nothing"
 mkdir -p "$work/broken/scenes"
 echo "mobile: {firstScene: bad}" >"$work/broken/editions.yaml"
@@ -49,6 +50,9 @@ refused "1 faults" --content "$work/broken" --headless --frames 5
 
 for take in 1 2; do "${game[@]}" --headless --scene lanterns --seed 3 --frames 90 --screenshot "$work/dark$take.png" 2>"$work/log"; done
 cmp "$work/dark1.png" "$work/dark2.png" || fail "a seeded run does not repeat"
+# A scene of the desktop edition opens in that edition when none is named, and so draws its room, not a black screen.
+"${game[@]}" --headless --scene 01_window_ZZ_chest --frames 120 --screenshot "$work/chest.png" 2>"$work/log"
+(($(convert "$work/chest.png" -colorspace Gray -format "%[fx:int(255*mean)]" info:) > 40)) || fail "the chest is dark"
 
 # --- In a window ---
 

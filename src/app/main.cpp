@@ -18,7 +18,8 @@ using namespace engine;  // NOLINT(google-build-using-namespace)
 namespace fs = std::filesystem;
 
 struct Options {
-  std::string edition = "mobile";
+  /// Empty when none is named.
+  std::string edition;
   std::string scene;
   fs::path content, data, screenshot;
   uint64_t seed = std::random_device()();
@@ -27,9 +28,8 @@ struct Options {
 };
 
 void Declare(CLI::App& line, Options& options) {
-  line.add_option("--edition", options.edition, "Which edition to play")
-      ->check(CLI::IsMember({"mobile", "desktop"}))
-      ->capture_default_str();
+  line.add_option("--edition", options.edition, "Which edition to play: that of the scene, or else mobile")
+      ->check(CLI::IsMember({"mobile", "desktop"}));
   line.add_option("--scene", options.scene, "Go straight to this scene")->type_name("NAME");
   line.add_flag("--list-scenes", options.listScenes, "Print the names of all scenes");
   line.add_option("--content", options.content, "The content folder")->type_name("DIR");
@@ -75,8 +75,19 @@ void SaveScreenshot(Window& window, const fs::path& file) {
   if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
+/// A scene is played in its own edition: in another one it would lack what that edition prepares for it.
+std::string ChooseEdition(const Options& options, const Content& content) {
+  if (options.scene.empty() || !content.ScenePath(options.scene)) {
+    return options.edition.empty() ? "mobile" : options.edition;
+  }
+  const std::string owner = Edition::Owning(content, options.scene);
+  if (options.edition.empty() || options.edition == owner) return owner;
+  throw std::runtime_error(fmt::format("the scene \"{}\" belongs to the {} edition: play it with --edition {}",
+                                       options.scene, owner, owner));
+}
+
 int Play(const Options& options, const std::shared_ptr<const Content>& content) {
-  const Edition edition = Edition::Named(*content, options.edition);
+  const Edition edition = Edition::Named(*content, ChooseEdition(options, *content));
   const std::unique_ptr<Host> host = MakeHost(options);
   {
     Run run({content, options.seed, options.headless, RootsOf(*host), host.get(), edition.handheld});

@@ -17,7 +17,7 @@ PerRun<Ref<Object>> runningShortcut;
 
 }  // namespace
 
-DESCRIBE_RECORD(Edition, FIELDS(firstScene, shortcut, handheld));
+DESCRIBE_RECORD(Edition, FIELDS(firstScene, shortcut, sceneFolder, handheld));
 
 Edition Edition::Named(const Content& content, const std::string& name) {
   const Node& editions = content.ReadYaml("editions.yaml");
@@ -25,6 +25,20 @@ Edition Edition::Named(const Content& content, const std::string& name) {
   std::vector<std::string> names;
   for (const Node& edition : editions.Entries()) names.push_back(edition.key);
   throw ContentError(fmt::format("there is no edition \"{}\"; the content has: {}", name, Join(names, ", ")));
+}
+
+std::string Edition::Owning(const Content& content, const std::string& scene) {
+  const std::string path = content.ScenePath(scene).value_or("");
+  std::string rest;
+  for (const Node& entry : content.ReadYaml("editions.yaml").Entries()) {
+    const std::string folder = Reader().Read<Edition>(entry).sceneFolder;
+    if (folder.empty()) {
+      rest = entry.key;
+    } else if (path.starts_with(fmt::format("scenes/{}/", folder))) {
+      return entry.key;
+    }
+  }
+  return rest;
 }
 
 void Edition::Launch(const std::string& scene) const {

@@ -88,7 +88,7 @@ TEST(Picking, TheObjectLingersUnseenUntilItsLastListedEvent) {
   EXPECT_THAT(Inventory(), ElementsAre("door_key"));
   LocalizationManager::Instance()->LoadLocalization("DE");
   player.Tap(SlotOf("door_key"));
-  EXPECT_EQ(TextOf("Caption/Words"), "Hausschlüssel");
+  EXPECT_EQ(TextOf("Caption/Words"), "Schlüssel");
 }
 
 TEST(Picking, AStepTutorialAdmitsOnlyItsItemAndThatLeavesTheScene) {

@@ -127,8 +127,9 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
   visitor.SearchLoft(3);
-  // The feathers count as one, on the entry of the first that was found; a later one leaves the list.
-  EXPECT_THAT(WantedWords(), testing::ElementsAre("", "", "", "", "", "", "Feathers 2/3", "", "Feather"));
+  // A thing found leaves the list. The feathers count as one, on the entry of the first that was found.
+  EXPECT_THAT(WantedWords(),
+              testing::ElementsAre("", "Bucket", "Candle", "Gloves", "Hat", "Clock", "Feathers 2/3", "", "Feather"));
   visitor.Enter("PairsButton", "memory_MG");
   visitor.PlayPairs();
   player.WaitForScene("03_mill");

@@ -28,7 +28,7 @@ std::vector<Round> EveryScene() {
   const Content content(Content::FindFolder());
   std::vector<Round> rounds;
   for (const std::string& scene : content.SceneNames()) {
-    const std::string edition = content.ScenePath(scene).value().starts_with("scenes/desktop/") ? "desktop" : "mobile";
+    const std::string edition = Edition::Owning(content, scene);
     rounds.push_back({edition, scene, Edition::Named(content, edition).firstScene == scene});
   }
   return rounds;

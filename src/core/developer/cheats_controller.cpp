@@ -69,13 +69,17 @@ void CheatsSceneListObj::PlayLevel() const {
   if (const auto cheats = CheatsController::Instance()) cheats->PlayLevel(sceneNameText->text);
 }
 
+// A cutscene of the map would play on over the level, its words and bars with it.
 void CheatsController::PlayLevel(const std::string& levelName) {
+  if (CutscenePlayer::IsRunning()) return;
   TogglePanel();
   Report("");
   if (const auto manager = GameManagerMobile::Instance()) manager->LoadScene(levelName, true, true);
 }
 
+// Its load bypasses the game manager, so it must not pull a scene from under one that the manager is still setting up.
 void CheatsController::PlayCurrentLevel() {
+  if (GameManagerMobile::IsLoadingScene() || CutscenePlayer::IsRunning()) return;
   const std::string scene = LevelsController::Instance()->GetLevelName(Wallet().Level());
   if (scene.empty()) return;
   if (const auto hub = UIManagerMobile::Instance()) {

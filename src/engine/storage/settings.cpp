@@ -49,8 +49,6 @@ std::string Settings::Text(const std::string& key, const std::string& fallback) 
   return list.empty() ? fallback : list.front();
 }
 
-bool Settings::Flag(const std::string& key) { return Text(key) == "true"; }
-
 float Settings::Number(const std::string& key, float fallback) { return ParseFloat(Text(key)).value_or(fallback); }
 
 std::vector<std::string> Settings::List(const std::string& key) {

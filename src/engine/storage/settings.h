@@ -13,8 +13,6 @@ class Settings {
   static void Read(const std::string& yaml, const std::string& source);
 
   static std::string Text(const std::string& key, const std::string& fallback = {});
-  /// True when the value is "true".
-  static bool Flag(const std::string& key);
   static float Number(const std::string& key, float fallback = 0);
   static std::vector<std::string> List(const std::string& key);
 

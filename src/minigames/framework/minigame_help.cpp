@@ -102,7 +102,11 @@ void Minigame::TriggerNextTutorialSequence() {
 }
 
 Routine Minigame::ShowTutorial() {
-  if (MinigameUI::Instance()) co_await While([] { return MinigameUI::Instance()->DescriptionPanel()->IsActive(); });
+  if (MinigameUI::Instance()) {
+    co_await While([] { return MinigameUI::Instance() && MinigameUI::Instance()->DescriptionPanel()->IsActive(); });
+    // The display goes only with a scene that is being left, which has no lesson to give.
+    if (!MinigameUI::Instance()) co_return;
+  }
   const Ref<TutorialProgressMobile> tutorial = TutorialProgressMobile::Instance();
   if (!tutorial) co_return;
   tutorial->descriptionText->Owner().GetOrAdd<TextObject>()->SetLocalizationKey(tutorialDescriptionLocalizationKey);

@@ -1,4 +1,5 @@
-#include "engine/storage/settings.h"
+#include "core/developer/cheats_controller.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/text_input.h"
 #include "support/town.h"
 
@@ -9,12 +10,7 @@ using support::Find;
 
 class Cheats : public support::Town {
  protected:
-  Cheats() {
-    EXPECT_FALSE(support::IsShown("Cheats"));
-    Instantiate(FindTemplate("dev/cheats"))->KeepAcrossLoads();
-    player.Step();
-    Open();
-  }
+  Cheats() { Open(); }
 
   void Open() {
     player.Tap("CheatsTab");
@@ -34,12 +30,6 @@ class Cheats : public support::Town {
     return Find<Text>("Console")->text;
   }
 };
-
-TEST(CheatsSetting, BringsThePanel) {
-  const auto player =
-      support::Player::InYaml("- name: Empty", {.prepare = [] { Settings::Set("developer.cheats", "true"); }});
-  EXPECT_TRUE(player.CanTap("CheatsTab"));
-}
 
 TEST_F(Cheats, FillTheWallet) {
   const int coins = Wallet().Coins();
@@ -68,6 +58,32 @@ TEST_F(Cheats, GoToALevelByNumberOrFromTheList) {
   player.WaitForScene("hall");
 }
 
+TEST_F(Cheats, TheTabIsDeafWhileThePanelSlides) {
+  player.Tap("CheatsTab");
+  player.Tap("CheatsTab");
+  EXPECT_FALSE(support::IsShown("Commands") || support::IsShown("CheatLevels"));
+  player.Wait(0.6f);
+  EXPECT_EQ(Find<Text>("CheatsTab/Label")->text, "Open Cheats");
+  EXPECT_FALSE(support::IsShown("Commands") || support::IsShown("CheatLevels"));
+  Open();
+  EXPECT_TRUE(support::IsShown("Commands") && support::IsShown("CheatLevels"));
+}
+
+// Its load goes round the game manager's, which would go on setting up a scene that is no longer there.
+TEST_F(Cheats, TheCurrentLevelWaitsForAChangeOfSceneToEnd) {
+  Fill("LevelNumber", "2");
+  Command("SetCurrentLevel");
+  GameManagerMobile::Instance()->mainScene = "town";
+  GameManagerMobile::Instance()->LoadScene("town", false, false);
+  player.WaitForScene("town");
+  ASSERT_TRUE(GameManagerMobile::IsLoadingScene());
+  player.Tap("PlayCurrentLevel");
+  AwaitMap();
+  EXPECT_EQ(Find<Text>("CheatsTab/Label")->text, "Close Cheats");
+  player.Tap("PlayCurrentLevel");
+  player.WaitForScene("chore");
+}
+
 TEST_F(Cheats, ReplayACutsceneOnlyOnTheMap) {
   EXPECT_EQ(Command("PlayCutscene"), "Please enter Map scene before starting cutscene!");
   Enter();
@@ -78,7 +94,12 @@ TEST_F(Cheats, ReplayACutsceneOnlyOnTheMap) {
   Fill("TaskNumber", "2");
   EXPECT_EQ(Command("Commands/PlayCutscene"), "Cutscene started!");
   EXPECT_TRUE(CutscenePlayer::IsRunning());
+  const auto cheats = CheatsController::Instance();
+  cheats->PlayLevel("chore");
+  cheats->PlayCurrentLevel();
   AwaitMap();
+  player.Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), "town") << "a level came over the cutscene";
   EXPECT_EQ(Days().currentTaskID, 1);
 }
 

@@ -215,12 +215,12 @@ TEST_F(Files, EveryDamagedFileIsKept) {
 
 TEST(Settings, ThePlayersLieOverTheContentsUnlessTheyAreFaulty) {
   support::Stage stage({{"settings.yaml", "social: {email: a@b.c, name: Ann, friends: [Bo, Cy]}"}});
-  WriteFile(Path::Data() / "settings.yaml", "social: {name: Di}\ndeveloper: {cheats: true}");
+  WriteFile(Path::Data() / "settings.yaml", "social: {name: Di}\nstore: {prices: {picnic: $2.49}}");
   stage.Restart();
   EXPECT_EQ(Settings::Text("social.email"), "a@b.c");
   EXPECT_EQ(Settings::Text("social.name"), "Di");
   EXPECT_THAT(Settings::List("social.friends"), ElementsAre("Bo", "Cy"));
-  EXPECT_TRUE(Settings::Flag("developer.cheats"));
+  EXPECT_EQ(Settings::Text("store.prices.picnic"), "$2.49");
 
   WriteFile(Path::Data() / "settings.yaml", "social: {name: [");
   stage.Restart();

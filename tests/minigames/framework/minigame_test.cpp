@@ -42,6 +42,15 @@ TEST(Minigames, TheDescriptionStaysUntilATapThatIsNotMeantForThePauseMenu) {
   player.WaitUntil(MinigameWon);
 }
 
+// The room's lesson waits for the description to go; leaving the room first takes the display away under that wait.
+TEST(Minigames, LeavingWhileTheDescriptionIsUpGivesNoLesson) {
+  Player player = Player::In("01_01_cottageDoor");
+  ASSERT_TRUE(IsShown("Description"));
+  player.PressKey(Key::escape);
+  TapSoon(player, "BackToMap");
+  Arrive(player, "02-mob");
+}
+
 TEST(Minigames, FinishEventsRunSideBySideOrInOrder) {
   for (const bool parallel : {true, false}) {
     Player player = InMinigame(fmt::format("{}, runInParallel: {}", kTwoLamps, parallel));
