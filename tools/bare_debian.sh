@@ -6,6 +6,7 @@
 # Needs root; installs debootstrap where it is missing. The mounts go when the script ends.
 # usage: tools/bare_debian.sh ROOT_FOLDER [BRANCH_OR_COMMIT]
 set -euo pipefail
+(($#)) || { echo "usage: tools/bare_debian.sh ROOT_FOLDER [BRANCH_OR_COMMIT]" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 root=$(realpath -m "$1")
@@ -19,6 +20,7 @@ unmount() {
 }
 trap unmount EXIT
 
+results=()
 if [[ ! -x $root/usr/bin/apt-get ]]; then
   need_packages bare-debian
   echo "Making a bare Debian 12 in $root" >&2
@@ -27,6 +29,7 @@ if [[ ! -x $root/usr/bin/apt-get ]]; then
     tail -n 20 "$root.debootstrap.log" >&2
     exit 1
   }
+  results+=("$(printf '%-50s took %d s' "Making the root" "$SECONDS")")
 fi
 
 rm -rf "$clone"
@@ -41,7 +44,6 @@ mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("
 
 # inside NAME COMMAND: runs COMMAND in the clone, in the root, with a new user's environment, and keeps its output in
 # the root's home/dev/NAME.log.
-results=()
 failed=0
 inside() {
   local start=$SECONDS status=0
