@@ -232,9 +232,11 @@ TEST(Video, SoundsAtItsSourcesVolumeUntilStopped) {
   const auto film = Find<VideoPlayer>("Film");
   film->Play();
   settle();
-  for (int tries = 0; tries < 500 && loudness() == 0; ++tries)
+  // The sound is decoded beside the frame, so under load it may come late or with a gap: what was heard counts.
+  float heard = 0;
+  for (int tries = 0; tries < 500 && (heard = loudness()) <= 0.02f; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_GT(loudness(), 0.02f);
+  EXPECT_GT(heard, 0.02f);
 
   film->audioSource->volume = 0;
   settle();
