@@ -48,6 +48,24 @@ TEST(Drawing, GoesByOrderThenDepthThenHierarchy) {
   EXPECT_EQ(ComposeFrame().batches.size(), 3) << "the background, the two plain squares, the additive one";
 }
 
+// The renderer keeps its colour's bytes from frame to frame, and must make them again whenever the colour changes,
+// also to the clear black that it starts from and away from it.
+TEST(Drawing, ShowsEachNewColourOfASprite) {
+  Player player = Showing(R"(
+  - {name: A, SpriteRenderer: {sprite: shapes/square, color: "#ff0000"}}
+)");
+  const Ref<SpriteRenderer> sprite = Find<SpriteRenderer>("A");
+  EXPECT_EQ(Seen(player, {}), kRed);
+  sprite->SetColor({0, 1, 0, 1});
+  EXPECT_EQ(Seen(player, {}), kGreen);
+  sprite->SetColor(Color::kClear);
+  EXPECT_EQ(Seen(player, {}), kBlack) << "the background";
+  sprite->SetColor({0, 0, 1, 1});
+  EXPECT_EQ(Seen(player, {}), kBlue);
+  sprite->SetAlpha(0);
+  EXPECT_EQ(Seen(player, {}), kBlack);
+}
+
 void ExpectSameDrawing(const Drawing& expected, const Drawing& actual) {
   ASSERT_EQ(expected.quads.size(), actual.quads.size());
   EXPECT_EQ(std::memcmp(expected.quads.data(), actual.quads.data(), expected.quads.size() * sizeof(Drawing::Quad)), 0);
