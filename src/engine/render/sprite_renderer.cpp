@@ -57,6 +57,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
   }
 }
 
+void SpriteRenderer::RemakePixel() const { pixel = ToPixel(pixelMadeFrom = color); }
+
 Roster<SpriteMask>& SpriteMask::All() { return *masks; }
 
 void SpriteMask::AddTo(DrawList& list) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -36,10 +38,11 @@ class SpriteRenderer : public Renderer {
   Rect DrawnRect() const;
   /// `color` in bytes, made again only when it has changed since it was last drawn.
   Pixel PixelColor() const {
-    // Clear black is its own bytes. A colour that is not a number never equals itself, and is made each time.
-    if (!(color == pixelMadeFrom)) pixel = ToPixel(pixelMadeFrom = color);
+    // Compared bit for bit: the same bits make the same bytes, and clear black, all zeros, is the bytes' start.
+    if (std::memcmp(&color, &pixelMadeFrom, sizeof(Color)) != 0) RemakePixel();
     return pixel;
   }
+  void RemakePixel() const;
 
   mutable Color pixelMadeFrom{0, 0, 0, 0};
   mutable Pixel pixel;
