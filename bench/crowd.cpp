@@ -1,5 +1,5 @@
-// The crowd: 2,000 small sprites over a full picture, each moved every frame by its own component. Each benchmark of
-// the engine has a bare twin that does the same work in a plain loop.
+// The crowd: small sprites over a full picture, each moved every frame by its own component, 2,000 to 32,000 of them.
+// Each benchmark of the engine has a bare twin that does the same work in a plain loop.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -9,11 +9,12 @@
 #include "engine/render/frame.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/run.h"
+#include "session.h"
 
 namespace engine {
 namespace {
 
-constexpr int kCount = 2000, kSide = 32, kWidth = 1280, kHeight = 720;
+constexpr int kSide = 32, kWidth = 1280, kHeight = 720;
 constexpr float kFrame = 1.f / 60;
 
 /// In pixels.
@@ -43,14 +44,17 @@ class Drifter : public Component {
   }
 };
 
-void AddCrowd() {
+/// The crowd's size, the benchmark's argument.
+int CountOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void AddCrowd(int count) {
   const auto spriteOf = [](Bitmap bitmap) {
     return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(bitmap)));
   };
   Object::Create("Camera")->Add<Camera>();
   Object::Create("Backdrop")->Add<SpriteRenderer>()->sprite = spriteOf(Backdrop());
   const std::shared_ptr<Sprite> figure = spriteOf(Figure());
-  for (int i = 0; i < kCount; ++i) {
+  for (int i = 0; i < count; ++i) {
     const Ref<Object> object = Object::Create("Figure");
     object->Add<SpriteRenderer>()->sprite = figure;
     object->Add<Drifter>()->motion = Motion::Number(i);
@@ -59,8 +63,8 @@ void AddCrowd() {
 
 class BareCrowd {
  public:
-  BareCrowd() {
-    for (int i = 0; i < kCount; ++i) {
+  explicit BareCrowd(int count) : vertices(4 * static_cast<size_t>(count)) {
+    for (int i = 0; i < count; ++i) {
       motions.push_back(Motion::Number(i));
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * i + corner);
     }
@@ -79,13 +83,13 @@ class BareCrowd {
   }
 
   std::vector<Motion> motions;
-  std::vector<SDL_Vertex> vertices = std::vector<SDL_Vertex>(4 * kCount);
+  std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
 
 void Logic(benchmark::State& state) {
   Run run({.content = std::make_shared<Content>("")});
-  AddCrowd();
+  AddCrowd(CountOf(state));
   for ([[maybe_unused]] auto frame : state) {
     run.Step(kFrame);
     benchmark::DoNotOptimize(ComposeFrame().quads.data());
@@ -93,7 +97,7 @@ void Logic(benchmark::State& state) {
 }
 
 void LogicBare(benchmark::State& state) {
-  BareCrowd crowd;
+  BareCrowd crowd(CountOf(state));
   for ([[maybe_unused]] auto frame : state) {
     crowd.Step();
     benchmark::DoNotOptimize(crowd.vertices.data());
@@ -104,11 +108,71 @@ void LogicBare(benchmark::State& state) {
 void InWindow(benchmark::State& state) try {
   const std::unique_ptr<Host> host = MakeSdlHost({.title = "Crowd", .paced = false});
   Run run({.content = std::make_shared<Content>(""), .host = host.get()});
-  AddCrowd();
+  AddCrowd(CountOf(state));
   run.Step(kFrame);
   for ([[maybe_unused]] auto frame : state) run.Step(kFrame);
 } catch (const std::runtime_error& error) {
-  state.SkipWithError(error.what());
+  bench::Fail(state, error.what());
+}
+
+/// What the engine allocates for each sprite, in blocks of the same sizes: an object and its two components.
+class BareBlocks {
+ public:
+  explicit BareBlocks(int count) {
+    blocks.reserve(3 * static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      for (const size_t size : {sizeof(Object), sizeof(SpriteRenderer), sizeof(Drifter)}) {
+        blocks.push_back(std::make_unique<std::byte[]>(size));
+      }
+    }
+  }
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks;
+};
+
+/// Making the crowd up to its first frame, in which its components start. Each take begins in a new run.
+void Build(benchmark::State& state) {
+  for ([[maybe_unused]] auto take : state) {
+    state.PauseTiming();
+    std::optional<Run> run(std::in_place, Run::Options{.content = std::make_shared<Content>("")});
+    state.ResumeTiming();
+    AddCrowd(CountOf(state));
+    run->Step(kFrame);
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BuildBare(benchmark::State& state) {
+  for ([[maybe_unused]] auto take : state) {
+    BareBlocks blocks(CountOf(state));
+    benchmark::DoNotOptimize(blocks.blocks.data());
+    state.PauseTiming();
+    blocks = BareBlocks(0);
+    state.ResumeTiming();
+  }
+}
+
+/// Ending a run that holds the crowd after its first frame, as quitting does: its scene is closed and all is freed.
+void TakeDown(benchmark::State& state) {
+  for ([[maybe_unused]] auto take : state) {
+    state.PauseTiming();
+    std::optional<Run> run(std::in_place, Run::Options{.content = std::make_shared<Content>("")});
+    AddCrowd(CountOf(state));
+    run->Step(kFrame);
+    state.ResumeTiming();
+    run.reset();
+  }
+}
+
+void TakeDownBare(benchmark::State& state) {
+  for ([[maybe_unused]] auto take : state) {
+    state.PauseTiming();
+    std::optional<BareBlocks> blocks(std::in_place, CountOf(state));
+    state.ResumeTiming();
+    blocks.reset();
+  }
 }
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
@@ -123,12 +187,17 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
 void InWindowBare(benchmark::State& state) {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return bench::Fail(state, SDL_GetError());
+  // The game's host refuses these drivers, which show nothing; a twin that drew with one would not be its twin.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" ||
       SDL_CreateWindowAndRenderer(kWidth, kHeight, 0, &window, &renderer) != 0) {
-    return state.SkipWithError(SDL_GetError());
+    const std::string why = driver == "offscreen" || driver == "dummy" ? "there is no display" : SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return bench::Fail(state, why);
   }
   SDL_Texture *backdrop = Upload(renderer, Backdrop()), *figure = Upload(renderer, Figure());
-  BareCrowd crowd;
+  BareCrowd crowd(CountOf(state));
   const auto step = [&] {
     SDL_PumpEvents();
     crowd.Step();
@@ -145,10 +214,17 @@ void InWindowBare(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-BENCHMARK(Logic)->Name("Crowd/Logic")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LogicBare)->Name("Crowd/LogicBare")->Unit(benchmark::kMicrosecond);
-BENCHMARK(InWindow)->Name("Crowd/Window")->Unit(benchmark::kMillisecond);
-BENCHMARK(InWindowBare)->Name("Crowd/WindowBare")->Unit(benchmark::kMillisecond);
+/// 2,000 sprites, then four and sixteen times as many: a cost that grows faster than the work shows here.
+void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(2000)->Arg(8000)->Arg(32000); }
+
+BENCHMARK(Logic)->Name("Crowd/Logic")->Unit(benchmark::kMicrosecond)->Apply(Sizes);
+BENCHMARK(LogicBare)->Name("Crowd/LogicBare")->Unit(benchmark::kMicrosecond)->Apply(Sizes);
+BENCHMARK(InWindow)->Name("Crowd/Window")->Unit(benchmark::kMillisecond)->Apply(Sizes);
+BENCHMARK(InWindowBare)->Name("Crowd/WindowBare")->Unit(benchmark::kMillisecond)->Apply(Sizes);
+BENCHMARK(Build)->Name("Crowd/Build")->Unit(benchmark::kMicrosecond)->Apply(Sizes);
+BENCHMARK(BuildBare)->Name("Crowd/BuildBare")->Unit(benchmark::kMicrosecond)->Apply(Sizes);
+BENCHMARK(TakeDown)->Name("Crowd/TakeDown")->Unit(benchmark::kMicrosecond)->Apply(Sizes);
+BENCHMARK(TakeDownBare)->Name("Crowd/TakeDownBare")->Unit(benchmark::kMicrosecond)->Apply(Sizes);
 
 }  // namespace
 }  // namespace engine

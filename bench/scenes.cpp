@@ -74,7 +74,7 @@ void SceneChanges(benchmark::State& state, const std::string& edition) try {
   // The game's own thread, without the rasteriser's threads or the time that other programs took.
   state.counters["cpu_max_ms"] = busiest;
 } catch (const std::runtime_error& error) {
-  state.SkipWithError(error.what());
+  Fail(state, error.what());
 }
 
 }  // namespace

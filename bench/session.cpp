@@ -33,6 +33,19 @@ double Percentile(std::vector<double> values, double share) {
   return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
+namespace {
+
+bool anyFailed = false;
+
+}  // namespace
+
+void Fail(benchmark::State& state, const std::string& why) {
+  anyFailed = true;
+  state.SkipWithError(why.c_str());
+}
+
+bool AnyFailed() { return anyFailed; }
+
 DataFolder::DataFolder() {
   std::string pattern = (fs::temp_directory_path() / "larkhollow-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder");

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/host/host.h"
 #include "engine/run.h"
 
@@ -25,6 +27,11 @@ double CpuSeconds(clockid_t clock);
 
 /// The value that `share` of the sorted values do not pass, e.g. 0.99 for the 99th percentile. 0 for no values.
 double Percentile(std::vector<double> values, double share);
+
+/// Ends a benchmark that cannot run. The whole run then fails, rather than report what was not measured.
+void Fail(benchmark::State& state, const std::string& why);
+/// Whether any benchmark has failed so far.
+bool AnyFailed();
 
 /// A data folder of its own, removed with it.
 class DataFolder {

@@ -14,8 +14,8 @@ PerRun<Roster<Animated>> moving;
 
 }  // namespace
 
-void Animated::OnEnable() { moving->Add(this); }
-void Animated::OnDisable() { moving->Remove(this); }
+void Animated::OnEnable() { moving->Add(this, &movingPlace); }
+void Animated::OnDisable() { moving->Remove(this, movingPlace); }
 
 void Animated::AdvanceAll() {
   moving->ForEach([](Animated& each) { Guarded(&each, "the animation", [&] { each.Advance(Time::Delta()); }); });

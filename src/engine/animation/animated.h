@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ class Animated : public Component {
 
  private:
   virtual void Advance(float scaledSeconds) = 0;
+
+  RosterPlace movingPlace;
 };
 
 }  // namespace engine

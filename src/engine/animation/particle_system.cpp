@@ -33,13 +33,13 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
-  emitters->Add(this);
+  emitters->Add(this, &emitterPlace);
   if (playOnEnable) Begin();
 }
 
 void ParticleSystem::OnDisable() {
   Renderer::OnDisable();
-  emitters->Remove(this);
+  emitters->Remove(this, emitterPlace);
   emitting = false;
   live.clear();
 }

@@ -57,6 +57,7 @@ class ParticleSystem : public Renderer {
   float Between(Vec2 range);
 
   std::vector<Particle> live;
+  RosterPlace emitterPlace;
   std::minstd_rand luck{static_cast<uint32_t>(AnyRef(this).Id())};
   float elapsed = 0, owed = 0;
   bool emitting = false;

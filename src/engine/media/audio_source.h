@@ -3,6 +3,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/voice.h"
 #include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ class AudioSource : public Component {
 
   std::shared_ptr<Voice> voice;
   std::vector<std::shared_ptr<Voice>> oneShots;
+  RosterPlace mediaPlace;
 };
 
 }  // namespace engine

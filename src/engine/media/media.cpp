@@ -30,9 +30,9 @@ void Media::EndFrame() {
   Mixer::Get().FollowVoices();
 }
 
-void Media::Join(AudioSource* source) { sources->Add(source); }
-void Media::Leave(const AudioSource* source) { sources->Remove(source); }
-void Media::Join(VideoPlayer* player) { players->Add(player); }
-void Media::Leave(const VideoPlayer* player) { players->Remove(player); }
+void Media::Join(AudioSource* source) { sources->Add(source, &source->mediaPlace); }
+void Media::Leave(AudioSource* source) { sources->Remove(source, source->mediaPlace); }
+void Media::Join(VideoPlayer* player) { players->Add(player, &player->mediaPlace); }
+void Media::Leave(VideoPlayer* player) { players->Remove(player, player->mediaPlace); }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ class Media {
   friend class VideoPlayer;
 
   static void Join(AudioSource* source);
-  static void Leave(const AudioSource* source);
+  static void Leave(AudioSource* source);
   static void Join(VideoPlayer* player);
-  static void Leave(const VideoPlayer* player);
+  static void Leave(VideoPlayer* player);
 };
 
 }  // namespace engine

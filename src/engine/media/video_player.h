@@ -3,6 +3,7 @@
 #include "engine/content/event_list.h"
 #include "engine/media/video_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ class VideoPlayer : public Component {
   double position = 0;
   bool isPrepared = false;
   bool isPlaying = false;
+  RosterPlace mediaPlace;
 };
 
 }  // namespace engine

@@ -32,13 +32,15 @@ class Collider : public Component {
   virtual Paths LocalOutline() const = 0;
 
  protected:
-  void OnEnable() override { All().Add(this); }
-  void OnDisable() override { All().Remove(this); }
+  void OnEnable() override { All().Add(this, &colliderPlace); }
+  void OnDisable() override { All().Remove(this, colliderPlace); }
   /// The room that the object's picture or widget takes; a unit square without one.
   Rect FittedBounds() const;
 
  private:
   virtual bool ContainsLocal(Vec2 point) const = 0;
+
+  RosterPlace colliderPlace;
 };
 
 /// Each of the three takes the shape of its object's picture when it is created without one of its own.

@@ -26,7 +26,7 @@ void RigidBody::StepAll() {
   if (!anyBodies) simulation = nullptr;
 }
 
-void RigidBody::OnEnable() { bodies->Add(this); }
-void RigidBody::OnDisable() { bodies->Remove(this); }
+void RigidBody::OnEnable() { bodies->Add(this, &bodyPlace); }
+void RigidBody::OnDisable() { bodies->Remove(this, bodyPlace); }
 
 }  // namespace engine

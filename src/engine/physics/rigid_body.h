@@ -44,6 +44,7 @@ class RigidBody : public Component {
   void OnDisable() override;
 
   std::optional<Vec2> destination;
+  RosterPlace bodyPlace;
 };
 
 /// Two colliders that touch or overlap, as one of them sees it.

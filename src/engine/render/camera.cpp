@@ -52,7 +52,7 @@ Vec2 Camera::WorldToScreen(Vec3 point) const {
   return PixelRect().min + Vec2(WorldToViewport(point)) * PixelRect().Size();
 }
 
-void Camera::OnEnable() { cameras->Add(this); }
-void Camera::OnDisable() { cameras->Remove(this); }
+void Camera::OnEnable() { cameras->Add(this, &cameraPlace); }
+void Camera::OnDisable() { cameras->Remove(this, cameraPlace); }
 
 }  // namespace engine

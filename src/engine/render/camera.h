@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -39,6 +40,8 @@ class Camera : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  RosterPlace cameraPlace;
 };
 
 }  // namespace engine

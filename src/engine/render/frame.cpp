@@ -28,6 +28,9 @@ struct Candidate {
   bool isShown = false;
 };
 
+/// How many renderers ahead of a view's walk their objects are asked for.
+constexpr size_t kAhead = 4;
+
 /// Kept from frame to frame for the sake of their memory.
 PerRun<DrawList> drawList;
 PerRun<std::vector<Candidate>> candidates;
@@ -73,7 +76,18 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
   const DrawList::Mark start = list.Marked();
   bool isDrawing = cameInOrder;
   const Vec3 forward = camera ? camera->Forward() : Vec3(0);
-  for (Candidate& candidate : *candidates) {
+  std::vector<Candidate>& all = *candidates;
+  // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
+  // renderer has come. The pass over the whole window passes by those that a camera has drawn, and asks for none.
+  const bool prefetching = camera && all.size() > Object::kFarReaching;
+  for (size_t i = 0, count = all.size(); i < count; ++i) {
+    if (prefetching && i + 2 * kAhead < count) {
+      const auto* coming = reinterpret_cast<const char*>(all[i + 2 * kAhead].renderer);
+      __builtin_prefetch(coming);
+      __builtin_prefetch(coming + Object::kCacheLine);
+    }
+    if (prefetching && i + kAhead < count) all[i + kAhead].renderer->Owner().Prefetch();
+    Candidate& candidate = all[i];
     const Renderer& renderer = *candidate.renderer;
     if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;
     candidate.isShown = true;

@@ -40,8 +40,11 @@ class Renderer : public Component, public Shaped {
   virtual void Draw(DrawList& list) const = 0;
 
  protected:
-  void OnEnable() override { All().Add(this); }
-  void OnDisable() override { All().Remove(this); }
+  void OnEnable() override { All().Add(this, &rendererPlace); }
+  void OnDisable() override { All().Remove(this, rendererPlace); }
+
+ private:
+  RosterPlace rendererPlace;
 };
 
 }  // namespace engine

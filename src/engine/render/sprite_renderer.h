@@ -48,11 +48,12 @@ class SpriteMask : public Component {
   void AddTo(DrawList& list);
 
  private:
-  void OnEnable() override { All().Add(this); }
-  void OnDisable() override { All().Remove(this); }
+  void OnEnable() override { All().Add(this, &maskPlace); }
+  void OnDisable() override { All().Remove(this, maskPlace); }
 
   std::shared_ptr<Sprite> traced;
   std::vector<Vec2> hull;
+  RosterPlace maskPlace;
 };
 
 }  // namespace engine

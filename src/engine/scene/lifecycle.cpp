@@ -25,6 +25,21 @@ struct State {
 
 PerRun<State> state;
 
+/// How many entries ahead of a walk an entity is asked for; its slot twice as far.
+constexpr size_t kAhead = 4;
+
+/// Visits each entry in turn. A list longer than the caches hold asks the processor for each target a few entries
+/// ahead, as the frame's walks do, so that taking a large scene down costs each of its members what a small one does.
+template <class R, class Visit>
+void ForEachAhead(const std::vector<R>& refs, Visit visit) {
+  const bool reachesFar = refs.size() > Object::kFarReaching;
+  for (size_t i = 0, count = refs.size(); i < count; ++i) {
+    if (reachesFar && i + 2 * kAhead < count) refs[i + 2 * kAhead].PrefetchSlot();
+    if (reachesFar && i + kAhead < count) refs[i + kAhead].PrefetchEntity();
+    visit(refs[i]);
+  }
+}
+
 }  // namespace
 
 void Lifecycle::Reconcile(Object& top) { Reconcile(std::vector<Ref<Object>>{&top}); }
@@ -103,8 +118,9 @@ void Lifecycle::RunFixedUpdateHooks() {
 }
 
 void Lifecycle::RunUpdateHooks() {
+  // Called directly rather than through RunHook: with many components, every step of the call shows.
   state->updating.KeepIf([](Component& component) {
-    if (component.isRunning) RunHook(component, "the update", &Component::OnUpdate);
+    if (component.isRunning && !component.isSilenced) Guarded(&component, "the update", [&] { component.OnUpdate(); });
     return component.wantsUpdate;
   });
 }
@@ -124,9 +140,9 @@ void Lifecycle::RunPauseHooks(bool paused) {
 }
 
 void Lifecycle::RunQuitHooks() {
-  for (const Ref<Component>& component : FindAll<Component>()) {
+  ForEachAhead(FindAll<Component>(), [](const Ref<Component>& component) {
     if (component && component->wasCreated) RunHook(*component, "the quit hook", &Component::OnQuit);
-  }
+  });
 }
 
 void Lifecycle::Doom(Entity& target) {
@@ -137,15 +153,16 @@ void Lifecycle::Doom(Entity& target) {
 
 void Lifecycle::SayFarewell(const Components& components) {
   Components leaving;
-  for (const Ref<Component>& component : components) {
+  leaving.reserve(components.size());
+  ForEachAhead(components, [&](const Ref<Component>& component) {
     if (!std::exchange(component->isDying, true)) leaving.push_back(component);
-  }
-  for (const Ref<Component>& component : leaving) {
+  });
+  ForEachAhead(leaving, [](const Ref<Component>& component) {
     if (component) Reconcile(*component);
-  }
-  for (const Ref<Component>& component : leaving) {
+  });
+  ForEachAhead(leaving, [](const Ref<Component>& component) {
     if (component && component->wasCreated) RunHook(*component, "the destroy hook", &Component::OnDestroy);
-  }
+  });
 }
 
 void Lifecycle::DestroyNow(Component& component) {
@@ -171,11 +188,12 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
       object.Collect(components);
     });
   }
+  const uint64_t joinedBefore = Object::joinings;
   SayFarewell(components);
   for (const Ref<Object>& top : leaving) {
     if (!top) continue;
     // The hooks may have added components or children meanwhile.
-    SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
+    if (Object::joinings != joinedBefore) SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
     if (!top) continue;
     top->Unlink();
     Dismantle(*top);
@@ -183,7 +201,8 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
 }
 
 void Lifecycle::Dismantle(Object& object) {
-  for (Object* child : std::exchange(object.children, {})) Dismantle(*child);
+  for (Object* child : object.children) Dismantle(*child);
+  object.children.Clear();
   for (const auto& component : object.components) {
     Task::StopAllOf(*component);
     component->isDying = true;
@@ -211,7 +230,13 @@ void Lifecycle::Bury(std::unique_ptr<Entity> entity) { state->buried.push_back(s
 
 void Lifecycle::ReleaseBuried() {
   Task::ReleaseEnded();
-  state->buried.clear();
+  std::vector<std::unique_ptr<Entity>>& buried = state->buried;
+  const bool reachesFar = buried.size() > Object::kFarReaching;
+  for (size_t i = 0, count = buried.size(); i < count; ++i) {
+    if (reachesFar && i + kAhead < count) __builtin_prefetch(buried[i + kAhead].get());
+    buried[i].reset();
+  }
+  buried.clear();
 }
 
 void Destroy(const AnyRef& target) {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/lists.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 
@@ -32,6 +31,7 @@ void Object::SetActive(bool on) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
   component->attachedTo = this;
+  ++joinings;
   Lifecycle::Reconcile(*components.emplace_back(std::move(component)));
 }
 
@@ -78,12 +78,10 @@ Ref<Object> Object::FindChild(std::string_view path) const {
   return nullptr;
 }
 
-int Object::SiblingIndex() const { return IndexOf(Siblings(), this); }
+int Object::SiblingIndex() const { return Siblings().IndexOf(*this); }
 
 void Object::SetSiblingIndex(int index) {
-  std::vector<Object*>& siblings = Siblings();
-  if (!RemoveFirst(siblings, this)) return;
-  siblings.insert(HasIndex(siblings, index) ? siblings.begin() + index : siblings.end(), this);
+  Siblings().Move(*this, index);
   ranksAreStale = true;
 }
 
@@ -95,16 +93,17 @@ void Object::RankAll() {
   ranksAreStale = false;
 }
 
-std::vector<Object*>& Object::Siblings() const { return parent ? parent->children : scene->roots; }
+ObjectList& Object::Siblings() const { return parent ? parent->children : scene->roots; }
 
 void Object::Link(Object* newParent, Scene& newScene) {
   parent = newParent;
   if (scene != &newScene) Walk([&](Object& object) { object.scene = &newScene; });
-  Siblings().push_back(this);
+  Siblings().Append(*this);
+  ++joinings;
   ranksAreStale = true;
   MarkPoseStale();
 }
 
-void Object::Unlink() { RemoveFirst(Siblings(), this); }
+void Object::Unlink() { Siblings().Remove(*this); }
 
 }  // namespace engine

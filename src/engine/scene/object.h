@@ -7,6 +7,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/base/rotation.h"
+#include "engine/scene/object_list.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -23,6 +24,11 @@ enum class Keep { WorldPose, LocalPose };
 /// A node of a scene: a name, a pose, ordered children, and the components that make it something.
 class Object final : public Entity {
  public:
+  static constexpr size_t kCacheLine = 64;
+  /// A walk over more objects than this reads beyond the cache beside each core (an object and two components take
+  /// about 600 bytes), and gains by asking for them ahead.
+  static constexpr size_t kFarReaching = 512;
+
   /// An empty, active object, under `parent` or else at the root of the active scene.
   static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
   ~Object() override;
@@ -54,9 +60,9 @@ class Object final : public Entity {
   /// True for `ancestor` itself too.
   bool IsWithin(const Object& ancestor) const;
 
-  int ChildCount() const { return static_cast<int>(children.size()); }
+  int ChildCount() const { return children.Count(); }
   /// A fault past the end.
-  Ref<Object> Child(int index) const { return children.at(index); }
+  Ref<Object> Child(int index) const { return children.At(index); }
   /// A copy, so children may be moved or destroyed while it is walked.
   std::vector<Ref<Object>> Children() const { return {children.begin(), children.end()}; }
   /// The child of that name, active or not; "Shelf/Jar" goes further down.
@@ -108,6 +114,16 @@ class Object final : public Entity {
   void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
   /// Turns about the object's own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Rotation::Euler(degrees)); }
+
+  /// Asks the processor for the part of this object that a frame reads, ahead of a walk that is coming to it.
+  void Prefetch() const {
+    // From the start to the children's count, wherever the object begins within a cache line.
+    const auto* const start = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + kCacheLine);
+    __builtin_prefetch(start + 2 * kCacheLine);
+    __builtin_prefetch(reinterpret_cast<const char*>(&children) + sizeof(int) - 1);
+  }
 
   const Mat4& LocalToWorld() const {
     if (poseIsStale) RefreshPose();
@@ -179,6 +195,7 @@ class Object final : public Entity {
 
  private:
   friend class Lifecycle;
+  friend class ObjectList;
   friend class Scene;
 
   explicit Object(std::string name);
@@ -190,7 +207,7 @@ class Object final : public Entity {
     }
   }
 
-  std::vector<Object*>& Siblings() const;
+  ObjectList& Siblings() const;
   void Link(Object* newParent, Scene& newScene);
   void Unlink();
   static void RankAll();
@@ -206,23 +223,29 @@ class Object final : public Entity {
   void RefreshPose() const;
 
   static inline bool ranksAreStale = true;
+  /// Counts the components attached and the objects placed anywhere, so that a walk can tell whether any came since.
+  static inline uint64_t joinings = 0;
+  static constexpr size_t kNowhere = ~size_t{0};
 
-  int rank = 0;
+  // What every frame reads and writes of a moving object that is drawn comes first, in as few cache lines as it fits.
   mutable Mat4 localToWorld{1};
+  Vec3 localPosition{0};
   mutable bool poseIsStale = true;
   bool active = true;
   bool activeInHierarchy = false;
   bool doomed = false;
-  bool dying = false;
-  int layer = 0;
-  Vec3 localPosition{0};
   Vec3 localScale{1};
+  int rank = 0;
   Rotation localRotation;
-
-  Scene* scene = nullptr;
+  int layer = 0;
   Object* parent = nullptr;
   /// Owned, as a scene owns its roots; Lifecycle takes them over when they are destroyed.
-  std::vector<Object*> children;
+  ObjectList children;
+
+  bool dying = false;
+  Scene* scene = nullptr;
+  /// Where it stands among its siblings, for them.
+  size_t place = kNowhere;
   std::vector<std::unique_ptr<Component>> components;
   std::string name;
   std::string tag = "Untagged";

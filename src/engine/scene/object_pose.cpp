@@ -71,6 +71,7 @@ void Object::KeepWorldScale(Vec3 scale) {
 
 void Object::MarkTreeStale() {
   poseIsStale = true;
+  if (children.IsEmpty()) return;
   for (Object* child : children) child->MarkPoseStale();
 }
 

@@ -53,6 +53,13 @@ class AnyRef {
   /// Grows with each entity made, and stays the same after the target has gone; a key for maps.
   uint64_t Id() const { return id; }
 
+  /// Asks the processor for what `GetEntity` reads, ahead of a walk that is coming to it: the slot, and once that has
+  /// come, the entity.
+  void PrefetchSlot() const { __builtin_prefetch(slot); }
+  void PrefetchEntity() const {
+    if (slot) __builtin_prefetch(slot->entity);
+  }
+
   /// Refs that read as none are all equal.
   friend bool operator==(const AnyRef& a, const AnyRef& b) { return a.GetEntity() == b.GetEntity(); }
 

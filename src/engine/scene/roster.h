@@ -1,25 +1,50 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <vector>
 
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
 
+/// Where a member stands in one roster. A member that leaves a roster keeps one for it, so that leaving takes no
+/// search however long the roster is.
+class RosterPlace {
+ public:
+  RosterPlace() = default;
+  RosterPlace(const RosterPlace&) = delete;
+  RosterPlace& operator=(const RosterPlace&) = delete;
+
+ private:
+  template <class T>
+  friend class Roster;
+
+  static constexpr size_t kNowhere = ~size_t{0};
+  size_t index = kNowhere;
+};
+
 /// The entities that a facility serves each frame, in the order in which they joined. They may join, leave or be
-/// destroyed while the roster is being walked.
+/// destroyed while the roster is being walked. Joining and leaving cost the same however many members there are.
 template <class T>
 class Roster {
  public:
-  void Add(T* member) {
-    if (members.size() == members.capacity()) Tidy();
-    members.emplace_back(member);
+  /// Without a place the member can leave only by being destroyed, or when a walk drops it.
+  void Add(T* member, RosterPlace* place = nullptr) {
+    if (members.size() == members.capacity() && 2 * gaps >= members.size()) Tidy();
+    if (place) place->index = members.size();
+    members.push_back({member, place});
   }
 
-  void Remove(const T* member) {
-    for (Ref<T>& listed : members) {
-      if (listed.Get() == member) listed = nullptr;
-    }
+  /// Does nothing for one who is not a member.
+  void Remove(const T* member, RosterPlace& place) {
+    if (place.index >= members.size()) return;
+    Entry& entry = members[place.index];
+    place.index = RosterPlace::kNowhere;
+    if (entry.member.Get() != member) return;
+    entry = {};
+    Vacate();
   }
 
   /// Those who join meanwhile wait for the next walk.
@@ -27,52 +52,101 @@ class Roster {
   void ForEach(Visit&& visit) {
     const Walk walk(*this);
     for (size_t i = 0, count = members.size(); i < count; ++i) {
-      if (T* member = members[i].Get()) {
-        visit(*member);
-      } else {
-        hasGaps = true;
-      }
+      if (T* member = Live(members[i])) visit(*member);
     }
   }
 
-  /// Walks the roster and drops those for whom `visit` answers false.
+  /// Walks the roster and drops those for whom `visit` answers false. In a long roster each member, and the object of
+  /// a component, is asked of the processor's memory a few members ahead, so that it is walked as fast as a short one.
   template <class Visit>
   void KeepIf(Visit&& visit) {
     const Walk walk(*this);
+    const bool reachesFar = members.size() > kFarReaching;
     for (size_t i = 0, count = members.size(); i < count; ++i) {
-      T* member = members[i].Get();
-      if (member && visit(*member)) continue;
-      members[i] = nullptr;
-      hasGaps = true;
+      if (reachesFar && i + 2 * kAhead < count) Prefetch(members[i + 2 * kAhead], false);
+      if (reachesFar && i + kAhead < count) Prefetch(members[i + kAhead], true);
+      T* member = Live(members[i]);
+      if (!member || visit(*member)) continue;
+      Entry& entry = members[i];
+      if (entry.place) entry.place->index = RosterPlace::kNowhere;
+      entry = {};
+      Vacate();
     }
   }
 
   bool IsEmpty() const {
-    for (const Ref<T>& member : members) {
-      if (member) return false;
+    for (const Entry& entry : members) {
+      if (entry.member) return false;
     }
     return true;
   }
 
  private:
+  struct Entry {
+    Ref<T> member;
+    /// Null for a member that cannot leave by itself.
+    RosterPlace* place = nullptr;
+  };
+
   struct Walk {
     explicit Walk(Roster& roster) : roster(roster) { ++roster.walks; }
     ~Walk() {
       --roster.walks;
-      if (roster.hasGaps) roster.Tidy();
+      if (2 * roster.gaps >= roster.members.size()) roster.Tidy();
     }
     Roster& roster;
   };
 
-  void Tidy() {
-    if (walks > 0) return;
-    std::erase_if(members, [](const Ref<T>& member) { return !member; });
-    hasGaps = false;
+  /// How many members ahead of the walk a member's object is asked for; the member itself twice as far.
+  static constexpr size_t kAhead = 4;
+  /// What a shorter walk reads stays in the cache beside the core from frame to frame, where asking costs more
+  /// than it saves.
+  static constexpr size_t kFarReaching = Object::kFarReaching;
+
+  static void Prefetch(const Entry& entry, bool itsObject) {
+    if constexpr (std::derived_from<T, Entity>) {
+      const T* member = entry.member.Get();
+      if (!member) return;
+      if constexpr (requires { member->Owner().Prefetch(); }) {
+        if (itsObject) return member->Owner().Prefetch();
+      }
+      if (!itsObject) __builtin_prefetch(member);
+    }
   }
 
-  std::vector<Ref<T>> members;
+  /// The member, or null for a gap. A member destroyed without leaving still holds its id, and its gap is counted
+  /// when it is first met.
+  T* Live(Entry& entry) {
+    T* member = entry.member.Get();
+    if (!member && entry.member.Id() != 0) {
+      entry = {};
+      Vacate();
+    }
+    return member;
+  }
+
+  void Vacate() {
+    ++gaps;
+    if (walks == 0 && 2 * gaps >= members.size()) Tidy();
+  }
+
+  /// Closes the gaps once they are as many as the members, so that each costs the same however long the roster is.
+  void Tidy() {
+    if (walks > 0 || gaps == 0) return;
+    size_t kept = 0;
+    for (Entry& entry : members) {
+      if (!entry.member) continue;
+      if (entry.place) entry.place->index = kept;
+      members[kept++] = entry;
+    }
+    members.resize(kept);
+    gaps = 0;
+  }
+
+  std::vector<Entry> members;
   int walks = 0;
-  bool hasGaps = false;
+  /// At least as many as there are gaps; some of the destroyed are found only by a walk.
+  size_t gaps = 0;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ void Scene::Open(std::unique_ptr<Scene> scene, bool makeActive) {
 
 void Scene::Close(Scene& scene) {
   // Destroy hooks may leave new objects behind.
-  while (!scene.roots.empty()) Lifecycle::DestroyNow(scene.Roots());
+  while (!scene.roots.IsEmpty()) Lifecycle::DestroyNow(scene.Roots());
   const auto place = std::ranges::find(world->loaded, &scene, &std::unique_ptr<Scene>::get);
   if (place == world->loaded.end()) return;
   scene.Expire();
@@ -99,6 +99,8 @@ std::vector<Ref<Object>> FindAllWithTag(std::string_view tag) {
   });
   return found;
 }
+
+void ForEachObject(Inactive inactive, const std::function<void(Object&)>& visit) { WalkWorld(inactive, visit); }
 
 std::vector<Ref<Object>> FindAllObjects(Inactive inactive) {
   std::vector<Ref<Object>> found;

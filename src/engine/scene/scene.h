@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -34,7 +36,7 @@ class Scene final : public Entity {
   std::string name;
   bool awake = false;
   /// Owned, as an object owns its children.
-  std::vector<Object*> roots;
+  ObjectList roots;
 };
 
 /// Searches of all loaded scenes, in hierarchy order. A name with "/" in it goes on through the children.
@@ -43,12 +45,17 @@ Ref<Object> FindWithTag(std::string_view tag);
 std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
 std::vector<Ref<Object>> FindAllObjects(Inactive inactive = Inactive::Skip);
 
+/// Visits every object of the loaded scenes in hierarchy order. `visit` must not change the hierarchy.
+void ForEachObject(Inactive inactive, const std::function<void(Object&)>& visit);
+
 template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
   std::vector<Ref<T>> found;
-  for (const Ref<Object>& object : FindAllObjects(inactive)) {
-    for (const Ref<T>& component : object->GetAll<T>()) found.push_back(component);
-  }
+  ForEachObject(inactive, [&](Object& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      if (T* match = dynamic_cast<T*>(&object.ComponentAt(i))) found.emplace_back(match);
+    }
+  });
   return found;
 }
 

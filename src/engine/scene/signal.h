@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,16 +35,25 @@ class ListenerOwner {
 };
 
 /// Tells its listeners, in the order in which they connected. Listeners may come and go during a dispatch: one that
-/// comes waits for the next, one that goes is not called any more.
+/// comes waits for the next, one that goes is not called any more. Connecting costs the same however many listen.
 template <class... Args>
 class Signal {
  public:
+  Signal() = default;
+  /// The copy starts with the same listeners; from then on each gets its own.
+  Signal(const Signal& other) : state(other.state ? std::make_shared<State>(other.state->listeners) : nullptr) {}
+  Signal& operator=(const Signal& other) {
+    if (this != &other) state = other.state ? std::make_shared<State>(other.state->listeners) : nullptr;
+    return *this;
+  }
+  Signal(Signal&&) noexcept = default;
+  Signal& operator=(Signal&&) noexcept = default;
+  ~Signal() = default;
+
   void Connect(ListenerOwner owner, std::function<void(Args...)> callback) {
-    auto next = std::make_shared<Listeners>();
-    if (listeners) *next = *listeners;
-    std::erase_if(*next, [](const auto& listener) { return !listener->IsConnected(); });
-    next->push_back(std::make_shared<Listener>(Listener{std::move(owner), std::move(callback)}));
-    listeners = std::move(next);
+    if (!state) state = std::make_shared<State>();
+    state->MakeRoom();
+    state->listeners.push_back(std::make_shared<Listener>(Listener{std::move(owner), std::move(callback)}));
   }
 
   template <class Owner, class Base>
@@ -80,17 +90,41 @@ class Signal {
     std::function<void(Args...)> callback;
     bool dropped = false;
   };
-  using Listeners = std::vector<std::shared_ptr<Listener>>;
+
+  struct State {
+    State() = default;
+    explicit State(std::vector<std::shared_ptr<Listener>> copied) : listeners(std::move(copied)) {}
+
+    /// Once the list is full and no dispatch is walking it, those that have gone make room; if few have, it grows.
+    void MakeRoom() {
+      if (dispatches > 0 || listeners.size() < listeners.capacity()) return;
+      std::erase_if(listeners, [](const auto& listener) { return !listener->IsConnected(); });
+      listeners.reserve(std::max(listeners.capacity(), 2 * listeners.size()));
+    }
+
+    /// A copy of the signal holds the same listeners, so that dropping one drops it from both.
+    std::vector<std::shared_ptr<Listener>> listeners;
+    int dispatches = 0;
+  };
 
   template <class Visit>
   void ForEach(Visit visit) const {
-    // The list is replaced, never changed, so this snapshot survives anything a listener does, even to the signal.
-    const std::shared_ptr<const Listeners> snapshot = listeners;
-    if (!snapshot) return;
-    for (const auto& listener : *snapshot) visit(*listener);
+    // Held for the whole walk, so that it survives anything a listener does, even to the signal. Those who connect
+    // meanwhile are appended past the end of this walk, and none is dropped from the list until it is over.
+    const std::shared_ptr<State> held = state;
+    if (!held) return;
+    ++held->dispatches;
+    const struct Done {
+      State& state;
+      ~Done() { --state.dispatches; }
+    } done{*held};
+    for (size_t i = 0, count = held->listeners.size(); i < count; ++i) {
+      Listener& listener = *held->listeners[i];
+      visit(listener);
+    }
   }
 
-  std::shared_ptr<const Listeners> listeners;
+  std::shared_ptr<State> state;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ struct Waiting {
 
 struct Scheduler {
   std::vector<std::unique_ptr<Task>> tasks;
+  /// The routines of each host by its id, until they are freed, so that stopping those of one host searches no others.
+  std::unordered_multimap<uint64_t, Task*> byHost;
   std::array<std::vector<Waiting>, 3> waiting;
   Task* running = nullptr;
   bool anyEnded = false;
@@ -44,6 +46,7 @@ Task::Task(Component& host, Routine routine) : host(&host), root(std::move(routi
 
 RoutineHandle Task::Start(Component& host, Routine routine) {
   Task* task = scheduler->tasks.emplace_back(std::make_unique<Task>(host, std::move(routine))).get();
+  scheduler->byHost.emplace(AnyRef(&host).Id(), task);
   host.hasHostedRoutines = true;
   task->Step();
   return RoutineHandle(task);
@@ -51,9 +54,8 @@ RoutineHandle Task::Start(Component& host, Routine routine) {
 
 void Task::StopAllOf(const Component& host) {
   if (!host.hasHostedRoutines) return;
-  for (const auto& task : scheduler->tasks) {
-    if (task->host.Get() == &host) task->Stop();
-  }
+  const auto [first, end] = scheduler->byHost.equal_range(AnyRef(&host).Id());
+  for (auto hosted = first; hosted != end; ++hosted) hosted->second->Stop();
 }
 
 void Task::ResumeDue(Phase phase) {
@@ -67,7 +69,13 @@ void Task::ResumeDue(Phase phase) {
 
 void Task::ReleaseEnded() {
   if (!std::exchange(scheduler->anyEnded, false)) return;
-  std::erase_if(scheduler->tasks, [](const auto& task) { return !task->IsAlive(); });
+  std::erase_if(scheduler->tasks, [](const std::unique_ptr<Task>& task) {
+    if (task->IsAlive()) return false;
+    const auto [first, end] = scheduler->byHost.equal_range(task->host.Id());
+    const auto listed = std::find_if(first, end, [&](const auto& entry) { return entry.second == task.get(); });
+    if (listed != end) scheduler->byHost.erase(listed);
+    return true;
+  });
 }
 
 void Task::Stop() {

@@ -89,12 +89,12 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
   Renderer::OnEnable();
-  canvases->Add(this);
+  canvases->Add(this, &canvasPlace);
 }
 
 void Canvas::OnDisable() {
   Renderer::OnDisable();
-  canvases->Remove(this);
+  canvases->Remove(this, canvasPlace);
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class Canvas : public Renderer {
   bool IsHidden() const;
   Vec2 ViewPixels() const;
   void DrawTree(DrawList& list, const Object& object, Color shade) const;
+
+  RosterPlace canvasPlace;
 };
 
 }  // namespace engine

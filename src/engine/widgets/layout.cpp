@@ -48,10 +48,10 @@ void LayOutWidgets() {
 
 void Arranger::OnEnable() {
   Widget::Of(Owner());
-  arrangers->Add(this);
+  arrangers->Add(this, &arrangerPlace);
 }
 
-void Arranger::OnDisable() { arrangers->Remove(this); }
+void Arranger::OnDisable() { arrangers->Remove(this, arrangerPlace); }
 
 template <class Visit>
 void Layout::ForEachChild(Visit visit) const {

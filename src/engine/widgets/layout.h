@@ -17,6 +17,9 @@ class Arranger : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  RosterPlace arrangerPlace;
 };
 
 /// Places its active child widgets in sibling order: rightwards in a row, downwards in a column, row by row in a grid.

@@ -104,7 +104,7 @@ void ScrollView::OnCreate() {
 }
 
 void ScrollView::OnDisable() {
-  All().Remove(this);
+  All().Remove(this, scrollViewPlace);
   velocity = {};
   draggedFrom.reset();
   reported.reset();

@@ -34,7 +34,7 @@ class ScrollView : public Component, public PointerHandler {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override { All().Add(this); }
+  void OnEnable() override { All().Add(this, &scrollViewPlace); }
   void OnDisable() override;
   void OnLateUpdate() override;
 
@@ -52,6 +52,7 @@ class ScrollView : public Component, public PointerHandler {
   Vec2 lastGrab{0};
   std::optional<Vec2> reported;
   bool isSettingBars = false;
+  RosterPlace scrollViewPlace;
 };
 
 }  // namespace engine

@@ -55,8 +55,8 @@ class Widget : public Component, public Shaped {
 
  private:
   void OnCreate() override { Place(); }
-  void OnEnable() override { All().Add(this); }
-  void OnDisable() override { All().Remove(this); }
+  void OnEnable() override { All().Add(this, &widgetPlace); }
+  void OnDisable() override { All().Remove(this, widgetPlace); }
   void OnReparented(Keep keep) override;
 
   Rect ParentBounds() const;
@@ -64,6 +64,7 @@ class Widget : public Component, public Shaped {
   void PlaceWithChildren();
 
   mutable Ref<Widget> parentWidget;
+  RosterPlace widgetPlace;
 };
 
 }  // namespace engine

@@ -23,6 +23,46 @@ TEST_F(Hierarchy, ChildrenKeepTheirOrder) {
   EXPECT_THROW(right->SetParent(a), std::logic_error);
 }
 
+// Children that leave from the front, the middle and the end leave gaps that reads by index must not see.
+TEST_F(Hierarchy, SiblingsKeepTheirOrderAndIndicesWhileMembersComeAndGo) {
+  const Ref<Object> parent = Object::Create("Parent");
+  std::vector<Ref<Object>> expected;
+  for (int i = 0; i < 12; ++i) expected.push_back(Object::Create(fmt::format("Child{}", i), parent));
+  const auto matches = [&] {
+    EXPECT_EQ(parent->ChildCount(), Count(expected));
+    EXPECT_THAT(parent->Children(), testing::ElementsAreArray(expected));
+    for (int i = 0; i < Count(expected); ++i) {
+      EXPECT_EQ(parent->Child(i), expected[static_cast<size_t>(i)]);
+      EXPECT_EQ(expected[static_cast<size_t>(i)]->SiblingIndex(), i);
+    }
+  };
+  const auto leave = [&](size_t index, const Ref<Object>& to) {
+    expected[index]->SetParent(to);
+    expected.erase(expected.begin() + static_cast<ptrdiff_t>(index));
+  };
+  // Each step: which child leaves, and whether indices are read before the next.
+  for (const auto& [index, reads] : std::vector<std::pair<size_t, bool>>{
+           {0, false}, {0, true}, {9, false}, {4, false}, {6, true}, {0, false}, {2, false}, {4, true}}) {
+    leave(index, right);
+    if (reads) matches();
+  }
+  const Ref<Object> back = right->Child(0);
+  back->SetParent(parent);
+  expected.push_back(back);
+  matches();
+  leave(1, nullptr);
+  expected[0]->SetSiblingIndex(2);
+  std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 3);
+  matches();
+  DestroyNow(expected[1]);
+  expected.erase(expected.begin() + 1);
+  matches();
+  EXPECT_THROW(parent->Child(Count(expected)), std::out_of_range);
+  while (!expected.empty()) leave(expected.size() / 2, right);
+  matches();
+  EXPECT_EQ(Object::Create("Again", parent)->SiblingIndex(), 0);
+}
+
 TEST_F(Hierarchy, ReparentingKeepsTheWorldPose) {
   for (const Vec3 scale : {Vec3(2), Vec3(-1, 1, 1), Vec3(0.5f, 0.5f, 1)}) {
     a->SetParent(left);

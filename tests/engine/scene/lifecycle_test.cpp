@@ -1,3 +1,4 @@
+#include "engine/scene/roster.h"
 #include "probe.h"
 
 namespace engine {
@@ -87,6 +88,17 @@ TEST_F(Hooks, DestructionIsDeferredImmediateOrTimed) {
   EXPECT_EQ(a->Get<Probe>(), second);
 }
 
+TEST_F(Hooks, WhatAHookMovesIntoADyingTreeGoesWithIt) {
+  stage.Load("room");
+  const Ref<Object> c = FindObject("C");
+  c->Get<Probe>()->SetEnabled(true);
+  (*Probe::when)["B.disable"] = [c](Probe& self) { c->SetParent(&self.Owner()); };
+  Happened();
+  DestroyNow(FindObject("A"));
+  EXPECT_THAT(Happened(), ElementsAre("A.disable", "B.disable", "A.destroy", "B.destroy", "C.disable", "C.destroy"));
+  EXPECT_FALSE(c);
+}
+
 TEST_F(Hooks, AtQuitEverythingIsDisabledThenDestroyedWhileStillReadable) {
   stage.Load("room");
   (*Probe::when)["C.destroy"] = [b = FindObject("B")](Probe&) { Note("sees " + b->Name()); };
@@ -117,6 +129,59 @@ TEST(Refs, StayNoneWhenTheirSlotIsReusedAndStaticsStartCleanInANewRun) {
   for (int i = 0; i < 50; ++i) Object::Create("New");
   EXPECT_EQ(old, nullptr);
   EXPECT_EQ(*visits, 3);
+}
+
+TEST(Rosters, KeepTheOrderOfJoiningWhileMembersJoinLeaveAndAreDestroyed) {
+  Stage stage;
+  Roster<Probe> roster;
+  constexpr size_t kMembers = 40;
+  std::array<RosterPlace, kMembers> places;
+  std::vector<Ref<Probe>> members, expected;
+  for (size_t i = 0; i < kMembers; ++i) members.push_back(Probe::On(fmt::format("P{}", i)));
+  const auto join = [&](size_t i) {
+    roster.Add(members[i].Get(), &places[i]);
+    expected.push_back(members[i]);
+  };
+  const auto leave = [&](size_t i) {
+    roster.Remove(members[i].Get(), places[i]);
+    std::erase(expected, members[i]);
+  };
+  const auto walk = [&](const std::function<void(size_t)>& during = {}) {
+    std::vector<Ref<Probe>> seen;
+    roster.ForEach([&](Probe& member) {
+      seen.emplace_back(&member);
+      if (during) during(static_cast<size_t>(std::ranges::find(members, seen.back()) - members.begin()));
+    });
+    return seen;
+  };
+
+  for (size_t i = 0; i < 30; ++i) join(i);
+  // From the front, the end and the middle, until the gaps have been closed more than once.
+  for (const size_t i : {0, 29, 15, 1, 2, 16, 17, 28, 3, 4, 5, 6, 7, 8, 18, 19, 20, 21, 22}) leave(i);
+  EXPECT_THAT(walk(), testing::ElementsAreArray(expected));
+  leave(0);
+  leave(35);
+  join(0);
+  join(30);
+  DestroyNow(members[10]);
+  std::erase(expected, members[10]);
+  EXPECT_THAT(walk(), testing::ElementsAreArray(expected));
+
+  // One who leaves during a walk is not met again; one who joins waits for the next walk.
+  ASSERT_EQ(expected.front(), members[9]);
+  std::vector<Ref<Probe>> metFirst = expected;
+  std::erase(metFirst, members[11]);
+  const std::vector<Ref<Probe>> seen = walk([&](size_t i) {
+    if (i != 9) return;
+    leave(11);
+    join(31);
+  });
+  EXPECT_THAT(seen, testing::ElementsAreArray(metFirst));
+  EXPECT_THAT(walk(), testing::ElementsAreArray(expected));
+  roster.KeepIf([&](Probe& member) { return &member != members[12].Get(); });
+  std::erase(expected, members[12]);
+  join(12);
+  EXPECT_THAT(walk(), testing::ElementsAreArray(expected));
 }
 
 TEST(Signals, ListenersComeAndGoDuringADispatchAndAreDroppedWithTheirOwner) {
