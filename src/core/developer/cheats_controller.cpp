@@ -26,8 +26,9 @@ DESCRIBE(CheatsController, Component,
                  AddEnergy, AddStars, RemoveStars, RemoveAllStars));
 DESCRIBE(CheatsSceneListObj, Component, FIELDS(sceneNumberText, sceneNameText), ACTIONS(PlayLevel));
 
+// A second panel goes with its object at the end of the frame, but sets itself up like the first until then.
 void CheatsController::OnCreate() {
-  if (!ClaimInstance(SecondCopy::DestroyObject)) return LogError("CheatsController already exists!");
+  if (!ClaimInstance(SecondCopy::DestroyObject)) LogError("CheatsController already exists!");
   ShowAreas(false);
   FillLevelList();
 }
@@ -50,16 +51,17 @@ void CheatsController::ShowAreas(bool shown) const {
 
 void CheatsController::Report(const std::string& message) const { consoleText->text = message; }
 
+// Each slide turns the panel over from the state in which it finds it.
 Routine CheatsController::Slide() {
-  const bool opens = !panelOpened;
-  const float from = opens ? panelClosedYValue : panelOpenedYValue, to = opens ? panelOpenedYValue : panelClosedYValue;
-  ShowAreas(false);
+  const float from = panelOpened ? panelOpenedYValue : panelClosedYValue;
+  const float to = panelOpened ? panelClosedYValue : panelOpenedYValue;
+  if (panelOpened) ShowAreas(false);
   openCloseBtn->interactable = false;
   co_await Over(animationDuration,
                 [&](float t) { panel->SetAnchoredPosition({panel->AnchoredPosition().x, Lerp(from, to, t)}); });
-  ShowAreas(opens);
-  panelOpened = opens;
-  openCloseBtnText->text = opens ? "Close Cheats" : "Open Cheats";
+  if (!panelOpened) ShowAreas(true);
+  panelOpened = !panelOpened;
+  openCloseBtnText->text = panelOpened ? "Close Cheats" : "Open Cheats";
   openCloseBtn->interactable = true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/developer/cheats_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text_input.h"
+#include "support/log_watch.h"
 #include "support/town.h"
 
 namespace game {
@@ -58,11 +59,26 @@ TEST_F(Cheats, GoToALevelByNumberOrFromTheList) {
   player.WaitForScene("hall");
 }
 
+TEST_F(Cheats, ASecondPanelGoesAndLeavesTheFirstAlone) {
+  const auto first = CheatsController::Instance();
+  Object::Create("Spare")->Add<CheatsController>();
+  player.Step();
+  EXPECT_EQ(CheatsController::Instance(), first);
+  EXPECT_FALSE(support::IsShown("Spare"));
+  EXPECT_TRUE(support::Logged("CheatsController already exists!"));
+  EXPECT_TRUE(support::Logged("sceneListObject or sceneListContent is null!"));
+  EXPECT_EQ(first->sceneListContent->ChildCount(), 2);
+}
+
 TEST_F(Cheats, TheTabIsDeafWhileThePanelSlides) {
+  // Slow enough that a second tap lands on the moving tab.
+  const auto cheats = CheatsController::Instance();
+  cheats->animationDuration = 2;
   player.Tap("CheatsTab");
   player.Tap("CheatsTab");
   EXPECT_FALSE(support::IsShown("Commands") || support::IsShown("CheatLevels"));
-  player.Wait(0.6f);
+  player.Wait(2.2f);
+  cheats->animationDuration = 0.4f;
   EXPECT_EQ(Find<Text>("CheatsTab/Label")->text, "Open Cheats");
   EXPECT_FALSE(support::IsShown("Commands") || support::IsShown("CheatLevels"));
   Open();
@@ -84,13 +100,29 @@ TEST_F(Cheats, TheCurrentLevelWaitsForAChangeOfSceneToEnd) {
   player.WaitForScene("chore");
 }
 
+// A level number past the end of the list names no scene to go to, so the map keeps its interface.
+TEST_F(Cheats, TheCurrentLevelMustBeOnTheList) {
+  Enter();
+  ASSERT_TRUE(support::IsShown("Map"));
+  Wallet().SetLevel(9);
+  player.Tap("PlayCurrentLevel");
+  player.Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), "town");
+  EXPECT_TRUE(support::IsShown("Map") && support::IsShown("Commands"));
+}
+
 TEST_F(Cheats, ReplayACutsceneOnlyOnTheMap) {
   EXPECT_EQ(Command("PlayCutscene"), "Please enter Map scene before starting cutscene!");
   Enter();
   Fill("DayNumber", "1");
   EXPECT_EQ(Command("Commands/PlayCutscene"), "ERROR: Cutscene Day/Task number is invalid");
-  Fill("TaskNumber", "7");
-  EXPECT_EQ(Command("Commands/PlayCutscene"), "Requested cutscene doesn't exist!");
+  // No such task, then a task without a cutscene of its own.
+  for (const auto& [day, task] : {std::pair{"1", "7"}, {"2", "3"}}) {
+    Fill("DayNumber", day);
+    Fill("TaskNumber", task);
+    EXPECT_EQ(Command("Commands/PlayCutscene"), "Requested cutscene doesn't exist!");
+  }
+  Fill("DayNumber", "1");
   Fill("TaskNumber", "2");
   EXPECT_EQ(Command("Commands/PlayCutscene"), "Cutscene started!");
   EXPECT_TRUE(CutscenePlayer::IsRunning());

@@ -3,6 +3,7 @@
 #include "engine/content/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/control.h"
 #include "interaction/items/item.h"
 #include "interaction/items/item_behaviour.h"
 #include "minigames/framework/minigame_ui.h"
@@ -43,12 +44,14 @@ TEST(Minigames, TheDescriptionStaysUntilATapThatIsNotMeantForThePauseMenu) {
 }
 
 // The room's lesson waits for the description to go; leaving the room first takes the display away under that wait.
+// A lesson begun on the way out would leave the buttons that outlast the room deaf to taps.
 TEST(Minigames, LeavingWhileTheDescriptionIsUpGivesNoLesson) {
   Player player = Player::In("01_01_cottageDoor");
   ASSERT_TRUE(IsShown("Description"));
   player.PressKey(Key::escape);
   TapSoon(player, "BackToMap");
   Arrive(player, "02-mob");
+  for (const Ref<Button>& button : FindAll<Button>()) EXPECT_TRUE(button->interactable) << button->Owner().Name();
 }
 
 TEST(Minigames, FinishEventsRunSideBySideOrInOrder) {
