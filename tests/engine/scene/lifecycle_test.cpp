@@ -109,6 +109,18 @@ TEST_F(Hooks, AtQuitEverythingIsDisabledThenDestroyedWhileStillReadable) {
                                       "B.disable", "A.destroy", "B.destroy", "C.destroy", "sees B"));
 }
 
+TEST_F(Hooks, WhatTheHooksBringInOrTakeAwayAtQuitIsTakenDownInTurn) {
+  stage.Load("room");
+  (*Probe::when)["A.quit"] = [](Probe&) { Probe::On("Late"); };
+  (*Probe::when)["B.quit"] = [](Probe&) { DestroyNow(FindObject("C")->Get<Probe>()); };
+  (*Probe::when)["A.destroy"] = [](Probe&) { Probe::On("After"); };
+  Happened();
+  stage.run.reset();
+  EXPECT_THAT(Happened(), ElementsAre("A.quit", "Late.create", "Late.enable", "B.quit", "C.destroy", "A.disable",
+                                      "B.disable", "Late.disable", "A.destroy", "After.create", "After.enable",
+                                      "B.destroy", "Late.destroy", "After.disable", "After.destroy"));
+}
+
 TEST_F(Hooks, AFaultIsLoggedWithItsPlaceAndTheFrameGoesOn) {
   (*Probe::when)["B.start"] = [](Probe&) { FindObject("Nobody")->SetActive(true); };
   (*Probe::when)["A.start"] = [](Probe& self) { self.Owner().Child(7); };
