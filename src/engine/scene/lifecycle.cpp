@@ -40,6 +40,26 @@ void ForEachAhead(const std::vector<R>& refs, Visit visit) {
   }
 }
 
+/// Visits each object in turn, as ForEachAhead does, asking for more of each: its slot, then the whole object, its list
+/// of components and its components, each stage `kAhead` entries nearer than the one before, which it reads.
+template <class Visit>
+void ForEachObjectAhead(const std::vector<Ref<Object>>& objects, Visit visit) {
+  const bool reachesFar = objects.size() > Object::kFarReaching;
+  constexpr int kStages = 3;
+  for (size_t i = 0, count = objects.size(); i < count; ++i) {
+    for (int stage = -1; reachesFar && stage < kStages; ++stage) {
+      const size_t ahead = i + (kStages - stage) * kAhead;
+      if (ahead >= count) continue;
+      if (stage < 0) {
+        objects[ahead].PrefetchSlot();
+      } else if (const Object* object = objects[ahead].Get()) {
+        object->PrefetchForWalk(stage);
+      }
+    }
+    visit(objects[i]);
+  }
+}
+
 }  // namespace
 
 void Lifecycle::Reconcile(Object& top) { Reconcile(std::vector<Ref<Object>>{&top}); }
@@ -73,7 +93,8 @@ void Lifecycle::Reconcile(Component& component) {
     RunHook(component, "the create hook", &Component::OnCreate);
   }
 
-  const bool shouldRun = component.isEnabled && object.activeInHierarchy && !component.isDying;
+  // The object is read last: a dying component, as every one is at quit, is told apart without it.
+  const bool shouldRun = component.isEnabled && !component.isDying && object.activeInHierarchy;
   if (shouldRun == component.isRunning || (shouldRun && IsDoomed(component))) return;
   component.isRunning = shouldRun;
   if (!shouldRun) return RunHook(component, "the disable hook", &Component::OnDisable);
@@ -154,9 +175,13 @@ void Lifecycle::Doom(Entity& target) {
 void Lifecycle::SayFarewell(const Components& components) {
   Components leaving;
   leaving.reserve(components.size());
-  ForEachAhead(components, [&](const Ref<Component>& component) {
+  for (const Ref<Component>& component : components) {
     if (!std::exchange(component->isDying, true)) leaving.push_back(component);
-  });
+  }
+  RunFarewellHooks(leaving);
+}
+
+void Lifecycle::RunFarewellHooks(const Components& leaving) {
   ForEachAhead(leaving, [](const Ref<Component>& component) {
     if (component) Reconcile(*component);
   });
@@ -180,24 +205,27 @@ void Lifecycle::DestroyNow(Component& component) {
 void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
   std::vector<Ref<Object>> leaving;
   Components components;
-  for (const Ref<Object>& top : tops) {
-    if (!top || top->dying) continue;
+  ForEachObjectAhead(tops, [&](const Ref<Object>& top) {
+    if (!top || top->dying) return;
     leaving.push_back(top);
+    // Each is marked in the same walk that finds it, before any hook runs; one met twice, or dying already, once.
     top->Walk([&](Object& object) {
       object.dying = true;
-      object.Collect(components);
+      for (const auto& component : object.components) {
+        if (!std::exchange(component->isDying, true)) components.emplace_back(component.get());
+      }
     });
-  }
+  });
   const uint64_t joinedBefore = Object::joinings;
-  SayFarewell(components);
-  for (const Ref<Object>& top : leaving) {
-    if (!top) continue;
+  RunFarewellHooks(components);
+  ForEachObjectAhead(leaving, [&](const Ref<Object>& top) {
+    if (!top) return;
     // The hooks may have added components or children meanwhile.
     if (Object::joinings != joinedBefore) SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
-    if (!top) continue;
+    if (!top) return;
     top->Unlink();
     Dismantle(*top);
-  }
+  });
 }
 
 void Lifecycle::Dismantle(Object& object) {

@@ -39,7 +39,10 @@ class Lifecycle {
   static void PropagateActive(Object& object, Components& affected);
   static bool IsDoomed(const Component& component);
   static void RunHook(Component& component, std::string_view name, void (Component::*hook)());
+  /// Marks those not yet dying, and runs their disable and then their destroy hooks.
   static void SayFarewell(const Components& components);
+  /// The same for components that are all marked already.
+  static void RunFarewellHooks(const Components& leaving);
   static void Dismantle(Object& object);
 };
 

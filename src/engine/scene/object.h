@@ -193,6 +193,21 @@ class Object final : public Entity {
     return found || !parent ? found : parent->GetInParents<T>(inactive);
   }
 
+  /// Asks the processor for what a walk over many objects reads of this one, whole, ahead of the walk. Each stage reads
+  /// what the one before asked for, so a walk asks for them a few objects apart: 0, the object; 1, its list of
+  /// components; 2, the components.
+  void PrefetchForWalk(int stage) const {
+    const auto* const start = reinterpret_cast<const char*>(this);
+    if (stage == 0) {
+      for (size_t at = 0; at < sizeof(Object); at += kCacheLine) __builtin_prefetch(start + at);
+      __builtin_prefetch(start + sizeof(Object) - 1);
+    } else if (stage == 1) {
+      __builtin_prefetch(components.data());
+    } else {
+      for (const auto& component : components) __builtin_prefetch(component.get());
+    }
+  }
+
  private:
   friend class Lifecycle;
   friend class ObjectList;

@@ -17,9 +17,9 @@ PerRun<World> world;
 template <class Visit>
 void WalkWorld(Inactive inactive, Visit visit) {
   for (const Ref<Scene>& scene : Scene::All()) {
-    for (const Ref<Object>& root : scene->Roots()) {
-      if (root->IsActive() || inactive == Inactive::Include) root->Walk(visit, inactive);
-    }
+    scene->ForEachRoot([&](Object& root) {
+      if (root.IsActive() || inactive == Inactive::Include) root.Walk(visit, inactive);
+    });
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/scene/component.h"
@@ -23,6 +24,9 @@ class Scene final : public Entity {
   const std::string& Name() const { return name; }
   bool IsAwake() const { return awake; }
   std::vector<Ref<Object>> Roots() const { return {roots.begin(), roots.end()}; }
+  /// Visits the roots in order, without a copy: `visit` must not change the hierarchy.
+  template <class Visit>
+  void ForEachRoot(Visit&& visit) const;
   Object& AddRoot(std::string objectName);
 
  private:
@@ -38,6 +42,24 @@ class Scene final : public Entity {
   /// Owned, as an object owns its children.
   ObjectList roots;
 };
+
+template <class Visit>
+void Scene::ForEachRoot(Visit&& visit) const {
+  // A long list asks for each root, its list of components and its components, in stages a few roots apart.
+  constexpr int kStages = 3, kAhead = 4;
+  const bool reachesFar = static_cast<size_t>(roots.Count()) > Object::kFarReaching;
+  std::array<ObjectList::Iterator, kStages> ahead;
+  for (int stage = 0; stage < kStages; ++stage) {
+    ahead[stage] = roots.begin();
+    for (int i = 0; reachesFar && i < (kStages - stage) * kAhead && ahead[stage] != roots.end(); ++i) ++ahead[stage];
+  }
+  for (Object* root : roots) {
+    for (int stage = 0; reachesFar && stage < kStages; ++stage) {
+      if (ahead[stage] != roots.end()) (*ahead[stage]++)->PrefetchForWalk(stage);
+    }
+    visit(*root);
+  }
+}
 
 /// Searches of all loaded scenes, in hierarchy order. A name with "/" in it goes on through the children.
 Ref<Object> FindObject(std::string_view name, Inactive inactive = Inactive::Skip);

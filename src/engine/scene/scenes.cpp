@@ -151,7 +151,13 @@ void Scenes::Close(Ref<Scene> scene) {
 
 void Scenes::CloseEverything() {
   director->requests.clear();
-  for (std::vector<Ref<Object>> all; !(all = FindAllObjects(Inactive::Include)).empty();) Lifecycle::DestroyNow(all);
+  // The roots of every scene at once, so that every disable hook runs before the first destroy hook. Destroy hooks may
+  // leave new objects behind.
+  for (std::vector<Ref<Object>> roots;; roots.clear()) {
+    for (const Ref<Scene>& scene : Scene::All()) scene->ForEachRoot([&](Object& root) { roots.emplace_back(&root); });
+    if (roots.empty()) return;
+    Lifecycle::DestroyNow(roots);
+  }
 }
 
 }  // namespace engine
