@@ -44,6 +44,7 @@ class Renderer : public Component, public Shaped {
   bool IsShownBy(const Camera* camera) const {
     return choosesCameras ? IsChosenBy(camera) : camera && camera->cullingMask.Has(Owner().Layer());
   }
+  bool ChoosesCameras() const { return choosesCameras; }
   /// Only called when somebody is looking, so it must not change what the game does.
   virtual void Draw(DrawList& list) const = 0;
 

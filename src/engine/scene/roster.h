@@ -56,6 +56,24 @@ class Roster {
     }
   }
 
+  /// Walks the roster until `visit` answers false, and answers whether it came to the end. With each member comes a way
+  /// to see the one `n` places further on, or none, so that a walk that reads more than the members can ask for it
+  /// early. Those who join meanwhile wait for the next walk.
+  template <class Visit>
+  bool ForEachUntil(Visit&& visit) {
+    const Walk walk(*this);
+    for (size_t i = 0, count = members.size(); i < count; ++i) {
+      T* member = Live(members[i]);
+      if (!member) continue;
+      const auto ahead = [&](size_t n) -> const T* { return i + n < count ? members[i + n].member.Get() : nullptr; };
+      if (!visit(*member, ahead)) return false;
+    }
+    return true;
+  }
+
+  /// The members and the gaps that they left, as long as a walk is.
+  size_t Extent() const { return members.size(); }
+
   /// Walks the roster and drops those for whom `visit` answers false. In a long roster each member, and the object of
   /// a component, is asked of the processor's memory a few members ahead, so that it is walked as fast as a short one.
   template <class Visit>
