@@ -39,8 +39,8 @@ class Renderer : public Component, public Shaped {
   /// The same for one camera, whether or not it is drawn.
   bool IsInViewOf(const Camera& camera) const;
 
-  /// Null stands for the pass over the whole window that follows all cameras. Asked of every renderer in every view,
-  /// so that only one that chooses its cameras itself is asked through a call.
+  /// Null stands for the pass over the whole window that follows all cameras, which shows only renderers that choose
+  /// their cameras. Asked of every renderer in every view, so that only one that chooses is asked through a call.
   bool IsShownBy(const Camera* camera) const {
     return choosesCameras ? IsChosenBy(camera) : camera && camera->cullingMask.Has(Owner().Layer());
   }
