@@ -233,16 +233,17 @@ class Object final : public Entity {
   static constexpr size_t kNowhere = ~size_t{0};
 
   // What every frame reads and writes of a moving object that is drawn comes first, in as few cache lines as it fits:
-  // drawing reads from the layer to the stale mark. Moving a root object writes the pose's last column and the
-  // position, and reads the stale mark, the parent and the children's count, which follow at once.
+  // drawing reads from the layer to the stale mark, two lines wherever the heap places the object. Moving a root object
+  // writes the pose's last column and the position, and reads the stale mark, the parent and the children's count,
+  // which follow at once.
   int layer = 0;
   int rank = 0;
   mutable Mat4 localToWorld{1};
-  Vec3 localPosition{0};
   mutable bool poseIsStale = true;
   bool active = true;
   bool activeInHierarchy = false;
   bool doomed = false;
+  Vec3 localPosition{0};
   Object* parent = nullptr;
   /// Owned, as a scene owns its roots; Lifecycle takes them over when they are destroyed.
   ObjectList children;
