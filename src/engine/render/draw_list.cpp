@@ -29,13 +29,20 @@ std::array<float, 4> Stops(float min, float max, float nearBorder, float farBord
 }  // namespace
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-  // Each column is taken whole, by value. Read in place, its parts were read as wide loads that reach into the next
-  // column, and a pose that was worked out just before could not be read until it had been stored.
-  const auto project = [this](Vec4 v) { return Vec2(view[0]) * v.x + Vec2(view[1]) * v.y + Vec2(view[2]) * v.z; };
-  xAxis = project(localToWorld[0]);
-  yAxis = project(localToWorld[1]);
-  zAxis = project(localToWorld[2]);
-  origin = project(localToWorld[3]) + Vec2(view[3]);
+  // Two columns at a time, each lane the same sum of the same products as one column at a time. Each column is taken
+  // whole: read in parts, a pose that was worked out just before could not be read until it had been stored.
+  const auto project = [this](const Vec4& a, const Vec4& b) {
+    const Lanes first = LanesOf(a), second = LanesOf(b);
+    return pairedView[0] * __builtin_shufflevector(first, second, 0, 0, 4, 4) +
+           pairedView[1] * __builtin_shufflevector(first, second, 1, 1, 5, 5) +
+           pairedView[2] * __builtin_shufflevector(first, second, 2, 2, 6, 6);
+  };
+  const Lanes xy = project(localToWorld[0], localToWorld[1]);
+  const Lanes zw = project(localToWorld[2], localToWorld[3]) + pairedView[3];
+  xAxis = {xy[0], xy[1]};
+  yAxis = {xy[2], xy[3]};
+  zAxis = {zw[0], zw[1]};
+  origin = {zw[2], zw[3]};
 }
 
 void DrawList::AddRect(const Texture* texture, Rect rect, Color color) { AddRect(texture, rect, ToPixel(color)); }
@@ -107,6 +114,7 @@ float DrawList::PixelsPerUnit() const { return std::max(glm::length(xAxis), glm:
 void DrawList::Clear() {
   drawing.quads.clear();
   drawing.batches.clear();
+  batchFits = false;
 }
 
 DrawList::Mark DrawList::Marked() const {
@@ -120,11 +128,13 @@ void DrawList::Rewind(const Mark& mark) {
   drawing.quads.resize(mark.quadCount);
   drawing.batches.resize(mark.batchCount);
   if (mark.lastBatch) drawing.batches.back() = *mark.lastBatch;
+  batchFits = false;
   outlinePoints.resize(mark.outlinePointCount);
 }
 
 void DrawList::BeginView(const Mat4& worldToScreen, Drawing::Area newViewport) {
-  view = worldToScreen;
+  pairedView = Paired(worldToScreen);
+  batchFits = false;
   viewport = newViewport;
   shown = {Vec2(viewport.x, viewport.y), Vec2(viewport.x + viewport.width, viewport.y + viewport.height)};
   outlinePoints.clear();
@@ -141,7 +151,7 @@ void DrawList::FillView(const Color& color) {
 
 void DrawList::BeginRenderer(const Mat4& localToWorld) {
   SetTransform(localToWorld);
-  blend = Blend::normal;
+  SetBlend(Blend::normal);
   clips.clear();
   masking.reset();
 }
@@ -260,10 +270,13 @@ void DrawList::AddPolygon(const Polygon& polygon) {
 }
 
 [[gnu::always_inline]] Drawing::Batch& DrawList::BatchFor(const Texture* texture) {
-  if (!drawing.batches.empty()) {
+  if (batchFits && drawing.batches.back().texture == texture) return drawing.batches.back();
+  if (!batchFits && !drawing.batches.empty()) {
     Drawing::Batch& last = drawing.batches.back();
-    if (last.texture == texture && last.blend == blend && last.viewport == viewport) return last;
+    batchFits = last.blend == blend && last.viewport == viewport;
+    if (batchFits && last.texture == texture) return last;
   }
+  batchFits = true;
   return drawing.batches.emplace_back(Drawing::Batch{
       .texture = texture, .blend = blend, .viewport = viewport, .firstQuad = static_cast<int>(drawing.quads.size())});
 }

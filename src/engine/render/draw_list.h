@@ -26,7 +26,10 @@ class DrawList {
 
   /// Where later shapes are placed.
   void SetTransform(const Mat4& localToWorld);
-  void SetBlend(Blend newBlend) { blend = newBlend; }
+  void SetBlend(Blend newBlend) {
+    if (newBlend != blend) batchFits = false;
+    blend = newBlend;
+  }
 
   /// An upright rectangle that shows the whole texture.
   void AddRect(const Texture* texture, Rect rect, Color color);
@@ -96,6 +99,16 @@ class DrawList {
     int order;
   };
 
+  /// Four floats worked on at once.
+  using Lanes = float __attribute__((vector_size(16)));
+  static Lanes LanesOf(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
+  static std::array<Lanes, 4> Paired(const Mat4& worldToScreen) {
+    const auto twice = [&](int column) {
+      return Lanes{worldToScreen[column].x, worldToScreen[column].y, worldToScreen[column].x, worldToScreen[column].y};
+    };
+    // The last adds the view's move to the origin alone: adding -0 leaves every number as it is, +0 and -0 included.
+    return {twice(0), twice(1), twice(2), Lanes{-0.0f, -0.0f, worldToScreen[3].x, worldToScreen[3].y}};
+  }
   Region AddRegion(std::span<const Vec2> outline);
   void Add(const Texture* texture, const Quad& quad, float coverage);
   void AddCut(Quad quad);
@@ -107,11 +120,14 @@ class DrawList {
   void AddPiece(const Texture* texture, const Rect& rect, Pixel color, const Rect& uv, float coverage);
 
   Drawing drawing;
-  Mat4 view{1};
+  /// The first two rows of the view's transform, each column twice, to place two axes at once (see `Paired`).
+  std::array<Lanes, 4> pairedView = Paired(Mat4(1));
   Drawing::Area viewport;
-  Rect shown;  ///< The viewport again, for culling.
-  Vec2 origin{}, xAxis{}, yAxis{}, zAxis{};
+  Rect shown;                                ///< The viewport again, for culling.
+  Vec2 xAxis{}, yAxis{}, zAxis{}, origin{};  ///< In this order, as `SetTransform` works them out in pairs.
   Blend blend = Blend::normal;
+  /// Whether the last batch has the blend and the viewport in use, so that a quad need only compare its texture.
+  bool batchFits = false;
 
   std::vector<Vec2> outlinePoints;
   std::vector<Region> clips;

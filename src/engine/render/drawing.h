@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -10,6 +11,28 @@ namespace engine {
 class Texture;
 
 enum class Blend : uint8_t { normal, additive };
+
+/// Makes room without first clearing it, for what is written whole as soon as it has been made.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnclearedAllocator<U>;
+  };
+
+  UnclearedAllocator() = default;
+  template <class U>
+  explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) noexcept {}
+
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+      ::new (static_cast<void*>(at)) U;
+    } else {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  }
+};
 
 /// A finished frame, as a window takes it: triangles in screen pixels from the top-left corner, back to front.
 struct Drawing {
@@ -43,7 +66,8 @@ struct Drawing {
   };
 
   Pixel background{0, 0, 0, 255};
-  std::vector<Quad> quads;
+  /// A quad added empty holds no zeros: its maker fills it.
+  std::vector<Quad, UnclearedAllocator<Quad>> quads;
   std::vector<Batch> batches;
 
   /// The first batch that may show on `screen`: those beneath a plain, opaque colour over all of it are

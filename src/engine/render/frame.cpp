@@ -22,23 +22,16 @@ struct Queued {
   }
 };
 
-struct Candidate {
-  const Renderer* renderer;
-  /// A camera has drawn it, so the pass over the whole window need not ask.
-  bool isShown = false;
-};
-
 /// How many renderers ahead of a view's walk their objects are asked for.
 constexpr size_t kAhead = 4;
 
 /// Kept from frame to frame for the sake of their memory.
 PerRun<DrawList> drawList;
-PerRun<std::vector<Candidate>> candidates;
 PerRun<std::vector<Queued>> drawQueue;
 /// For each camera, and last for the pass over the whole window: whether its renderers came in order last frame.
 PerRun<std::vector<bool>> viewsInOrder;
-/// How many of the candidates some camera has drawn this frame.
-PerRun<size_t> shownCount;
+/// How many renderers choose their cameras themselves, as found by the cameras' views this frame.
+PerRun<size_t> choosingCount;
 
 /// A window counts its pixels from the top.
 Vec2 FromTop(Vec2 screenPoint) { return {screenPoint.x, Screen::Size().y - screenPoint.y}; }
@@ -57,58 +50,80 @@ void BeginView(DrawList& list, const Camera* camera) {
   list.BeginView(toScreen, {corner.x, corner.y, size.x, size.y});
 }
 
-void Draw(DrawList& list, const Queued& queued) {
+[[gnu::always_inline]] inline void Draw(DrawList& list, const Queued& queued) {
   list.BeginRenderer(*queued.pose);
-  Guarded(queued.renderer, "the drawing", [&] { queued.renderer->Draw(list); });
+  // The net of `Guarded`, written out so that it costs no call of its own for each renderer of each view.
+  try {
+    queued.renderer->Draw(list);
+  } catch (const std::exception& error) {
+    ReportFault(queued.renderer, "the drawing", error.what());
+  }
 }
 
-/// Draws what a camera sees, or with none what the pass over the whole window adds, and answers whether its renderers
-/// came in drawing order. They mostly keep their order from frame to frame, so a view that came in order last time is
-/// drawn during the walk that gathers it, while each renderer and its pose are still in the cache. The first renderer
-/// out of order takes back what was drawn, and the view is sorted and drawn as it would have been.
-bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
+/// Draws what a camera sees, or with none what the pass over the whole window adds to what `cameras` drew, and
+/// answers whether its renderers came in drawing order. They mostly keep their order from frame to frame, so a view
+/// that came in order last time is drawn during the walk that gathers it, while each renderer and its pose are still in
+/// the cache, and nothing is kept of them but the last one's place in the order. The first renderer out of order takes
+/// back what was drawn, and the view is gathered again, sorted and drawn as it would have been.
+bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder, const std::vector<Camera*>& cameras) {
   BeginView(list, camera);
   if (camera && camera->background) list.FillView(*camera->background);
   SpriteMask::All().ForEach([&](SpriteMask& mask) {
     if (camera && camera->cullingMask.Has(mask.Owner().Layer())) mask.AddTo(list);
   });
 
+  const Vec3 forward = camera ? camera->Forward() : Vec3(0);
+  Roster<Renderer>& all = Renderer::All();
+  // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
+  // renderer has come. The pass over the whole window draws only renderers that choose their cameras, and asks for
+  // none.
+  const bool prefetching = camera && all.Extent() > Object::kFarReaching;
+  size_t choosing = 0;
+  // Hands each renderer of the view, in the roster's order, to `take`, until it answers false.
+  const auto walk = [&](auto&& take) {
+    choosing = 0;
+    return all.ForEachUntil([&](const Renderer& renderer, const auto& ahead) {
+      if (prefetching) {
+        if (const Renderer* coming = ahead(2 * kAhead)) {
+          __builtin_prefetch(coming);
+          __builtin_prefetch(reinterpret_cast<const char*>(coming) + Object::kCacheLine);
+        }
+        if (const Renderer* near = ahead(kAhead)) near->Owner().Prefetch();
+      }
+      choosing += renderer.ChoosesCameras();
+      if (!renderer.IsShownBy(camera)) return true;
+      if (!camera && std::ranges::any_of(cameras, [&](const Camera* drawn) { return renderer.IsShownBy(drawn); }))
+        return true;
+      const Object& object = renderer.Owner();
+      const int rank = object.Rank();
+      const Mat4& pose = object.LocalToWorld();
+      return take(Queued{renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose});
+    });
+  };
+
+  if (cameInOrder) {
+    const DrawList::Mark start = list.Marked();
+    std::optional<Queued> last;
+    const bool isInOrder = walk([&](const Queued& queued) {
+      if (last && queued < *last) return false;
+      Draw(list, queued);
+      last = queued;
+      return true;
+    });
+    if (isInOrder) {
+      if (camera) *choosingCount = choosing;
+      return true;
+    }
+    list.Rewind(start);
+  }
+
   std::vector<Queued>& queue = *drawQueue;
   queue.clear();
-  const DrawList::Mark start = list.Marked();
-  bool isDrawing = cameInOrder;
-  const Vec3 forward = camera ? camera->Forward() : Vec3(0);
-  std::vector<Candidate>& all = *candidates;
-  // A long view reaches beyond the cache: each renderer is asked for ahead of the walk, and its object once the
-  // renderer has come. The pass over the whole window passes by those that a camera has drawn, and asks for none.
-  const bool prefetching = camera && all.size() > Object::kFarReaching;
-  size_t newlyShown = 0;
-  for (size_t i = 0, count = all.size(); i < count; ++i) {
-    if (prefetching && i + 2 * kAhead < count) {
-      const auto* coming = reinterpret_cast<const char*>(all[i + 2 * kAhead].renderer);
-      __builtin_prefetch(coming);
-      __builtin_prefetch(coming + Object::kCacheLine);
-    }
-    if (prefetching && i + kAhead < count) all[i + kAhead].renderer->Owner().Prefetch();
-    Candidate& candidate = all[i];
-    const Renderer& renderer = *candidate.renderer;
-    if ((!camera && candidate.isShown) || !renderer.IsShownBy(camera)) continue;
-    if (!std::exchange(candidate.isShown, true)) ++newlyShown;
-    const Object& object = renderer.Owner();
-    const int rank = object.Rank();
-    const Mat4& pose = object.LocalToWorld();
-    // Made in place: a copy of an entry that was just put together would wait for its parts to be stored.
-    const Queued& queued =
-        queue.emplace_back(renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose);
-    if (isDrawing && queue.size() > 1 && queued < queue[queue.size() - 2]) {
-      list.Rewind(start);
-      isDrawing = false;
-    }
-    if (isDrawing) Draw(list, queued);
-  }
-  *shownCount += newlyShown;
-  if (isDrawing) return true;
-
+  walk([&](const Queued& queued) {
+    queue.push_back(queued);
+    return true;
+  });
+  if (camera) *choosingCount = choosing;
   const bool isSorted = std::is_sorted(queue.begin(), queue.end());
   if (!isSorted) std::sort(queue.begin(), queue.end());
   for (const Queued& queued : queue) Draw(list, queued);
@@ -119,17 +134,14 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder) {
 
 const Drawing& ComposeFrame() {
   drawList->Clear();
-  std::vector<Candidate>& all = *candidates;
-  all.clear();
-  *shownCount = 0;
-  Renderer::All().ForEach([&](const Renderer& renderer) { all.push_back({&renderer}); });
   const std::vector<Camera*>& cameras = Camera::All();
   std::vector<bool>& inOrder = *viewsInOrder;
   inOrder.resize(cameras.size() + 1);
   for (size_t view = 0; view < cameras.size(); ++view)
-    inOrder[view] = DrawView(*drawList, cameras[view], inOrder[view]);
-  // When the cameras have drawn every renderer, the pass over the whole window has nothing to add.
-  inOrder.back() = *shownCount == all.size() || DrawView(*drawList, nullptr, inOrder.back());
+    inOrder[view] = DrawView(*drawList, cameras[view], inOrder[view], cameras);
+  // The pass over the whole window draws only renderers that choose their cameras and that no camera has drawn: when
+  // the cameras have met none that choose, it has nothing to add.
+  inOrder.back() = (!cameras.empty() && *choosingCount == 0) || DrawView(*drawList, nullptr, inOrder.back(), cameras);
   return drawList->Result();
 }
 

@@ -36,6 +36,4 @@ bool Renderer::IsInViewOf(const Camera& camera) const {
   return BoundsOf(*this, [&](Vec3 point) { return camera.WorldToViewport(point); }).Overlaps({{0, 0}, {1, 1}});
 }
 
-bool Renderer::IsShownBy(const Camera* camera) const { return camera && camera->cullingMask.Has(Owner().Layer()); }
-
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/roster.h"
 
 namespace engine {
 
-class Camera;
 class DrawList;
 
 /// A component that takes up room in its object's x-y plane.
@@ -24,6 +24,11 @@ class Renderer : public Component, public Shaped {
 
   int order = 0;
 
+ private:
+  /// Beside `order`, in the part of a renderer that every view reads.
+  bool choosesCameras = false;
+
+ public:
   int Order() const { return order; }
   void SetOrder(int newOrder) { order = newOrder; }
 
@@ -34,12 +39,23 @@ class Renderer : public Component, public Shaped {
   /// The same for one camera, whether or not it is drawn.
   bool IsInViewOf(const Camera& camera) const;
 
-  /// Null stands for the pass over the whole window that follows all cameras.
-  virtual bool IsShownBy(const Camera* camera) const;
+  /// Null stands for the pass over the whole window that follows all cameras, which shows only renderers that choose
+  /// their cameras. Asked of every renderer in every view, so that only one that chooses is asked through a call.
+  bool IsShownBy(const Camera* camera) const {
+    return choosesCameras ? IsChosenBy(camera) : camera && camera->cullingMask.Has(Owner().Layer());
+  }
+  bool ChoosesCameras() const { return choosesCameras; }
   /// Only called when somebody is looking, so it must not change what the game does.
   virtual void Draw(DrawList& list) const = 0;
 
  protected:
+  Renderer() = default;
+  /// For a renderer that is shown by cameras of its own choosing, rather than by those that show its layer.
+  struct ChoosingCameras {};
+  explicit Renderer(ChoosingCameras /*choosing*/) : choosesCameras(true) {}
+  /// Whether a renderer that chooses its cameras is shown by this one.
+  virtual bool IsChosenBy(const Camera* /*camera*/) const { return false; }
+
   void OnEnable() override { All().Add(this, &rendererPlace); }
   void OnDisable() override { All().Remove(this, rendererPlace); }
 

@@ -48,7 +48,10 @@ void SpriteRenderer::Draw(DrawList& list) const {
   if (maskInteraction != MaskInteraction::None) list.UseMasks(maskInteraction == MaskInteraction::VisibleInside, order);
   const Rect rect = DrawnRect();
   if (!size && material != Material::Glow) return list.AddRect(sprite->GetTexture().get(), rect, PixelColor());
+  DrawFitted(list, rect);
+}
 
+void SpriteRenderer::DrawFitted(DrawList& list, const Rect& rect) const {
   const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
   if (material != Material::Glow) return sprite->Draw(list, drawMode, rect, color, unitsPerPixel);
   for (const Vec2 shift : Rect::Around({}, Vec2(2 * kGlowSpread)).Corners()) {

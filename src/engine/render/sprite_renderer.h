@@ -36,8 +36,10 @@ class SpriteRenderer : public Renderer {
  private:
   /// Flipping swaps its sides.
   Rect DrawnRect() const;
+  /// Drawing to a size of its own, or with a glow. Apart, it leaves the plain sprite's way short.
+  [[gnu::noinline]] void DrawFitted(DrawList& list, const Rect& rect) const;
   /// `color` in bytes, made again only when it has changed since it was last drawn.
-  Pixel PixelColor() const {
+  [[gnu::always_inline]] Pixel PixelColor() const {
     // Compared bit for bit: the same bits make the same bytes, and clear black, all zeros, is the bytes' start.
     if (std::memcmp(&color, &pixelMadeFrom, sizeof(Color)) != 0) RemakePixel();
     return pixel;

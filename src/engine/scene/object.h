@@ -97,7 +97,11 @@ class Object final : public Entity {
   Vec3 LocalScale() const { return localScale; }
   void SetLocalPosition(Vec3 position) {
     localPosition = position;
-    MarkPoseStale();
+    // A root's pose is its local one, whose last column is the position alone: it moves in place, as the pose would
+    // be made afresh.
+    if (poseIsStale || parent) return MarkPoseStale();
+    localToWorld[3] = Vec4(position, 1);
+    if (!children.IsEmpty()) MarkChildrenStale();
   }
   void SetLocalRotation(Rotation rotation);
   void SetLocalAngles(Vec3 degrees) { SetLocalRotation(Rotation::Euler(degrees)); }
@@ -117,11 +121,10 @@ class Object final : public Entity {
 
   /// Asks the processor for the part of this object that a frame reads, ahead of a walk that is coming to it.
   void Prefetch() const {
-    // From the start to the children's count, wherever the object begins within a cache line.
-    const auto* const start = reinterpret_cast<const char*>(this);
-    __builtin_prefetch(start);
-    __builtin_prefetch(start + kCacheLine);
-    __builtin_prefetch(start + 2 * kCacheLine);
+    // From the layer to the children's count, at most three lines, wherever the object begins within a line.
+    const auto* const from = reinterpret_cast<const char*>(&layer);
+    __builtin_prefetch(from);
+    __builtin_prefetch(from + kCacheLine);
     __builtin_prefetch(reinterpret_cast<const char*>(&children) + sizeof(int) - 1);
   }
 
@@ -244,20 +247,23 @@ class Object final : public Entity {
   static inline uint64_t joinings = 0;
   static constexpr size_t kNowhere = ~size_t{0};
 
-  // What every frame reads and writes of a moving object that is drawn comes first, in as few cache lines as it fits.
+  // What every frame reads and writes of a moving object that is drawn comes first, in as few cache lines as it fits:
+  // drawing reads from the layer to the stale mark, two lines wherever the heap places the object. Moving a root object
+  // writes the pose's last column and the position, and reads the stale mark, the parent and the children's count,
+  // which follow at once.
+  int layer = 0;
+  int rank = 0;
   mutable Mat4 localToWorld{1};
-  Vec3 localPosition{0};
   mutable bool poseIsStale = true;
   bool active = true;
   bool activeInHierarchy = false;
   bool doomed = false;
-  Vec3 localScale{1};
-  int rank = 0;
-  Rotation localRotation;
-  int layer = 0;
+  Vec3 localPosition{0};
   Object* parent = nullptr;
   /// Owned, as a scene owns its roots; Lifecycle takes them over when they are destroyed.
   ObjectList children;
+  Vec3 localScale{1};
+  Rotation localRotation;
 
   bool dying = false;
   Scene* scene = nullptr;

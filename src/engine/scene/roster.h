@@ -47,24 +47,47 @@ class Roster {
     Vacate();
   }
 
-  /// Those who join meanwhile wait for the next walk.
+  /// Those who join meanwhile wait for the next walk. In a long roster each member's slot is asked for a few members
+  /// ahead.
   template <class Visit>
   void ForEach(Visit&& visit) {
     const Walk walk(*this);
-    for (size_t i = 0, count = members.size(); i < count; ++i) {
+    const size_t count = members.size();
+    const size_t asking = count > kFarReaching ? count - 2 * kAhead : 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (i < asking) members[i + 2 * kAhead].member.PrefetchSlot();
       if (T* member = Live(members[i])) visit(*member);
     }
   }
+
+  /// Walks the roster until `visit` answers false, and answers whether it came to the end. With each member comes a way
+  /// to see the one `n` places further on, or none, so that a walk that reads more than the members can ask for it
+  /// early. Those who join meanwhile wait for the next walk.
+  template <class Visit>
+  bool ForEachUntil(Visit&& visit) {
+    const Walk walk(*this);
+    for (size_t i = 0, count = members.size(); i < count; ++i) {
+      T* member = Live(members[i]);
+      if (!member) continue;
+      const auto ahead = [&](size_t n) -> const T* { return i + n < count ? members[i + n].member.Get() : nullptr; };
+      if (!visit(*member, ahead)) return false;
+    }
+    return true;
+  }
+
+  /// The members and the gaps that they left, as long as a walk is.
+  size_t Extent() const { return members.size(); }
 
   /// Walks the roster and drops those for whom `visit` answers false. In a long roster each member, and the object of
   /// a component, is asked of the processor's memory a few members ahead, so that it is walked as fast as a short one.
   template <class Visit>
   void KeepIf(Visit&& visit) {
     const Walk walk(*this);
-    const bool reachesFar = members.size() > kFarReaching;
-    for (size_t i = 0, count = members.size(); i < count; ++i) {
-      if (reachesFar && i + 2 * kAhead < count) Prefetch(members[i + 2 * kAhead], false);
-      if (reachesFar && i + kAhead < count) Prefetch(members[i + kAhead], true);
+    const size_t count = members.size();
+    // Up to the last few, which have been asked for already.
+    const size_t asking = count > kFarReaching ? count - kFurthest : 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (i < asking) PrefetchAhead(i);
       T* member = Live(members[i]);
       if (!member || visit(*member)) continue;
       Entry& entry = members[i];
@@ -97,20 +120,21 @@ class Roster {
     Roster& roster;
   };
 
-  /// How many members ahead of the walk a member's object is asked for; the member itself twice as far.
+  /// How many members ahead of the walk a component's object is asked for; the member itself twice as far, and its
+  /// slot three times, so that each is asked for once what leads to it has come.
   static constexpr size_t kAhead = 4;
   /// What a shorter walk reads stays in the cache beside the core from frame to frame, where asking costs more
   /// than it saves.
   static constexpr size_t kFarReaching = Object::kFarReaching;
 
-  static void Prefetch(const Entry& entry, bool itsObject) {
-    if constexpr (std::derived_from<T, Entity>) {
-      const T* member = entry.member.Get();
-      if (!member) return;
-      if constexpr (requires { member->Owner().Prefetch(); }) {
-        if (itsObject) return member->Owner().Prefetch();
-      }
-      if (!itsObject) __builtin_prefetch(member);
+  static constexpr size_t kFurthest = 3 * kAhead;
+
+  /// There must be more than `kFurthest` members after the `i`th.
+  void PrefetchAhead(size_t i) const {
+    members[i + 3 * kAhead].member.PrefetchSlot();
+    members[i + 2 * kAhead].member.PrefetchEntity();
+    if constexpr (std::derived_from<T, Entity> && requires(const T& member) { member.Owner().Prefetch(); }) {
+      if (const T* member = members[i + kAhead].member.Get()) member->Owner().Prefetch();
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/per_run.h"
+
 namespace engine {
 
 /// The game's clocks, in seconds since the run began. They move once a frame; scaled time stands still at scale 0.
@@ -13,8 +15,8 @@ class Time {
 
   static double Now();
   static double RealNow();
-  /// The length of this frame, or of the fixed step while one runs.
-  static float Delta();
+  /// The length of this frame, or of the fixed step while one runs. Inline: many components ask for it every frame.
+  static float Delta() { return clocks->delta; }
   static float RealDelta();
   static int64_t Frame();
 
@@ -27,6 +29,15 @@ class Time {
   static void BeginFrame(float realSeconds);
   /// Enters the next fixed step that is due; false when the steps have caught up with the frame.
   static bool NextFixedStep();
+
+  struct Clocks {
+    double now = 0, realNow = 0, fixedNow = 0;
+    /// Delta's answer: the frame's length, or the fixed step's while one runs.
+    float delta = 0;
+    float frameDelta = 0, realDelta = 0, scale = 1;
+    int64_t frame = 0;
+  };
+  static inline PerRun<Clocks> clocks;
 };
 
 }  // namespace engine

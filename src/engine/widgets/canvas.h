@@ -15,6 +15,8 @@ class Canvas : public Renderer {
 
   static Roster<Canvas>& AllCanvases();
 
+  Canvas() : Renderer(ChoosingCameras{}) {}
+
   Ref<Camera> camera;
   ScaleRule scaleRule = ScaleRule::Expand;
   Vec2 referenceSize{1280, 720};
@@ -32,10 +34,10 @@ class Canvas : public Renderer {
   void Fit();
 
   Rect LocalBounds() const override;
-  bool IsShownBy(const Camera* viewer) const override { return ViewCamera().Get() == viewer && !IsHidden(); }
   void Draw(DrawList& list) const override;
 
  private:
+  bool IsChosenBy(const Camera* viewer) const override { return ViewCamera().Get() == viewer && !IsHidden(); }
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

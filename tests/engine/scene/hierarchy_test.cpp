@@ -79,6 +79,20 @@ TEST_F(Hierarchy, ReparentingKeepsTheWorldPose) {
   }
 }
 
+TEST_F(Hierarchy, AMovedRootHasThePoseMadeAfreshAndItsChildrenFollow) {
+  const Ref<Object> twin = Object::Create("Twin");
+  for (const Ref<Object>& object : {right, twin}) {
+    object->SetLocalAngles({10, 0, 30});
+    object->SetLocalScale({2, -1, 0.5f});
+  }
+  c->SetLocalPosition({1, 1, 0});
+  EXPECT_TRUE(Near(c->Position(), right->ToWorld({1, 1, 0})));
+  right->SetLocalPosition({3, -2, 1});
+  twin->SetLocalPosition({3, -2, 1});
+  EXPECT_TRUE(right->LocalToWorld() == twin->LocalToWorld());
+  EXPECT_TRUE(Near(c->Position(), twin->ToWorld({1, 1, 0})));
+}
+
 TEST_F(Hierarchy, AFlattenedAxisKeepsItsLocalValue) {
   right->SetLocalScale({0, 2, 1});
   a->SetLocalPosition({3, 4, 0});
