@@ -28,23 +28,6 @@ std::array<float, 4> Stops(float min, float max, float nearBorder, float farBord
 
 }  // namespace
 
-void DrawList::SetTransform(const Mat4& localToWorld) {
-  // Two columns at a time, each lane the same sum of the same products as one column at a time. Each column is taken
-  // whole: read in parts, a pose that was worked out just before could not be read until it had been stored.
-  const auto project = [this](const Vec4& a, const Vec4& b) {
-    const Lanes first = LanesOf(a), second = LanesOf(b);
-    return pairedView[0] * __builtin_shufflevector(first, second, 0, 0, 4, 4) +
-           pairedView[1] * __builtin_shufflevector(first, second, 1, 1, 5, 5) +
-           pairedView[2] * __builtin_shufflevector(first, second, 2, 2, 6, 6);
-  };
-  const Lanes xy = project(localToWorld[0], localToWorld[1]);
-  const Lanes zw = project(localToWorld[2], localToWorld[3]) + pairedView[3];
-  xAxis = {xy[0], xy[1]};
-  yAxis = {xy[2], xy[3]};
-  zAxis = {zw[0], zw[1]};
-  origin = {zw[2], zw[3]};
-}
-
 void DrawList::AddRect(const Texture* texture, Rect rect, Color color) { AddRect(texture, rect, ToPixel(color)); }
 
 void DrawList::AddRect(const Texture* texture, Rect rect, Pixel color) {
@@ -103,6 +86,7 @@ void DrawList::AddTiled(const Texture* texture, const Rect& rect, const Color& c
 void DrawList::PushClip(const Rect& rect) {
   const std::array<Vec2, 4> corners{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
   clips.push_back(AddRegion(corners));
+  leftAsFound = false;
 }
 
 void DrawList::PopClip() {
@@ -149,13 +133,6 @@ void DrawList::FillView(const Color& color) {
   Add(nullptr, {{{min, fill, {}}, {{max.x, min.y}, fill, {}}, {max, fill, {}}, {{min.x, max.y}, fill, {}}}}, 0);
 }
 
-void DrawList::BeginRenderer(const Mat4& localToWorld) {
-  SetTransform(localToWorld);
-  SetBlend(Blend::normal);
-  clips.clear();
-  masking.reset();
-}
-
 void DrawList::AddMask(std::span<const Vec2> outline, int lowestOrder, int highestOrder) {
   Region mask = AddRegion(outline);
   mask.lowestOrder = lowestOrder;
@@ -163,7 +140,10 @@ void DrawList::AddMask(std::span<const Vec2> outline, int lowestOrder, int highe
   if (mask.count > 0) masks.push_back(mask);
 }
 
-void DrawList::UseMasks(bool inside, int order) { masking = {inside, order}; }
+void DrawList::UseMasks(bool inside, int order) {
+  masking = {inside, order};
+  leftAsFound = false;
+}
 
 DrawList::Region DrawList::AddRegion(std::span<const Vec2> outline) {
   const size_t first = outlinePoints.size();

@@ -24,11 +24,27 @@ class DrawList {
     Vec2 uv{};
   };
 
-  /// Where later shapes are placed.
-  void SetTransform(const Mat4& localToWorld);
+  /// Where later shapes are placed. Inline, as every renderer of every view comes this way.
+  void SetTransform(const Mat4& localToWorld) {
+    // Two columns at a time, each lane the same sum of the same products as one column at a time. Each column is taken
+    // whole: read in parts, a pose that was worked out just before could not be read until it had been stored.
+    const auto project = [this](const Vec4& a, const Vec4& b) {
+      const Lanes first = LanesOf(a), second = LanesOf(b);
+      return pairedView[0] * __builtin_shufflevector(first, second, 0, 0, 4, 4) +
+             pairedView[1] * __builtin_shufflevector(first, second, 1, 1, 5, 5) +
+             pairedView[2] * __builtin_shufflevector(first, second, 2, 2, 6, 6);
+    };
+    const Lanes xy = project(localToWorld[0], localToWorld[1]);
+    const Lanes zw = project(localToWorld[2], localToWorld[3]) + pairedView[3];
+    xAxis = {xy[0], xy[1]};
+    yAxis = {xy[2], xy[3]};
+    zAxis = {zw[0], zw[1]};
+    origin = {zw[2], zw[3]};
+  }
   void SetBlend(Blend newBlend) {
     if (newBlend != blend) batchFits = false;
     blend = newBlend;
+    leftAsFound = false;
   }
 
   /// An upright rectangle that shows the whole texture.
@@ -63,7 +79,14 @@ class DrawList {
   /// Hides everything in the viewport behind one colour.
   void FillView(const Color& color);
   /// Resets the blend, the clips and the masks for the next renderer.
-  void BeginRenderer(const Mat4& localToWorld);
+  void BeginRenderer(const Mat4& localToWorld) {
+    SetTransform(localToWorld);
+    if (leftAsFound) return;
+    SetBlend(Blend::normal);
+    clips.clear();
+    masking.reset();
+    leftAsFound = true;
+  }
   /// Adds a convex outline, in local space, to the masks of this view.
   void AddMask(std::span<const Vec2> outline, int lowestOrder, int highestOrder);
   /// Keeps only what is inside (or outside) the masks that apply to a sorting order.
@@ -128,6 +151,8 @@ class DrawList {
   Blend blend = Blend::normal;
   /// Whether the last batch has the blend and the viewport in use, so that a quad need only compare its texture.
   bool batchFits = false;
+  /// Whether the blend, the clips and the masks are as a renderer finds them, as most renderers leave them.
+  bool leftAsFound = true;
 
   std::vector<Vec2> outlinePoints;
   std::vector<Region> clips;

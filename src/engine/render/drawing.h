@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -26,7 +28,10 @@ struct UnclearedAllocator : std::allocator<T> {
 
   template <class U, class... Args>
   void construct(U* at, Args&&... args) {
-    if constexpr (sizeof...(Args) == 0) {
+    if constexpr (sizeof...(Args) == 0 && std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>) {
+      // The room alone becomes the value, without the zeros that the defaults of its members would write first.
+      ::new (static_cast<void*>(at)) std::byte[sizeof(U)];
+    } else if constexpr (sizeof...(Args) == 0) {
       ::new (static_cast<void*>(at)) U;
     } else {
       ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);

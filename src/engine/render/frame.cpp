@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 
+#include <limits>
+
 #include "engine/base/per_run.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -21,9 +23,6 @@ struct Queued {
     return std::tie(order, nearness, rank) < std::tie(other.order, other.nearness, other.rank);
   }
 };
-
-/// How many renderers ahead of a view's walk their objects are asked for.
-constexpr size_t kAhead = 4;
 
 /// Kept from frame to frame for the sake of their memory.
 PerRun<DrawList> drawList;
@@ -82,30 +81,28 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder, const std:
   // Hands each renderer of the view, in the roster's order, to `take`, until it answers false.
   const auto walk = [&](auto&& take) {
     choosing = 0;
-    return all.ForEachUntil([&](const Renderer& renderer, const auto& ahead) {
-      if (prefetching) {
-        if (const Renderer* coming = ahead(2 * kAhead)) {
-          __builtin_prefetch(coming);
-          __builtin_prefetch(reinterpret_cast<const char*>(coming) + Object::kCacheLine);
-        }
-        if (const Renderer* near = ahead(kAhead)) near->Owner().Prefetch();
-      }
-      choosing += renderer.ChoosesCameras();
-      if (!renderer.IsShownBy(camera)) return true;
-      if (!camera && std::ranges::any_of(cameras, [&](const Camera* drawn) { return renderer.IsShownBy(drawn); }))
-        return true;
-      const Object& object = renderer.Owner();
-      const int rank = object.Rank();
-      const Mat4& pose = object.LocalToWorld();
-      return take(Queued{renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose});
-    });
+    // Inlined in the roster's walk, as a call for each renderer would show.
+    return all.ForEachUntil(
+        [&](const Renderer& renderer) __attribute__((always_inline)) {
+          choosing += renderer.ChoosesCameras();
+          if (!renderer.IsShownBy(camera)) return true;
+          if (!camera && std::ranges::any_of(cameras, [&](const Camera* drawn) { return renderer.IsShownBy(drawn); }))
+            return true;
+          const Object& object = renderer.Owner();
+          const int rank = object.Rank();
+          const Mat4& pose = object.LocalToWorld();
+          return take(Queued{renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose});
+        },
+        prefetching, [](const Renderer& near) { near.Owner().Prefetch(); });
   };
 
   if (cameInOrder) {
     const DrawList::Mark start = list.Marked();
-    std::optional<Queued> last;
-    const bool isInOrder = walk([&](const Queued& queued) {
-      if (last && queued < *last) return false;
+    // Nothing comes before the first: no order, nearness or rank is less than these.
+    Queued last{std::numeric_limits<int>::min(), -std::numeric_limits<float>::infinity(),
+                std::numeric_limits<int>::min(), nullptr, nullptr};
+    const bool isInOrder = walk([&](const Queued& queued) __attribute__((always_inline)) {
+      if (queued < last) return false;
       Draw(list, queued);
       last = queued;
       return true;

@@ -44,14 +44,15 @@ std::vector<std::vector<Vec2>> SpriteRenderer::Outline() const {
 
 void SpriteRenderer::Draw(DrawList& list) const {
   if (!sprite) return;
+  if (material != Material::Normal || maskInteraction != MaskInteraction::None || size) return DrawFitted(list);
+  list.AddRect(sprite->GetTexture().get(), DrawnRect(), PixelColor());
+}
+
+void SpriteRenderer::DrawFitted(DrawList& list) const {
   if (material != Material::Normal) list.SetBlend(Blend::additive);
   if (maskInteraction != MaskInteraction::None) list.UseMasks(maskInteraction == MaskInteraction::VisibleInside, order);
   const Rect rect = DrawnRect();
   if (!size && material != Material::Glow) return list.AddRect(sprite->GetTexture().get(), rect, PixelColor());
-  DrawFitted(list, rect);
-}
-
-void SpriteRenderer::DrawFitted(DrawList& list, const Rect& rect) const {
   const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
   if (material != Material::Glow) return sprite->Draw(list, drawMode, rect, color, unitsPerPixel);
   for (const Vec2 shift : Rect::Around({}, Vec2(2 * kGlowSpread)).Corners()) {

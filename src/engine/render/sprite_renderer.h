@@ -36,8 +36,9 @@ class SpriteRenderer : public Renderer {
  private:
   /// Flipping swaps its sides.
   Rect DrawnRect() const;
-  /// Drawing to a size of its own, or with a glow. Apart, it leaves the plain sprite's way short.
-  [[gnu::noinline]] void DrawFitted(DrawList& list, const Rect& rect) const;
+  /// Drawing with another material, with masks, or to a size of its own. Apart, it leaves the plain sprite's way short:
+  /// a call straight on to the drawing list.
+  [[gnu::noinline]] void DrawFitted(DrawList& list) const;
   /// `color` in bytes, made again only when it has changed since it was last drawn.
   [[gnu::always_inline]] Pixel PixelColor() const {
     // Compared bit for bit: the same bits make the same bytes, and clear black, all zeros, is the bytes' start.

@@ -18,7 +18,10 @@ struct LayerMask {
   static constexpr LayerMask All() { return {}; }
   static constexpr LayerMask Only(int layer) { return {layer >= 0 && layer < kLayerCount ? 1u << layer : 0}; }
 
-  constexpr bool Has(int layer) const { return (bits & Only(layer).bits) != 0; }
+  /// Asked of every renderer in every view: a test of one bit, with no mask made for it.
+  constexpr bool Has(int layer) const {
+    return static_cast<unsigned>(layer) < static_cast<unsigned>(kLayerCount) && ((bits >> layer) & 1u) != 0;
+  }
   constexpr LayerMask operator~() const { return {~bits}; }
   constexpr LayerMask operator|(LayerMask other) const { return {bits | other.bits}; }
   bool operator==(const LayerMask&) const = default;

@@ -59,6 +59,13 @@ class AnyRef {
   void PrefetchEntity() const {
     if (slot) __builtin_prefetch(slot->entity);
   }
+  /// The same for the first `lines` cache lines of the entity. Asking for one that has gone costs nothing but the
+  /// asking.
+  void PrefetchEntityLines(int lines) const {
+    if (!slot) return;
+    const auto* const entity = reinterpret_cast<const char*>(slot->entity);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(entity + 64 * line);
+  }
 
   /// Refs that read as none are all equal.
   friend bool operator==(const AnyRef& a, const AnyRef& b) { return a.GetEntity() == b.GetEntity(); }

@@ -60,17 +60,29 @@ class Roster {
     }
   }
 
-  /// Walks the roster until `visit` answers false, and answers whether it came to the end. With each member comes a way
-  /// to see the one `n` places further on, or none, so that a walk that reads more than the members can ask for it
-  /// early. Those who join meanwhile wait for the next walk.
-  template <class Visit>
-  bool ForEachUntil(Visit&& visit) {
+  /// Walks the roster until `visit` answers false, and answers whether it came to the end. A walk that reads more of a
+  /// member than the member itself, when `asking` and the roster is long, has each member asked for a few places ahead
+  /// and hands `askAhead` the member half as far ahead, so that it can ask for what it will read of it. Those who join
+  /// meanwhile wait for the next walk.
+  template <class Visit, class AskAhead>
+  [[gnu::always_inline]] bool ForEachUntil(Visit&& visit, bool asking, AskAhead&& askAhead) {
     const Walk walk(*this);
-    for (size_t i = 0, count = members.size(); i < count; ++i) {
+    const size_t count = members.size();
+    // Written once for both loops, and inlined in each.
+    const auto step = [&](size_t i) __attribute__((always_inline)) {
       T* member = Live(members[i]);
-      if (!member) continue;
-      const auto ahead = [&](size_t n) -> const T* { return i + n < count ? members[i + n].member.Get() : nullptr; };
-      if (!visit(*member, ahead)) return false;
+      return !member || visit(*member);
+    };
+    // Up to the last few, which have been asked for already; the walk's own checks of its end stay out of the way.
+    const size_t askingUpTo = asking && count > kFarReaching ? count - 2 * kAhead : 0;
+    size_t i = 0;
+    for (; i < askingUpTo; ++i) {
+      members[i + 2 * kAhead].member.PrefetchEntityLines(2);
+      if (const T* near = members[i + kAhead].member.Get()) askAhead(*near);
+      if (!step(i)) return false;
+    }
+    for (; i < count; ++i) {
+      if (!step(i)) return false;
     }
     return true;
   }
@@ -81,20 +93,26 @@ class Roster {
   /// Walks the roster and drops those for whom `visit` answers false. In a long roster each member, and the object of
   /// a component, is asked of the processor's memory a few members ahead, so that it is walked as fast as a short one.
   template <class Visit>
-  void KeepIf(Visit&& visit) {
+  [[gnu::always_inline]] void KeepIf(Visit&& visit) {
     const Walk walk(*this);
     const size_t count = members.size();
     // Up to the last few, which have been asked for already.
     const size_t asking = count > kFarReaching ? count - kFurthest : 0;
-    for (size_t i = 0; i < count; ++i) {
-      if (i < asking) PrefetchAhead(i);
+    const auto step = [&](size_t i) __attribute__((always_inline)) {
       T* member = Live(members[i]);
-      if (!member || visit(*member)) continue;
+      if (!member || visit(*member)) return;
       Entry& entry = members[i];
       if (entry.place) entry.place->index = RosterPlace::kNowhere;
       entry = {};
       Vacate();
+    };
+    // Two loops, so that the walk does not ask at each member whether it is still asking.
+    size_t i = 0;
+    for (; i < asking; ++i) {
+      PrefetchAhead(i);
+      step(i);
     }
+    for (; i < count; ++i) step(i);
   }
 
   bool IsEmpty() const {
