@@ -161,6 +161,8 @@ void Lifecycle::RunPauseHooks(bool paused) {
 }
 
 void Lifecycle::RunQuitHooks() {
+  // Component's own quit hook does nothing, so with no other there is nothing to find.
+  if (Component::WithQuitHooks() == 0) return;
   ForEachAhead(FindAll<Component>(), [](const Ref<Component>& component) {
     if (component && component->wasCreated) RunHook(*component, "the quit hook", &Component::OnQuit);
   });
@@ -182,9 +184,15 @@ void Lifecycle::SayFarewell(const Components& components) {
 }
 
 void Lifecycle::RunFarewellHooks(const Components& leaving) {
-  ForEachAhead(leaving, [](const Ref<Component>& component) {
-    if (component) Reconcile(*component);
+  // Whether any has a destroy hook of its own is read while each is at hand; one that is gone by its destroy hook was
+  // there for its disable hook.
+  uint8_t own = 0;
+  ForEachAhead(leaving, [&](const Ref<Component>& component) {
+    if (!component) return;
+    own |= component->ownFarewells;
+    Reconcile(*component);
   });
+  if ((own & Component::kOwnDestroyHook) == 0) return;
   ForEachAhead(leaving, [](const Ref<Component>& component) {
     if (component && component->wasCreated) RunHook(*component, "the destroy hook", &Component::OnDestroy);
   });
@@ -203,22 +211,40 @@ void Lifecycle::DestroyNow(Component& component) {
 }
 
 void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
-  std::vector<Ref<Object>> leaving;
-  Components components;
+  Leaving leaving;
   ForEachObjectAhead(tops, [&](const Ref<Object>& top) {
-    if (!top || top->dying) return;
-    leaving.push_back(top);
-    // Each is marked in the same walk that finds it, before any hook runs; one met twice, or dying already, once.
-    top->Walk([&](Object& object) {
-      object.dying = true;
-      for (const auto& component : object.components) {
-        if (!std::exchange(component->isDying, true)) components.emplace_back(component.get());
-      }
-    });
+    if (top) Mark(*top, leaving);
   });
+  TakeDown(leaving);
+}
+
+bool Lifecycle::DestroyRootsOf(const std::vector<Ref<Scene>>& scenes) {
+  // The roots are marked as the scenes' lists meet them, without a list of them made first.
+  Leaving leaving;
+  for (const Ref<Scene>& scene : scenes) {
+    if (scene) scene->ForEachRoot([&](Object& root) { Mark(root, leaving); });
+  }
+  if (leaving.tops.empty()) return false;
+  TakeDown(leaving);
+  return true;
+}
+
+void Lifecycle::Mark(Object& top, Leaving& leaving) {
+  if (top.dying) return;
+  leaving.tops.emplace_back(&top);
+  // Each is marked in the same walk that finds it, before any hook runs; one met twice, or dying already, once.
+  top.Walk([&](Object& object) {
+    object.dying = true;
+    for (const auto& component : object.components) {
+      if (!std::exchange(component->isDying, true)) leaving.components.emplace_back(component.get());
+    }
+  });
+}
+
+void Lifecycle::TakeDown(const Leaving& leaving) {
   const uint64_t joinedBefore = Object::joinings;
-  RunFarewellHooks(components);
-  ForEachObjectAhead(leaving, [&](const Ref<Object>& top) {
+  RunFarewellHooks(leaving.components);
+  ForEachObjectAhead(leaving.tops, [&](const Ref<Object>& top) {
     if (!top) return;
     // The hooks may have added components or children meanwhile.
     if (Object::joinings != joinedBefore) SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
