@@ -40,23 +40,29 @@ void ForEachAhead(const std::vector<R>& refs, Visit visit) {
   }
 }
 
-/// Visits each object in turn, as ForEachAhead does, asking for more of each: its slot, then the whole object, its list
-/// of components and its components, each stage `kAhead` entries nearer than the one before, which it reads.
-template <class Visit>
-void ForEachObjectAhead(const std::vector<Ref<Object>>& objects, Visit visit) {
-  const bool reachesFar = objects.size() > Object::kFarReaching;
+void PrefetchFirst(const Ref<Object>& object) { object.PrefetchSlot(); }
+void PrefetchFirst(const std::unique_ptr<Entity>& entity) { __builtin_prefetch(entity.get()); }
+const Object* ObjectIn(const Ref<Object>& object) { return object.Get(); }
+const Object* ObjectIn(const std::unique_ptr<Entity>& entity) { return dynamic_cast<const Object*>(entity.get()); }
+
+/// Visits each object in turn, as ForEachAhead does, asking for more of each: what leads to it (its slot, or the
+/// entity itself), then the whole object, its list of components and its components, each stage `kAhead` entries
+/// nearer than the one before, which it reads.
+template <class Entries, class Visit>
+void ForEachObjectAhead(Entries& entries, Visit visit) {
+  const bool reachesFar = entries.size() > Object::kFarReaching;
   constexpr int kStages = 3;
-  for (size_t i = 0, count = objects.size(); i < count; ++i) {
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {
     for (int stage = -1; reachesFar && stage < kStages; ++stage) {
       const size_t ahead = i + (kStages - stage) * kAhead;
       if (ahead >= count) continue;
       if (stage < 0) {
-        objects[ahead].PrefetchSlot();
-      } else if (const Object* object = objects[ahead].Get()) {
+        PrefetchFirst(entries[ahead]);
+      } else if (const Object* object = ObjectIn(entries[ahead])) {
         object->PrefetchForWalk(stage);
       }
     }
-    visit(objects[i]);
+    visit(entries[i]);
   }
 }
 
@@ -284,13 +290,9 @@ void Lifecycle::Bury(std::unique_ptr<Entity> entity) { state->buried.push_back(s
 
 void Lifecycle::ReleaseBuried() {
   Task::ReleaseEnded();
-  std::vector<std::unique_ptr<Entity>>& buried = state->buried;
-  const bool reachesFar = buried.size() > Object::kFarReaching;
-  for (size_t i = 0, count = buried.size(); i < count; ++i) {
-    if (reachesFar && i + kAhead < count) __builtin_prefetch(buried[i + kAhead].get());
-    buried[i].reset();
-  }
-  buried.clear();
+  // An object's destructor reads all of it and its components, as the walks of taking down do.
+  ForEachObjectAhead(state->buried, [](std::unique_ptr<Entity>& entity) { entity.reset(); });
+  state->buried.clear();
 }
 
 void Destroy(const AnyRef& target) {
