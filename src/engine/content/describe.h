@@ -151,6 +151,7 @@ struct Describer {
     if constexpr (std::is_enum_v<Self>) static_assert(sizeof(Self) == sizeof(int), "a described enum is an int");
     if constexpr (std::is_base_of_v<Entity, Self>)
       type.toEntity = [](void* self) -> Entity* { return &As<Self>(self); };
+    if constexpr (std::is_base_of_v<Component, Self>) type.ownFarewells = Component::FarewellsOf<Self>();
     if constexpr (std::is_base_of_v<Asset, Self>) type.toAsset = [](void* self) -> Asset* { return &As<Self>(self); };
   }
 

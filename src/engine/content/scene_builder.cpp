@@ -81,7 +81,7 @@ void BuildObjects(Scene& scene, std::span<const Node> objects) { SceneBuilder().
 
 Component& AddComponent(Object& object, const Type& type) {
   auto* component = static_cast<Component*>(type.toEntity(type.create()));
-  object.Attach(std::unique_ptr<Component>(component));
+  object.Attach(std::unique_ptr<Component>(component), type.ownFarewells);
   return *component;
 }
 

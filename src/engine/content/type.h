@@ -126,6 +126,8 @@ struct Type {
   /// For references that no field shows.
   void (*visitReferences)(void* record, const ReferenceVisitor& visit) = nullptr;
   Entity* (*toEntity)(void* record) = nullptr;
+  /// For a component, the hooks of taking down that its class has of its own (Component::Farewell).
+  uint8_t ownFarewells = 0xff;
   Asset* (*toAsset)(void* record) = nullptr;
 
   /// What a list, map or optional holds, or what a reference or asset points to.

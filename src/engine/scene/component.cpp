@@ -14,6 +14,10 @@ Routine CallAfter(float seconds, std::function<void()> code) {
 
 }  // namespace
 
+Component::~Component() {
+  if (attachedTo && (ownFarewells & kOwnQuitHook) != 0) --withQuitHooks;
+}
+
 std::string Component::Whereabouts() const {
   return ClassName(typeid(*this)) + (attachedTo ? " on " + attachedTo->Whereabouts() : "");
 }

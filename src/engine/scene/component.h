@@ -8,6 +8,28 @@ namespace engine {
 /// A behaviour of an object. A subclass overrides the hooks it needs, and calls those of a base class that has its own.
 class Component : public Entity {
  public:
+  /// The hooks of taking down that a class may leave to Component's own, which do nothing: a walk that would only call
+  /// them is left out when no component in its way has one. Each bit says that the class has its own.
+  enum Farewell : uint8_t { kOwnQuitHook = 1, kOwnDestroyHook = 2, kOwnFarewells = kOwnQuitHook | kOwnDestroyHook };
+
+  ~Component() override;
+
+  /// Which of those hooks T has of its own, or one of its bases between it and Component. A hook that T overrides
+  /// privately cannot be named here, and counts as its own too.
+  template <class T>
+  static constexpr uint8_t FarewellsOf() {
+    uint8_t own = 0;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnQuit), void (Component::*)()>; })
+      own |= kOwnQuitHook;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnDestroy), void (Component::*)()>; }) {
+      own |= kOwnDestroyHook;
+    }
+    return own;
+  }
+
+  /// How many components are in memory whose class has a quit hook of its own.
+  static size_t WithQuitHooks() { return withQuitHooks; }
+
   /// Not yet available in the constructor.
   Object& Owner() const { return *attachedTo; }
   const std::string& Name() const { return attachedTo->Name(); }
@@ -66,7 +88,11 @@ class Component : public Entity {
   /// A release on the object that was pressed.
   virtual void OnPointerClick() {}
 
+  static inline size_t withQuitHooks = 0;
+
   Object* attachedTo = nullptr;
+  /// Set when attached; a class that the code attaching it does not know counts as having both.
+  uint8_t ownFarewells = kOwnFarewells;
   bool isEnabled = true;
   bool isRunning = false;
   bool wasCreated = false;

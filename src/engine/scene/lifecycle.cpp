@@ -40,23 +40,29 @@ void ForEachAhead(const std::vector<R>& refs, Visit visit) {
   }
 }
 
-/// Visits each object in turn, as ForEachAhead does, asking for more of each: its slot, then the whole object, its list
-/// of components and its components, each stage `kAhead` entries nearer than the one before, which it reads.
-template <class Visit>
-void ForEachObjectAhead(const std::vector<Ref<Object>>& objects, Visit visit) {
-  const bool reachesFar = objects.size() > Object::kFarReaching;
+void PrefetchFirst(const Ref<Object>& object) { object.PrefetchSlot(); }
+void PrefetchFirst(const std::unique_ptr<Entity>& entity) { __builtin_prefetch(entity.get()); }
+const Object* ObjectIn(const Ref<Object>& object) { return object.Get(); }
+const Object* ObjectIn(const std::unique_ptr<Entity>& entity) { return dynamic_cast<const Object*>(entity.get()); }
+
+/// Visits each object in turn, as ForEachAhead does, asking for more of each: what leads to it (its slot, or the
+/// entity itself), then the whole object, its list of components and its components, each stage `kAhead` entries
+/// nearer than the one before, which it reads.
+template <class Entries, class Visit>
+void ForEachObjectAhead(Entries& entries, Visit visit) {
+  const bool reachesFar = entries.size() > Object::kFarReaching;
   constexpr int kStages = 3;
-  for (size_t i = 0, count = objects.size(); i < count; ++i) {
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {
     for (int stage = -1; reachesFar && stage < kStages; ++stage) {
       const size_t ahead = i + (kStages - stage) * kAhead;
       if (ahead >= count) continue;
       if (stage < 0) {
-        objects[ahead].PrefetchSlot();
-      } else if (const Object* object = objects[ahead].Get()) {
+        PrefetchFirst(entries[ahead]);
+      } else if (const Object* object = ObjectIn(entries[ahead])) {
         object->PrefetchForWalk(stage);
       }
     }
-    visit(objects[i]);
+    visit(entries[i]);
   }
 }
 
@@ -161,6 +167,8 @@ void Lifecycle::RunPauseHooks(bool paused) {
 }
 
 void Lifecycle::RunQuitHooks() {
+  // Component's own quit hook does nothing, so with no other there is nothing to find.
+  if (Component::WithQuitHooks() == 0) return;
   ForEachAhead(FindAll<Component>(), [](const Ref<Component>& component) {
     if (component && component->wasCreated) RunHook(*component, "the quit hook", &Component::OnQuit);
   });
@@ -182,9 +190,15 @@ void Lifecycle::SayFarewell(const Components& components) {
 }
 
 void Lifecycle::RunFarewellHooks(const Components& leaving) {
-  ForEachAhead(leaving, [](const Ref<Component>& component) {
-    if (component) Reconcile(*component);
+  // Whether any has a destroy hook of its own is read while each is at hand; one that is gone by its destroy hook was
+  // there for its disable hook.
+  uint8_t own = 0;
+  ForEachAhead(leaving, [&](const Ref<Component>& component) {
+    if (!component) return;
+    own |= component->ownFarewells;
+    Reconcile(*component);
   });
+  if ((own & Component::kOwnDestroyHook) == 0) return;
   ForEachAhead(leaving, [](const Ref<Component>& component) {
     if (component && component->wasCreated) RunHook(*component, "the destroy hook", &Component::OnDestroy);
   });
@@ -203,22 +217,40 @@ void Lifecycle::DestroyNow(Component& component) {
 }
 
 void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
-  std::vector<Ref<Object>> leaving;
-  Components components;
+  Leaving leaving;
   ForEachObjectAhead(tops, [&](const Ref<Object>& top) {
-    if (!top || top->dying) return;
-    leaving.push_back(top);
-    // Each is marked in the same walk that finds it, before any hook runs; one met twice, or dying already, once.
-    top->Walk([&](Object& object) {
-      object.dying = true;
-      for (const auto& component : object.components) {
-        if (!std::exchange(component->isDying, true)) components.emplace_back(component.get());
-      }
-    });
+    if (top) Mark(*top, leaving);
   });
+  TakeDown(leaving);
+}
+
+bool Lifecycle::DestroyRootsOf(const std::vector<Ref<Scene>>& scenes) {
+  // The roots are marked as the scenes' lists meet them, without a list of them made first.
+  Leaving leaving;
+  for (const Ref<Scene>& scene : scenes) {
+    if (scene) scene->ForEachRoot([&](Object& root) { Mark(root, leaving); });
+  }
+  if (leaving.tops.empty()) return false;
+  TakeDown(leaving);
+  return true;
+}
+
+void Lifecycle::Mark(Object& top, Leaving& leaving) {
+  if (top.dying) return;
+  leaving.tops.emplace_back(&top);
+  // Each is marked in the same walk that finds it, before any hook runs; one met twice, or dying already, once.
+  top.Walk([&](Object& object) {
+    object.dying = true;
+    for (const auto& component : object.components) {
+      if (!std::exchange(component->isDying, true)) leaving.components.emplace_back(component.get());
+    }
+  });
+}
+
+void Lifecycle::TakeDown(const Leaving& leaving) {
   const uint64_t joinedBefore = Object::joinings;
-  RunFarewellHooks(components);
-  ForEachObjectAhead(leaving, [&](const Ref<Object>& top) {
+  RunFarewellHooks(leaving.components);
+  ForEachObjectAhead(leaving.tops, [&](const Ref<Object>& top) {
     if (!top) return;
     // The hooks may have added components or children meanwhile.
     if (Object::joinings != joinedBefore) SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
@@ -258,13 +290,9 @@ void Lifecycle::Bury(std::unique_ptr<Entity> entity) { state->buried.push_back(s
 
 void Lifecycle::ReleaseBuried() {
   Task::ReleaseEnded();
-  std::vector<std::unique_ptr<Entity>>& buried = state->buried;
-  const bool reachesFar = buried.size() > Object::kFarReaching;
-  for (size_t i = 0, count = buried.size(); i < count; ++i) {
-    if (reachesFar && i + kAhead < count) __builtin_prefetch(buried[i + kAhead].get());
-    buried[i].reset();
-  }
-  buried.clear();
+  // An object's destructor reads all of it and its components, as the walks of taking down do.
+  ForEachObjectAhead(state->buried, [](std::unique_ptr<Entity>& entity) { entity.reset(); });
+  state->buried.clear();
 }
 
 void Destroy(const AnyRef& target) {

@@ -28,6 +28,8 @@ class Lifecycle {
   static void DestroyNow(Component& component);
   /// All of them are disabled before the first destroy hook, and all can be read until the last has run.
   static void DestroyNow(const std::vector<Ref<Object>>& tops);
+  /// The same for the roots of these scenes; false when they have none left.
+  static bool DestroyRootsOf(const std::vector<Ref<Scene>>& scenes);
   static void DestroyDoomed();
   /// Keeps a destroyed entity's memory until the frame is over.
   static void Bury(std::unique_ptr<Entity> entity);
@@ -35,6 +37,11 @@ class Lifecycle {
 
  private:
   using Components = std::vector<Ref<Component>>;
+  /// The trees being taken down, and their components, all marked as dying.
+  struct Leaving {
+    std::vector<Ref<Object>> tops;
+    Components components;
+  };
 
   static void PropagateActive(Object& object, Components& affected);
   static bool IsDoomed(const Component& component);
@@ -43,6 +50,10 @@ class Lifecycle {
   static void SayFarewell(const Components& components);
   /// The same for components that are all marked already.
   static void RunFarewellHooks(const Components& leaving);
+  /// Marks the tree and adds it to `leaving`, unless it is dying already.
+  static void Mark(Object& top, Leaving& leaving);
+  /// Runs the hooks of what is marked, then takes it apart.
+  static void TakeDown(const Leaving& leaving);
   static void Dismantle(Object& object);
 };
 

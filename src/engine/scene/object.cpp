@@ -29,8 +29,10 @@ void Object::SetActive(bool on) {
   if (std::exchange(active, on) != on) Lifecycle::Reconcile(*this);
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, uint8_t ownFarewells) {
   component->attachedTo = this;
+  component->ownFarewells = ownFarewells & Component::kOwnFarewells;
+  if ((component->ownFarewells & Component::kOwnQuitHook) != 0) ++Component::withQuitHooks;
   ++joinings;
   Lifecycle::Reconcile(*components.emplace_back(std::move(component)));
 }

@@ -143,10 +143,11 @@ class Object final : public Entity {
   Ref<T> Add() {
     auto component = std::make_unique<T>();
     const Ref<T> added = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), T::template FarewellsOf<T>());
     return added;
   }
-  void Attach(std::unique_ptr<Component> component);
+  /// `ownFarewells` tells which hooks of taking down its class has of its own (Component::Farewell).
+  void Attach(std::unique_ptr<Component> component, uint8_t ownFarewells = 0xff);
   int ComponentCount() const { return static_cast<int>(components.size()); }
   Component& ComponentAt(int index) const { return *components.at(index); }
 

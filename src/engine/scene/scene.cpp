@@ -63,7 +63,7 @@ void Scene::Open(std::unique_ptr<Scene> scene, bool makeActive) {
 
 void Scene::Close(Scene& scene) {
   // Destroy hooks may leave new objects behind.
-  while (!scene.roots.IsEmpty()) Lifecycle::DestroyNow(scene.Roots());
+  while (Lifecycle::DestroyRootsOf({&scene})) continue;
   const auto place = std::ranges::find(world->loaded, &scene, &std::unique_ptr<Scene>::get);
   if (place == world->loaded.end()) return;
   scene.Expire();

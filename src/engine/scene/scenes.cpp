@@ -153,11 +153,7 @@ void Scenes::CloseEverything() {
   director->requests.clear();
   // The roots of every scene at once, so that every disable hook runs before the first destroy hook. Destroy hooks may
   // leave new objects behind.
-  for (std::vector<Ref<Object>> roots;; roots.clear()) {
-    for (const Ref<Scene>& scene : Scene::All()) scene->ForEachRoot([&](Object& root) { roots.emplace_back(&root); });
-    if (roots.empty()) return;
-    Lifecycle::DestroyNow(roots);
-  }
+  while (Lifecycle::DestroyRootsOf(Scene::All())) continue;
 }
 
 }  // namespace engine

@@ -121,6 +121,26 @@ TEST_F(Hooks, WhatTheHooksBringInOrTakeAwayAtQuitIsTakenDownInTurn) {
                                       "B.destroy", "Late.destroy", "After.disable", "After.destroy"));
 }
 
+class Plain : public Component {};
+class Heir : public Probe {};
+class Mourner : public Component {
+  void OnDestroy() override { Note("mourned"); }
+};
+// Taking down leaves out the walks for the quit and destroy hooks that no component has of its own; a hook counts as
+// its own whether the class or a base overrides it, publicly or not.
+static_assert(Component::FarewellsOf<Plain>() == 0);
+static_assert(Component::FarewellsOf<Heir>() == Component::kOwnFarewells);
+static_assert(Component::FarewellsOf<Mourner>() == Component::kOwnDestroyHook);
+
+TEST_F(Hooks, AtQuitTheFewHooksOfTakingDownRunAmongComponentsWithout) {
+  for (int i = 0; i < 3; ++i) Object::Create("Plain")->Add<Plain>();
+  Object::Create("H")->Add<Heir>();
+  Object::Create("M")->Add<Mourner>();
+  Happened();
+  stage.run.reset();
+  EXPECT_THAT(Happened(), ElementsAre("H.quit", "H.disable", "H.destroy", "mourned"));
+}
+
 TEST_F(Hooks, AFaultIsLoggedWithItsPlaceAndTheFrameGoesOn) {
   (*Probe::when)["B.start"] = [](Probe&) { FindObject("Nobody")->SetActive(true); };
   (*Probe::when)["A.start"] = [](Probe& self) { self.Owner().Child(7); };
