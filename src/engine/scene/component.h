@@ -15,7 +15,7 @@ class Component : public Entity {
   ~Component() override;
 
   /// Which of those hooks T has of its own, or one of its bases between it and Component. A hook that T overrides
-  /// privately cannot be named here, and counts as its own too.
+  /// privately or protectedly cannot be named here, and counts as its own too.
   template <class T>
   static constexpr uint8_t FarewellsOf() {
     uint8_t own = 0;
@@ -27,7 +27,8 @@ class Component : public Entity {
     return own;
   }
 
-  /// How many components are in memory whose class has a quit hook of its own.
+  /// How many attached components are in memory whose class has, or may have, a quit hook of its own: one whose class
+  /// the code that attached it did not know counts.
   static size_t WithQuitHooks() { return withQuitHooks; }
 
   /// Not yet available in the constructor.

@@ -190,8 +190,8 @@ void Lifecycle::SayFarewell(const Components& components) {
 }
 
 void Lifecycle::RunFarewellHooks(const Components& leaving) {
-  // Whether any has a destroy hook of its own is read while each is at hand; one that is gone by its destroy hook was
-  // there for its disable hook.
+  // Whether any has a destroy hook of its own is read while each is at hand: one that is still there for its destroy
+  // hook was there for its disable hook.
   uint8_t own = 0;
   ForEachAhead(leaving, [&](const Ref<Component>& component) {
     if (!component) return;

@@ -28,7 +28,8 @@ class Lifecycle {
   static void DestroyNow(Component& component);
   /// All of them are disabled before the first destroy hook, and all can be read until the last has run.
   static void DestroyNow(const std::vector<Ref<Object>>& tops);
-  /// The same for the roots of these scenes; false when they have none left.
+  /// The same for the roots of these scenes; false when none was left to take down. A root still dying from a taking
+  /// down that a hook broke off is not taken down again, so that closing a scene ends.
   static bool DestroyRootsOf(const std::vector<Ref<Scene>>& scenes);
   static void DestroyDoomed();
   /// Keeps a destroyed entity's memory until the frame is over.

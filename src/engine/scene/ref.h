@@ -59,10 +59,10 @@ class AnyRef {
   void PrefetchEntity() const {
     if (slot) __builtin_prefetch(slot->entity);
   }
-  /// The same for the first `lines` cache lines of the entity. Asking for one that has gone costs nothing but the
-  /// asking.
+  /// The same for the first `lines` cache lines of the entity, without checking that it is the one referred to: asking
+  /// for one that has gone and whose slot serves another costs nothing but the asking.
   void PrefetchEntityLines(int lines) const {
-    if (!slot) return;
+    if (!slot || !slot->entity) return;
     const auto* const entity = reinterpret_cast<const char*>(slot->entity);
     for (int line = 0; line < lines; ++line) __builtin_prefetch(entity + 64 * line);
   }

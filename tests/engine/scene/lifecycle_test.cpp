@@ -216,6 +216,47 @@ TEST(Rosters, KeepTheOrderOfJoiningWhileMembersJoinLeaveAndAreDestroyed) {
   EXPECT_THAT(walk(), testing::ElementsAreArray(expected));
 }
 
+TEST(Rosters, ALongWalkThatAsksAheadMeetsTheLivingAndStopsWhereAsked) {
+  Stage stage;
+  Roster<Probe> roster;
+  constexpr size_t kMembers = Object::kFarReaching + 100;
+  std::vector<Ref<Probe>> members, expected;
+  for (size_t i = 0; i < kMembers; ++i) {
+    members.push_back(Probe::On(fmt::format("P{}", i)));
+    roster.Add(members.back().Get());
+  }
+  // Some are destroyed before the walk and some during it, well ahead of where it stands; none of them leaves.
+  for (const size_t i : {size_t{0}, size_t{1}, size_t{300}, size_t{301}, size_t{302}, kMembers - 1}) {
+    DestroyNow(members[i]);
+  }
+  for (size_t i = 0; i < kMembers; ++i) {
+    if (members[i] && i % 50 != 20) expected.push_back(members[i]);
+  }
+  std::vector<Ref<Probe>> seen;
+  size_t askedFor = 0;
+  const bool cameToTheEnd = roster.ForEachUntil(
+      [&](Probe& member) {
+        seen.emplace_back(&member);
+        const auto at = static_cast<size_t>(std::ranges::find(members, seen.back()) - members.begin());
+        if (at % 50 == 10 && at + 10 < kMembers) DestroyNow(members[at + 10]);
+        return true;
+      },
+      true, [&](const Probe&) { ++askedFor; });
+  EXPECT_TRUE(cameToTheEnd);
+  EXPECT_THAT(seen, testing::ElementsAreArray(expected));
+  EXPECT_GT(askedFor, 0u);
+
+  // Answering false ends the walk there.
+  seen.clear();
+  EXPECT_FALSE(roster.ForEachUntil(
+      [&](Probe& member) {
+        seen.emplace_back(&member);
+        return seen.size() < 3;
+      },
+      true, [](const Probe&) {}));
+  EXPECT_THAT(seen, testing::ElementsAre(expected[0], expected[1], expected[2]));
+}
+
 TEST(Signals, ListenersComeAndGoDuringADispatchAndAreDroppedWithTheirOwner) {
   Stage stage;
   Signal<int> signal;
