@@ -32,6 +32,10 @@ PerRun<std::vector<bool>> viewsInOrder;
 /// How many renderers choose their cameras themselves, as found by the cameras' views this frame.
 PerRun<size_t> choosingCount;
 
+/// How many cache lines of a renderer a long view asks for ahead: what a sprite's renderer draws with reaches into the
+/// third, wherever it begins.
+constexpr int kRendererLines = 3;
+
 /// A window counts its pixels from the top.
 Vec2 FromTop(Vec2 screenPoint) { return {screenPoint.x, Screen::Size().y - screenPoint.y}; }
 
@@ -93,7 +97,7 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder, const std:
           const Mat4& pose = object.LocalToWorld();
           return take(Queued{renderer.order, -glm::dot(Vec3(pose[3]), forward), rank, &renderer, &pose});
         },
-        prefetching, [](const Renderer& near) { near.Owner().Prefetch(); });
+        prefetching, [](const Renderer& near) { near.Owner().Prefetch(); }, kRendererLines);
   };
 
   if (cameInOrder) {

@@ -60,11 +60,12 @@ class AnyRef {
     if (slot) __builtin_prefetch(slot->entity);
   }
   /// The same for the first `lines` cache lines of the entity, without checking that it is the one referred to: asking
-  /// for one that has gone and whose slot serves another costs nothing but the asking.
+  /// for one that has gone and whose slot serves another costs nothing but the asking. The lines are counted as
+  /// addresses, not as places in the entity, which may end before the last of them.
   void PrefetchEntityLines(int lines) const {
     if (!slot || !slot->entity) return;
-    const auto* const entity = reinterpret_cast<const char*>(slot->entity);
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(entity + 64 * line);
+    const auto entity = reinterpret_cast<uintptr_t>(slot->entity);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(reinterpret_cast<const void*>(entity + 64 * line));
   }
 
   /// Refs that read as none are all equal.

@@ -61,11 +61,11 @@ class Roster {
   }
 
   /// Walks the roster until `visit` answers false, and answers whether it came to the end. A walk that reads more of a
-  /// member than the member itself, when `asking` and the roster is long, has each member asked for a few places ahead
-  /// and hands `askAhead` the member half as far ahead, so that it can ask for what it will read of it. Those who join
-  /// meanwhile wait for the next walk.
+  /// member than the member itself, when `asking` and the roster is long, has the first `memberLines` cache lines of
+  /// each member asked for a few places ahead and hands `askAhead` the member half as far ahead, so that it can ask for
+  /// what it will read of it. Those who join meanwhile wait for the next walk.
   template <class Visit, class AskAhead>
-  [[gnu::always_inline]] bool ForEachUntil(Visit&& visit, bool asking, AskAhead&& askAhead) {
+  [[gnu::always_inline]] bool ForEachUntil(Visit&& visit, bool asking, AskAhead&& askAhead, int memberLines = 2) {
     const Walk walk(*this);
     const size_t count = members.size();
     // Written once for both loops, and inlined in each.
@@ -77,7 +77,7 @@ class Roster {
     const size_t askingUpTo = asking && count > kFarReaching ? count - 2 * kAhead : 0;
     size_t i = 0;
     for (; i < askingUpTo; ++i) {
-      members[i + 2 * kAhead].member.PrefetchEntityLines(2);
+      members[i + 2 * kAhead].member.PrefetchEntityLines(memberLines);
       if (const T* near = members[i + kAhead].member.Get()) askAhead(*near);
       if (!step(i)) return false;
     }
@@ -147,10 +147,11 @@ class Roster {
 
   static constexpr size_t kFurthest = 3 * kAhead;
 
-  /// There must be more than `kFurthest` members after the `i`th.
+  /// There must be more than `kFurthest` members after the `i`th. A member is asked for in two lines: a component's
+  /// flags, which every walk reads, cross into the second wherever it begins past the middle of the first.
   void PrefetchAhead(size_t i) const {
     members[i + 3 * kAhead].member.PrefetchSlot();
-    members[i + 2 * kAhead].member.PrefetchEntity();
+    members[i + 2 * kAhead].member.PrefetchEntityLines(2);
     if constexpr (std::derived_from<T, Entity> && requires(const T& member) { member.Owner().Prefetch(); }) {
       if (const T* member = members[i + kAhead].member.Get()) member->Owner().Prefetch();
     }
