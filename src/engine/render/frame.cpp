@@ -82,8 +82,11 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder, const std:
   // none.
   const bool prefetching = camera && all.Extent() > Object::kFarReaching;
   size_t choosing = 0;
-  // Hands each renderer of the view, in the roster's order, to `take`, until it answers false.
-  const auto walk = [&](auto&& take) {
+  // Hands each renderer of the view, in the roster's order, to `take`, until it answers false. A camera's view, as
+  // `seen` tells, is walked apart from the pass over the whole window, so that its renderers are not each asked
+  // whether there is a camera.
+  const auto walk = [&](auto seen, auto&& take) {
+    if constexpr (decltype(seen)::value) __builtin_assume(camera != nullptr);
     choosing = 0;
     // Inlined in the roster's walk, as a call for each renderer would show.
     return all.ForEachUntil(
@@ -105,12 +108,13 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder, const std:
     // Nothing comes before the first: no order, nearness or rank is less than these.
     Queued last{std::numeric_limits<int>::min(), -std::numeric_limits<float>::infinity(),
                 std::numeric_limits<int>::min(), nullptr, nullptr};
-    const bool isInOrder = walk([&](const Queued& queued) __attribute__((always_inline)) {
+    const auto drawInOrder = [&](const Queued& queued) __attribute__((always_inline)) {
       if (queued < last) return false;
       Draw(list, queued);
       last = queued;
       return true;
-    });
+    };
+    const bool isInOrder = camera ? walk(std::true_type{}, drawInOrder) : walk(std::false_type{}, drawInOrder);
     if (isInOrder) {
       if (camera) *choosingCount = choosing;
       return true;
@@ -120,10 +124,11 @@ bool DrawView(DrawList& list, const Camera* camera, bool cameInOrder, const std:
 
   std::vector<Queued>& queue = *drawQueue;
   queue.clear();
-  walk([&](const Queued& queued) {
+  const auto gather = [&](const Queued& queued) {
     queue.push_back(queued);
     return true;
-  });
+  };
+  camera ? walk(std::true_type{}, gather) : walk(std::false_type{}, gather);
   if (camera) *choosingCount = choosing;
   const bool isSorted = std::is_sorted(queue.begin(), queue.end());
   if (!isSorted) std::sort(queue.begin(), queue.end());
