@@ -35,7 +35,8 @@ void ForEachAhead(const std::vector<R>& refs, Visit visit) {
   const bool reachesFar = refs.size() > Object::kFarReaching;
   for (size_t i = 0, count = refs.size(); i < count; ++i) {
     if (reachesFar && i + 2 * kAhead < count) refs[i + 2 * kAhead].PrefetchSlot();
-    if (reachesFar && i + kAhead < count) refs[i + kAhead].PrefetchEntity();
+    // Two lines: a component's flags and what its own hooks read after them may lie past the first.
+    if (reachesFar && i + kAhead < count) refs[i + kAhead].PrefetchEntityLines(2);
     visit(refs[i]);
   }
 }
@@ -225,8 +226,14 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
 }
 
 bool Lifecycle::DestroyRootsOf(const std::vector<Ref<Scene>>& scenes) {
-  // The roots are marked as the scenes' lists meet them, without a list of them made first.
+  // The roots are marked as the scenes' lists meet them, without a list of them made first; the list of tops is made
+  // whole at once.
   Leaving leaving;
+  size_t roots = 0;
+  for (const Ref<Scene>& scene : scenes) {
+    if (scene) roots += static_cast<size_t>(scene->RootCount());
+  }
+  leaving.tops.reserve(roots);
   for (const Ref<Scene>& scene : scenes) {
     if (scene) scene->ForEachRoot([&](Object& root) { Mark(root, leaving); });
   }
@@ -250,6 +257,11 @@ void Lifecycle::Mark(Object& top, Leaving& leaving) {
 void Lifecycle::TakeDown(const Leaving& leaving) {
   const uint64_t joinedBefore = Object::joinings;
   RunFarewellHooks(leaving.components);
+  // Each top is buried at least: room for them all at once, still growing by doubling when many small ones come.
+  std::vector<std::unique_ptr<Entity>>& buried = state->buried;
+  if (const size_t needed = buried.size() + leaving.tops.size(); needed > buried.capacity()) {
+    buried.reserve(std::max(needed, 2 * buried.capacity()));
+  }
   ForEachObjectAhead(leaving.tops, [&](const Ref<Object>& top) {
     if (!top) return;
     // The hooks may have added components or children meanwhile.
@@ -264,7 +276,7 @@ void Lifecycle::Dismantle(Object& object) {
   for (Object* child : object.children) Dismantle(*child);
   object.children.Clear();
   for (const auto& component : object.components) {
-    Task::StopAllOf(*component);
+    if (component->hasHostedRoutines) Task::StopAllOf(*component);
     component->isDying = true;
     component->Expire();
   }
