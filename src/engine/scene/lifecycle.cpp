@@ -236,6 +236,8 @@ bool Lifecycle::DestroyRootsOf(const std::vector<Ref<Scene>>& scenes) {
     if (scene) roots += static_cast<size_t>(scene->RootCount());
   }
   leaving.tops.reserve(roots);
+  // Taking down every scene, as quitting does, takes every component in memory at most.
+  if (roots > 0 && scenes.size() == Scene::All().size()) leaving.components.reserve(Component::Attached());
   for (const Ref<Scene>& scene : scenes) {
     if (scene) scene->ForEachRoot([&](Object& root) { Mark(root, leaving); });
   }
