@@ -15,7 +15,9 @@ Routine CallAfter(float seconds, std::function<void()> code) {
 }  // namespace
 
 Component::~Component() {
-  if (attachedTo && (ownFarewells & kOwnQuitHook) != 0) --withQuitHooks;
+  if (!attachedTo) return;
+  --attached;
+  if ((ownFarewells & kOwnQuitHook) != 0) --withQuitHooks;
 }
 
 std::string Component::Whereabouts() const {

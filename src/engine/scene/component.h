@@ -30,6 +30,8 @@ class Component : public Entity {
   /// How many attached components are in memory whose class has, or may have, a quit hook of its own: one whose class
   /// the code that attached it did not know counts.
   static size_t WithQuitHooks() { return withQuitHooks; }
+  /// How many attached components are in memory, destroyed ones that are kept until the frame is over included.
+  static size_t Attached() { return attached; }
 
   /// Not yet available in the constructor.
   Object& Owner() const { return *attachedTo; }
@@ -90,6 +92,7 @@ class Component : public Entity {
   virtual void OnPointerClick() {}
 
   static inline size_t withQuitHooks = 0;
+  static inline size_t attached = 0;
 
   Object* attachedTo = nullptr;
   /// Set when attached; a class that the code attaching it does not know counts as having both.

@@ -35,7 +35,8 @@ void ForEachAhead(const std::vector<R>& refs, Visit visit) {
   const bool reachesFar = refs.size() > Object::kFarReaching;
   for (size_t i = 0, count = refs.size(); i < count; ++i) {
     if (reachesFar && i + 2 * kAhead < count) refs[i + 2 * kAhead].PrefetchSlot();
-    if (reachesFar && i + kAhead < count) refs[i + kAhead].PrefetchEntity();
+    // Two lines: a component's flags and what its own hooks read after them may lie past the first.
+    if (reachesFar && i + kAhead < count) refs[i + kAhead].PrefetchEntityLines(2);
     visit(refs[i]);
   }
 }
@@ -45,24 +46,26 @@ void PrefetchFirst(const std::unique_ptr<Entity>& entity) { __builtin_prefetch(e
 const Object* ObjectIn(const Ref<Object>& object) { return object.Get(); }
 const Object* ObjectIn(const std::unique_ptr<Entity>& entity) { return dynamic_cast<const Object*>(entity.get()); }
 
-/// Visits each object in turn, as ForEachAhead does, asking for more of each: what leads to it (its slot, or the
-/// entity itself), then the whole object, its list of components and its components, each stage `kAhead` entries
-/// nearer than the one before, which it reads.
-template <class Entries, class Visit>
+/// Visits each object in turn, from the first or from the last, as ForEachAhead does, asking for more of each: what
+/// leads to it (its slot, or the entity itself), then the whole object, its list of components and its components,
+/// each stage `kAhead` entries nearer than the one before, which it reads.
+template <bool kFromTheLast = false, class Entries, class Visit>
 void ForEachObjectAhead(Entries& entries, Visit visit) {
-  const bool reachesFar = entries.size() > Object::kFarReaching;
+  const size_t count = entries.size();
+  const bool reachesFar = count > Object::kFarReaching;
+  const auto nth = [&](size_t step) -> auto& { return entries[kFromTheLast ? count - 1 - step : step]; };
   constexpr int kStages = 3;
-  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+  for (size_t step = 0; step < count; ++step) {
     for (int stage = -1; reachesFar && stage < kStages; ++stage) {
-      const size_t ahead = i + (kStages - stage) * kAhead;
+      const size_t ahead = step + (kStages - stage) * kAhead;
       if (ahead >= count) continue;
       if (stage < 0) {
-        PrefetchFirst(entries[ahead]);
-      } else if (const Object* object = ObjectIn(entries[ahead])) {
+        PrefetchFirst(nth(ahead));
+      } else if (const Object* object = ObjectIn(nth(ahead))) {
         object->PrefetchForWalk(stage);
       }
     }
-    visit(entries[i]);
+    visit(nth(step));
   }
 }
 
@@ -225,8 +228,16 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
 }
 
 bool Lifecycle::DestroyRootsOf(const std::vector<Ref<Scene>>& scenes) {
-  // The roots are marked as the scenes' lists meet them, without a list of them made first.
+  // The roots are marked as the scenes' lists meet them, without a list of them made first; the list of tops is made
+  // whole at once.
   Leaving leaving;
+  size_t roots = 0;
+  for (const Ref<Scene>& scene : scenes) {
+    if (scene) roots += static_cast<size_t>(scene->RootCount());
+  }
+  leaving.tops.reserve(roots);
+  // Taking down every scene, as quitting does, takes every component in memory at most.
+  if (roots > 0 && scenes.size() == Scene::All().size()) leaving.components.reserve(Component::Attached());
   for (const Ref<Scene>& scene : scenes) {
     if (scene) scene->ForEachRoot([&](Object& root) { Mark(root, leaving); });
   }
@@ -250,21 +261,50 @@ void Lifecycle::Mark(Object& top, Leaving& leaving) {
 void Lifecycle::TakeDown(const Leaving& leaving) {
   const uint64_t joinedBefore = Object::joinings;
   RunFarewellHooks(leaving.components);
-  ForEachObjectAhead(leaving.tops, [&](const Ref<Object>& top) {
+  // Each top is buried at least: room for them all at once, still growing by doubling when many small ones come.
+  std::vector<std::unique_ptr<Entity>>& buried = state->buried;
+  if (const size_t needed = buried.size() + leaving.tops.size(); needed > buried.capacity()) {
+    buried.reserve(std::max(needed, 2 * buried.capacity()));
+  }
+  if (Object::joinings != joinedBefore) {
+    ForEachObjectAhead(leaving.tops, [&](const Ref<Object>& top) {
+      if (!top) return;
+      // The hooks have added components or children meanwhile, whose hooks run in hierarchy order.
+      SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
+      if (!top) return;
+      top->Unlink();
+      Dismantle(*top);
+    });
+    return;
+  }
+
+  // No hook runs from here on, so the tops are taken apart from the last: the hooks have just read its components,
+  // which the cache still holds, and the first are left in it for freeing, which begins with them. The buried keep the
+  // order that a walk from the first gives them.
+  const size_t from = buried.size();
+  // Where each tree of more than one object ends among the buried, and how many it has, the last top's first.
+  std::vector<std::pair<size_t, size_t>> trees;
+  ForEachObjectAhead<true>(leaving.tops, [&](const Ref<Object>& top) {
     if (!top) return;
-    // The hooks may have added components or children meanwhile.
-    if (Object::joinings != joinedBefore) SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
-    if (!top) return;
+    const size_t before = buried.size();
     top->Unlink();
     Dismantle(*top);
+    if (buried.size() - before > 1) trees.emplace_back(buried.size(), buried.size() - before);
   });
+  const size_t to = buried.size();
+  std::reverse(buried.begin() + static_cast<ptrdiff_t>(from), buried.end());
+  for (const auto [end, size] : trees) {
+    // Turned back again, so that each tree's objects keep the order in which Dismantle buried them.
+    const auto last = buried.begin() + static_cast<ptrdiff_t>(from + to - (end - size));
+    std::reverse(last - static_cast<ptrdiff_t>(size), last);
+  }
 }
 
 void Lifecycle::Dismantle(Object& object) {
   for (Object* child : object.children) Dismantle(*child);
   object.children.Clear();
   for (const auto& component : object.components) {
-    Task::StopAllOf(*component);
+    if (component->hasHostedRoutines) Task::StopAllOf(*component);
     component->isDying = true;
     component->Expire();
   }

@@ -33,6 +33,7 @@ void Object::Attach(std::unique_ptr<Component> component, uint8_t ownFarewells) 
   component->attachedTo = this;
   component->ownFarewells = ownFarewells & Component::kOwnFarewells;
   if ((component->ownFarewells & Component::kOwnQuitHook) != 0) ++Component::withQuitHooks;
+  ++Component::attached;
   ++joinings;
   Lifecycle::Reconcile(*components.emplace_back(std::move(component)));
 }

@@ -208,7 +208,13 @@ class Object final : public Entity {
     } else if (stage == 1) {
       __builtin_prefetch(components.data());
     } else {
-      for (const auto& component : components) __builtin_prefetch(component.get());
+      // Two lines of each, which its flags and what its destructor reads may reach, wherever it begins; counted as an
+      // address, since a small component ends before the second.
+      for (const auto& component : components) {
+        const auto at = reinterpret_cast<uintptr_t>(component.get());
+        __builtin_prefetch(component.get());
+        __builtin_prefetch(reinterpret_cast<const void*>(at + kCacheLine));
+      }
     }
   }
 
@@ -263,14 +269,16 @@ class Object final : public Entity {
   Object* parent = nullptr;
   /// Owned, as a scene owns its roots; Lifecycle takes them over when they are destroyed.
   ObjectList children;
-  Vec3 localScale{1};
-  Rotation localRotation;
-
+  // What the walks of taking down read of every object follows the children at once, so that with them and the slot
+  // it lies in three cache lines wherever the object begins.
   bool dying = false;
   Scene* scene = nullptr;
   /// Where it stands among its siblings, for them.
   size_t place = kNowhere;
   std::vector<std::unique_ptr<Component>> components;
+
+  Vec3 localScale{1};
+  Rotation localRotation;
   std::string name;
   std::string tag = "Untagged";
 };

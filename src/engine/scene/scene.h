@@ -24,6 +24,7 @@ class Scene final : public Entity {
   const std::string& Name() const { return name; }
   bool IsAwake() const { return awake; }
   std::vector<Ref<Object>> Roots() const { return {roots.begin(), roots.end()}; }
+  int RootCount() const { return roots.Count(); }
   /// Visits the roots in order, without a copy: `visit` must not change the hierarchy.
   template <class Visit>
   void ForEachRoot(Visit&& visit) const;

@@ -141,6 +141,35 @@ TEST_F(Hooks, AtQuitTheFewHooksOfTakingDownRunAmongComponentsWithout) {
   EXPECT_THAT(Happened(), ElementsAre("H.quit", "H.disable", "H.destroy", "mourned"));
 }
 
+/// Notes when its memory goes, under the name that its object had.
+class Keepsake : public Component {
+ public:
+  ~Keepsake() override { Note("freed " + label); }
+  std::string label;
+};
+
+TEST(TakingDown, FreesEachTreeInTurnItsChildrenBeforeItselfAtAnySize) {
+  for (const int roots : {2, 600}) {
+    support::Stage stage;
+    std::vector<std::string> expected;
+    for (int i = 0; i < roots; ++i) {
+      const std::string name = "R" + std::to_string(i);
+      const Ref<Object> root = Object::Create(name);
+      const Ref<Object> child = Object::Create(name + "/c", root);
+      Object::Create(name + "/c/g", child)->Add<Keepsake>()->label = name + "/c/g";
+      child->Add<Keepsake>()->label = name + "/c";
+      if (i % 2 == 0) Object::Create(name + "/d", root)->Add<Keepsake>()->label = name + "/d";
+      root->Add<Keepsake>()->label = name;
+      expected.insert(expected.end(), {"freed " + name + "/c/g", "freed " + name + "/c"});
+      if (i % 2 == 0) expected.push_back("freed " + name + "/d");
+      expected.push_back("freed " + name);
+    }
+    Happened();
+    stage.run.reset();
+    EXPECT_EQ(Happened(), expected) << roots << " roots";
+  }
+}
+
 TEST_F(Hooks, AFaultIsLoggedWithItsPlaceAndTheFrameGoesOn) {
   (*Probe::when)["B.start"] = [](Probe&) { FindObject("Nobody")->SetActive(true); };
   (*Probe::when)["A.start"] = [](Probe& self) { self.Owner().Child(7); };
