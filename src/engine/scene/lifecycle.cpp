@@ -230,7 +230,7 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& tops) {
 bool Lifecycle::DestroyRootsOf(const std::vector<Ref<Scene>>& scenes) {
   // The roots are marked as the scenes' lists meet them, without a list of them made first; the list of tops is made
   // whole at once.
-  Leaving leaving;
+  Leaving leaving{.apart = true};
   size_t roots = 0;
   for (const Ref<Scene>& scene : scenes) {
     if (scene) roots += static_cast<size_t>(scene->RootCount());
@@ -266,11 +266,12 @@ void Lifecycle::TakeDown(const Leaving& leaving) {
   if (const size_t needed = buried.size() + leaving.tops.size(); needed > buried.capacity()) {
     buried.reserve(std::max(needed, 2 * buried.capacity()));
   }
-  if (Object::joinings != joinedBefore) {
+  if (Object::joinings != joinedBefore || !leaving.apart) {
     ForEachObjectAhead(leaving.tops, [&](const Ref<Object>& top) {
       if (!top) return;
-      // The hooks have added components or children meanwhile, whose hooks run in hierarchy order.
-      SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
+      // The hooks may have added components or children meanwhile, whose hooks run in hierarchy order. Tops that may
+      // lie within one another are taken apart from the first, as a top met within an earlier one is gone by then.
+      if (Object::joinings != joinedBefore) SayFarewell(top->GetAllInChildren<Component>(Inactive::Include));
       if (!top) return;
       top->Unlink();
       Dismantle(*top);
@@ -278,9 +279,9 @@ void Lifecycle::TakeDown(const Leaving& leaving) {
     return;
   }
 
-  // No hook runs from here on, so the tops are taken apart from the last: the hooks have just read its components,
-  // which the cache still holds, and the first are left in it for freeing, which begins with them. The buried keep the
-  // order that a walk from the first gives them.
+  // No hook runs from here on and the tops are apart, so they are taken apart from the last: the hooks have just read
+  // its components, which the cache still holds, and the first are left in it for freeing, which begins with them. The
+  // buried keep the order that a walk from the first gives them.
   const size_t from = buried.size();
   // Where each tree of more than one object ends among the buried, and how many it has, the last top's first.
   std::vector<std::pair<size_t, size_t>> trees;

@@ -42,6 +42,8 @@ class Lifecycle {
   struct Leaving {
     std::vector<Ref<Object>> tops;
     Components components;
+    /// Whether the tops are roots of scenes, none of which lies within another.
+    bool apart = false;
   };
 
   static void PropagateActive(Object& object, Components& affected);

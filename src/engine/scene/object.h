@@ -269,8 +269,8 @@ class Object final : public Entity {
   Object* parent = nullptr;
   /// Owned, as a scene owns its roots; Lifecycle takes them over when they are destroyed.
   ObjectList children;
-  // What the walks of taking down read of every object follows the children at once, so that with them and the slot
-  // it lies in three cache lines wherever the object begins.
+  // What the walks of taking down read of every object follows the children at once, so that from the children to the
+  // components it lies in three cache lines wherever the object begins.
   bool dying = false;
   Scene* scene = nullptr;
   /// Where it stands among its siblings, for them.

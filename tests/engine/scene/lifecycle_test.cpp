@@ -1,3 +1,4 @@
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/roster.h"
 #include "probe.h"
 
@@ -168,6 +169,16 @@ TEST(TakingDown, FreesEachTreeInTurnItsChildrenBeforeItselfAtAnySize) {
     stage.run.reset();
     EXPECT_EQ(Happened(), expected) << roots << " roots";
   }
+
+  // Tops that lie within one another: one met within an earlier one is freed by itself before it.
+  support::Stage stage;
+  const Ref<Object> parent = Object::Create("P");
+  for (const char* name : {"B", "C"}) Object::Create(name, parent)->Add<Keepsake>()->label = name;
+  parent->Add<Keepsake>()->label = "P";
+  Happened();
+  Lifecycle::DestroyNow({parent->Child(1), parent});
+  stage.run.reset();
+  EXPECT_THAT(Happened(), ElementsAre("freed C", "freed B", "freed P"));
 }
 
 TEST_F(Hooks, AFaultIsLoggedWithItsPlaceAndTheFrameGoesOn) {
