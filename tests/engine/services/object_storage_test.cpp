@@ -1,6 +1,7 @@
 // The S3 tests speak to a double of the server on loopback, or to the server that LARKHOLLOW_TEST_S3 names, with the
 // keys of the environment: tools/test_s3.sh starts one.
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,8 +77,10 @@ class SilentServer {
   }
   ~SilentServer() { close(handle); }
 
-  /// What the first client sent before it gave up.
+  /// What the first client sent before it gave up; nothing if none has come within a few seconds.
   std::string Heard() const {
+    pollfd waiting{.fd = handle, .events = POLLIN};
+    if (poll(&waiting, 1, 5000) != 1) return "";
     const int client = accept(handle, nullptr, nullptr);
     std::string text(4096, '\0');
     text.resize(std::max<ssize_t>(read(client, text.data(), text.size()), 0));
@@ -93,7 +96,8 @@ class SilentServer {
 
 TEST(S3Storage, SignsItsRequestsAndGivesUpOnAServerThatIsSilentOrGone) {
   std::optional<SilentServer> server(std::in_place);
-  S3Storage storage({server->endpoint, "KEY", "SECRET", "", 0.3f});
+  // Long enough for the request to reach the server on a busy machine before the client gives up.
+  S3Storage storage({server->endpoint, "KEY", "SECRET", "", 2.f});
   storage.SignIn({.region = "eu-central-1"});
 
   EXPECT_EQ(Get(storage, "../a@b").status, Status::Failed);
