@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -69,16 +70,31 @@ TEST_F(SlidingGarden, TheResetRestoresThePlacesButNotTheTurns) {
   EXPECT_TRUE(TheMinigame()->isReset);
 }
 
-Player TwoCells(float seconds) {
-  return Player::InYaml(fmt::format(R"(
-  - use: kit/camera
+/// Two cells, the second of which is where the tile belongs, upright. In a minigame, the camera has a blocker and the
+/// finish is run.
+Player TwoCells(float seconds, std::string_view tileIn = "Cell0", bool inMinigame = false) {
+  constexpr std::string_view kTile = "{name: Tile, SpriteRenderer: {sprite: shapes/square}}";
+  return Player::InYaml(
+      fmt::format(R"(
+  - {3}
   - name: Board
-    TqSlidePuzzle: {{col: 2, canPlay: true, grid: [{{slot: Cell0}}, {{slot: Cell1, correctTile: Cell0/Tile}}], rotationAngle: 90, rotationTime: {0}, movementTime: {0}}}
-  - {{name: Cell0, BoxCollider: {{size: [2, 2]}}, children: [{{name: Tile, SpriteRenderer: {{sprite: shapes/square}}}}]}}
-  - {{name: Cell1, position: [2, 0], BoxCollider: {{size: [2, 2]}}}}
+    AnimationEditor: {{}}
+    TqSlidePuzzle:
+      col: 2
+      canPlay: true
+      grid: [{{slot: Cell0}}, {{slot: Cell1, correctTile: Tile}}]
+      blocker: Cover
+      rotationAngle: 90
+      rotationTime: {0}
+      movementTime: {0}
+      onFinish: [{{call: AnimationEditor.Log, with: solved}}]
+  - {{name: Cell0, BoxCollider: {{size: [2, 2]}}, children: [{1}]}}
+  - {{name: Cell1, position: [2, 0], BoxCollider: {{size: [2, 2]}}, children: [{2}]}}
+  - {{name: Cover, position: [1, 3], BoxCollider: {{size: [4, 2]}}}}
 )",
-                                    seconds),
-                        {.bare = true});
+                  seconds, tileIn == "Cell0" ? kTile : "", tileIn == "Cell1" ? kTile : "",
+                  inMinigame ? "{use: kit/minigame, Minigame: {showDescription: false}}" : "use: kit/camera"),
+      {.bare = true});
 }
 
 TEST(SlidePuzzle, AnArmedPressSlidesIntoAGapEvenWhileItsTileTurns) {
@@ -95,15 +111,28 @@ TEST(SlidePuzzle, AnArmedPressSlidesIntoAGapEvenWhileItsTileTurns) {
   EXPECT_EQ(tile->LocalPosition(), Vec3(0));
 }
 
-TEST(SlidePuzzle, AMoveOrATurnOfNoTimeIsMadeAtOnce) {
-  Player player = TwoCells(0);
-  player.Step(2);
-  player.Tap("Cell0");
-  player.Step(2);
-  EXPECT_EQ(FindObject("Cell0/Tile")->Angles().z, 90);
-  player.Drag("Cell0", "Cell1", 1);
-  player.Step(2);
-  EXPECT_EQ(FindObject("Cell1/Tile")->LocalPosition(), Vec3(0));
+TEST(SlidePuzzle, ATurnOfNoTimeLeavesTheTileAsItIsThenFreesTheBoardAndTestsForTheWin) {
+  for (const std::string cell : {"Cell0", "Cell1"}) {
+    SCOPED_TRACE(cell);
+    ClearLog();
+    const bool solved = cell == "Cell1";
+    Player player = TwoCells(0, cell, true);
+    player.Step(2);
+    const Ref<Object> tile = FindObject(cell + "/Tile");
+    player.Tap(cell);
+    player.Step(2);
+    EXPECT_EQ(tile->Angles().z, 0);
+    EXPECT_FALSE(Find<Collider>("Cover")->Enabled());
+    EXPECT_EQ(Logged("solved"), solved);
+
+    // The camera's blocker is down too, so the tile slides; but once solved, nothing does.
+    const std::string other = solved ? "Cell0" : "Cell1";
+    player.Drag(cell, other, 1);
+    player.Step(2);
+    EXPECT_EQ(tile->Parent(), FindObject(solved ? cell : other));
+    EXPECT_EQ(tile->LocalPosition(), Vec3(0)) << "a move of no time ends in the middle of its new cell";
+    EXPECT_EQ(TimesLogged("solved"), 1);
+  }
 }
 
 }  // namespace

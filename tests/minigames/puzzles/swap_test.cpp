@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/hints/hint_list.h"
 #include "interaction/inventory/bars.h"
@@ -211,20 +212,39 @@ TEST(PairSwaps, APickThatTheSceneTakesBackIsNoPartOfTheNextPair) {
   }
 }
 
-TEST(PairSwaps, AnExchangeOfNoTimeIsMadeAtOnce) {
-  Player player = Player::InYaml(R"(
+TEST(PairSwaps, APairChangesPlacesSidewaysAtZeroDepthAndAnExchangeOfNoTimeOnlyUnpicksIt) {
+  for (const float seconds : {0.2f, 0.0f}) {
+    SCOPED_TRACE(seconds);
+    Player player = Player::InYaml(fmt::format(R"(
   - use: kit/camera
   - name: Guests
-    TqSwapObjects: {canSwap: true, swapableObjects: [{repeat: 2, item: {swapableObject: Guest$i}}]}
+    TqSwapObjects: {{canSwap: true, swapingTime: {}, swapableObjects: [{{repeat: 2, item: {{swapableObject: Guest$i, selectionSprite: Guest$i/Glow}}}}]}}
     children:
-      - {name: Guest, repeat: 2, step: [2, 1], BoxCollider: {}, EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+      - {{name: Guest, repeat: 2, step: [2, 1], position: [0, 0, 0.5], BoxCollider: {{}}, RigidBody: {{bodyType: Kinematic}},
+         children: [{{name: Glow, active: false}}], EventTrigger: {{pointerDown: {{on: .., call: TqSwapObjects.SelectObject, with: .}}}}}}
 )",
-                                 {.bare = true});
-  player.Tap("Guest0");
-  player.Tap("Guest1");
-  player.Wait(0.6f);
-  EXPECT_THAT(Seating(), ElementsAre("Guest1", "Guest0"));
-  EXPECT_EQ(FindObject("Guests/Guest0")->LocalPosition().y, 0) << "each at its own height";
+                                               seconds),
+                                   {.bare = true});
+    const std::vector<Ref<Object>> guests{FindObject("Guests/Guest0"), FindObject("Guests/Guest1")};
+    const Vec3 first = guests[0]->Position(), second = guests[1]->Position();
+    const std::vector<Vec3> ends =
+        seconds > 0 ? std::vector{Vec3(second.x, first.y, 0), Vec3(first.x, second.y, 0)} : std::vector{first, second};
+    const auto solid = [](const Ref<Object>& guest) {
+      return guest->Get<Collider>()->Enabled() && guest->Get<RigidBody>()->simulated;
+    };
+    player.Tap(guests[0]);
+    player.Tap(guests[1]);
+    player.Wait(0.4f);
+    EXPECT_TRUE(IsShown("Guest1/Glow") && !solid(guests[0]) && !solid(guests[1])) << "still picked";
+    player.Wait(0.2f + seconds);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(guests[i]->Position(), ends[i]);
+      EXPECT_FALSE(IsShown(fmt::format("Guest{}/Glow", i)));
+      EXPECT_TRUE(solid(guests[i]));
+    }
+    player.Tap(guests[1]);
+    EXPECT_TRUE(IsShown("Guest1/Glow")) << "a new pair begins";
+  }
 }
 
 TEST(PairSwaps, AnObjectListedTwiceIsPickedInBothEntries) {

@@ -65,7 +65,10 @@ DESCRIBE(TqSlidePuzzle, Component,
 
 namespace {
 
-constexpr Pace kPace{.endOfFrame = true};
+/// A slide of no time still brings the tile to the middle of its new cell, where it is counted.
+constexpr Pace kSlidePace{.endOfFrame = true};
+/// A turn of no time leaves the tile as it is.
+constexpr Pace kTurnPace{.endOfFrame = true, .skipInstant = true};
 
 }  // namespace
 
@@ -110,7 +113,7 @@ Routine TqSlidePuzzle::Slide(int from, int to) {
   if (AreNeighbours(from, to)) {
     tqSound->PlayAudio(slideSound);
     PutToken(tile, cells[to]);
-    co_await GlideLocal(tile, Vec3(0), movementTime, kPace);
+    co_await GlideLocal(tile, Vec3(0), movementTime, kSlidePace);
   }
   Cover(false);
   WinCheck();
@@ -120,7 +123,7 @@ void TqSlidePuzzle::Turn(int cell) {
   const Ref<Object> tile = grid[cell].Tile();
   if (!TakesInput() || !tile) return;
   tqSound->PlayAudio(rotateSound);
-  StartRoutine(Move(TurnTo(tile, tile->WorldRotation() * Rotation::AboutZ(rotationAngle), rotationTime, kPace)));
+  StartRoutine(Move(TurnTo(tile, tile->WorldRotation() * Rotation::AboutZ(rotationAngle), rotationTime, kTurnPace)));
 }
 
 Routine TqSlidePuzzle::Move(Routine motion) {

@@ -43,6 +43,7 @@ DESCRIBE(TqSwapObjects, Component, FIELDS(canSwap, swapingTime, swapableObjects,
 namespace {
 
 constexpr float kPauseBeforeExchange = 0.5f;
+constexpr Pace kExchangePace{.endOfFrame = true, .skipInstant = true};
 
 void SetPicked(TqSwapObjects::SwapableObject& entry, bool on) {
   entry.isSelected = on;
@@ -106,12 +107,12 @@ Routine TqSwapObjects::Exchange(Ref<Object> a, Ref<Object> b) {
   for (const Ref<Object>& object : {a, b}) SetSolid(object, false);
   co_await Seconds(kPauseBeforeExchange);
 
-  // An exchange of no time is made at once.
+  // An exchange of no time moves neither of them, and only unpicks them.
   const auto step = [&](float t) {
     if (a) a->SetPosition(Lerp(startOfA, goalOfA, t));
     if (b) b->SetPosition(Lerp(startOfB, goalOfB, t));
   };
-  co_await Over(swapingTime, step, kPuzzlePace);
+  co_await Over(swapingTime, step, kExchangePace);
   for (const Ref<Object>& object : {a, b}) SetSolid(object, true);
   for (SwapableObject& entry : swapableObjects) {
     if (entry.isSelected) SetPicked(entry, false);
