@@ -74,6 +74,25 @@ TEST(LocationMap, ANewProfileSeesNoLocationUntilItArrives) {
   EXPECT_EQ(PlayerProfile::Instance()->lastScenePlayed, "guide_porch");
 }
 
+/// Whether a location shows, its picture, and its marks for the current location and for something left to do.
+std::tuple<bool, std::shared_ptr<Sprite>, bool, bool> LookOf(const LocationControl& location) {
+  const Object& button = location.Owner();
+  return {button.IsActive(), button.Get<Image>()->sprite, button.Child(0)->IsActive(), button.Child(1)->IsActive()};
+}
+
+// A profile without a map file sees the locations as the scene writes them until one of their scenes loads. Each is
+// written as its state would paint it, so that a hidden one neither shows nor takes a click that does nothing.
+TEST(LocationMap, EachMapWritesItsLocationsAsTheirStatesShowThem) {
+  for (const char* scene : {"lane_porch", "guide_porch"}) {
+    Player player = Player::In(scene, {.edition = "desktop", .bare = true});
+    for (const Ref<LocationControl>& location : MapControl::Instance()->Locations()) {
+      const auto written = LookOf(*location);
+      location->ChangeLocationIcon();
+      EXPECT_TRUE(written == LookOf(*location)) << scene << ": " << location->Name();
+    }
+  }
+}
+
 TEST(LocationMap, AMapOpenedAsTheSceneBeginsStaysOpenAndClosesAgain) {
   Player player = Playing("01_04_orchard");
   player.Tap("MapButton");
@@ -153,9 +172,9 @@ TEST(LocationMap, ALastingMapClosesWhenItsSceneHasLoadedAndMenusLeaveItAlone) {
     DontDestroyObjectOnLoad: {}
     with:
       locations:
-        - {label: Home, scene: test, glyph: 🏠, at: [-300, 0], state: regular}
-        - {label: Twin, scene: test, glyph: 🏘️, at: [0, 0], state: regular}
-        - {label: Yard, scene: yard, glyph: 🌳, at: [300, 0], state: regular}
+        - {label: Home, scene: test, glyph: 🏠, at: [-300, 0], state: regular, picture: mapguide/place, shown: true}
+        - {label: Twin, scene: test, glyph: 🏘️, at: [0, 0], state: regular, picture: mapguide/place, shown: true}
+        - {label: Yard, scene: yard, glyph: 🌳, at: [300, 0], state: regular, picture: mapguide/place, shown: true}
   - name: Zoom
     Canvas: {}
     SceneTransitionInfo: {}
