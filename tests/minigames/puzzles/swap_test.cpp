@@ -268,6 +268,41 @@ TEST(PairSwaps, AnObjectListedTwiceIsPickedInBothEntries) {
   EXPECT_TRUE(Logged("first") && Logged("again"));
 }
 
+TEST(PairSwaps, NothingIsPickedWhileSwappingIsOffAndOnlyThePairsFirstPickIsAnnounced) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Guests
+    TqSwapObjects:
+      swapingTime: 0.1
+      swapableObjects:
+        - {swapableObject: Guest0, selectionSprite: Guest0/Glow, onSelectEvent: {call: AnimationEditor.Log, with: Guest0 first}}
+        - {swapableObject: Guest1, selectionSprite: Guest1/Glow, onSelectEvent: {call: AnimationEditor.Log, with: Guest1 first}}
+        - {swapableObject: Guest2, selectionSprite: Guest2/Glow}
+    AnimationEditor: {}
+    children:
+      - {name: Guest, repeat: 3, step: [2, 0], BoxCollider: {}, children: [{name: Glow, active: false}],
+         EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+  - {name: Open, position: [0, 2], BoxCollider: {}, EventTrigger: {pointerDown: {on: Guests, call: TqSwapObjects.AllowSwaping, with: true}}}
+  - {name: Clear, position: [2, 2], BoxCollider: {}, EventTrigger: {pointerDown: {on: Guests, call: TqSwapObjects.DeselectAll}}}
+)",
+                                 {.bare = true});
+  TapAndWait(player, "Guest0");
+  EXPECT_TRUE(Logged("You can't swap"));
+  EXPECT_FALSE(IsShown("Guest0/Glow") || Logged("Guest0 first"));
+
+  TapAndWait(player, "Open");
+  TapAndWait(player, "Guest1");
+  TapAndWait(player, "Guest0");
+  EXPECT_TRUE(Logged("Guest1 first"));
+  EXPECT_FALSE(Logged("Guest0 first")) << "the second pick of a pair";
+
+  // Clearing hides every selection sprite, also one that the scene showed on an object never picked.
+  FindObject("Guest2")->Child(0)->SetActive(true);
+  ASSERT_TRUE(IsShown("Guest2/Glow"));
+  TapAndWait(player, "Clear");
+  EXPECT_FALSE(IsShown("Guest2/Glow"));
+}
+
 TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {
   Player player = Player::InYaml(R"(
   - use: kit/camera
