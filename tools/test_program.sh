@@ -114,6 +114,39 @@ clicked_until() {
   "$@"
 }
 
+# arrow #RRGGBB: the middle of the arrow of about that colour that the window shows, as "X Y". It is the one patch of
+# that colour with an arrowhead's shape: 1.4 to 2.2 times as wide as high, and hollow under its point. None
+# when there is not exactly one.
+arrow() {
+  capture "$work/look.png" || return 1
+  convert "$work/look.png" -fuzz 8% -fill black +opaque "$1" -fuzz 0 -fill white +opaque black \
+    -define connected-components:verbose=true -connected-components 8 null: |
+    awk '$NF ~ /255,255,255/ {
+           split($2, box, /[x+]/)
+           width = box[1]; height = box[2]; area = $4
+           if (area >= 100 && width >= 1.4 * height && width <= 2.2 * height && area < 0.6 * width * height) {
+             split($3, middle, ",")
+             found++
+             at = sprintf("%d %d", middle[1] + 0.5, middle[2] + 0.5)
+           }
+         }
+         END { if (found != 1) exit 1; print at }'
+}
+# press_arrow #RRGGBB WHAT CONDITION...: clicks the middle of that arrow, found anew each time where it is drawn, again
+# and again while the game is busy, until CONDITION holds.
+press_arrow() {
+  local colour=$1 what=$2
+  shift 2
+  await "$what" clicked_arrow_until "$colour" "$@"
+}
+clicked_arrow_until() {
+  local colour=$1 at
+  shift
+  "$@" && return
+  if at=$(arrow "$colour"); then click "${at% *}" "${at#* }"; fi
+  "$@"
+}
+
 logged() { grep -qF -- "$1" "$work/log"; }
 # What the stand-in for analytics keeps in the data folder.
 noted() { grep -qF -- "$1" "$work/data/analytics.log" 2>/dev/null; }
@@ -187,7 +220,8 @@ shoot desktop_title
 press_over "#79BD4C" 760 400 "the choice of difficulty" shows 560 532 "#76BB4A"
 shoot desktop_difficulty
 press_over "#76BB4A" 560 532 "grandmother's door" logged 'The scene "00_01_doorstep" is open'
-press 920 385 "the first location" logged 'The scene "01_window" is open'
+# The door opens where the cottage shows it: its arrow, found in the window, takes the clicks.
+press_arrow "#FFD772" "the first location" logged 'The scene "01_window" is open'
 await "the offer of a tutorial" shows 720 550 "#DB5F49"
 shoot desktop_location
 press_over "#DB5F49" 720 550 "the tutorial to be declined" hides 720 550 "#DB5F49"
