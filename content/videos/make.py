@@ -8,17 +8,38 @@ FOLDER = Path(__file__).resolve().parent
 CONTENT = FOLDER.parent
 RATE = 24
 BLEND = 0.7
+# The words are cream; a line of words has the dark outline of the game's subtitles, and stands on a band of the colour
+# and cover of the game's own labels.
+CREAM, OUTLINE = "fff3d9", "1d110b"
+BAND, BAND_OPACITY = "3b2418", 0.78
+# A caption this large is the film's name, which reads by its size and its own outline alone.
+NAME_SIZE, NAME_OUTLINE = 128, "4a2f22"
 FONT = subprocess.check_output(["fc-match", "--format=%{file}", "Comfortaa:bold"], text=True)
 
 
 def shot(index, seconds, aim, caption, size):
     """A slow move in on `aim`, a point given in fractions of the picture, under a caption that fades in."""
     x, y = aim
-    words = (f",drawtext=fontfile='{FONT}':text='{caption}':fontsize={size}:fontcolor=0xfff3d9:borderw={size // 20}"
-             f":bordercolor=0x4a2f22:x=(w-tw)/2:y=h*0.24-th/2:alpha='clip((t-{BLEND})*2,0,1)'")
+    frames = round(seconds * RATE)
     # The move goes in whole pixels, so it is made on a large picture.
-    return (f"[{index}]scale=3840:-1,crop=3840:2160,format=yuv444p,zoompan=z='1+0.0011*on':x='(iw-iw/zoom)*{x}'"
-            f":y='(ih-ih/zoom)*{y}':d={round(seconds * RATE)}:s=1280x720:fps={RATE}{words if caption else ''}[shot{index}]")
+    moved = (f"[{index}]scale=3840:-1,crop=3840:2160,format=yuv444p,zoompan=z='1+0.0011*on':x='(iw-iw/zoom)*{x}'"
+             f":y='(ih-ih/zoom)*{y}':d={frames}:s=1280x720:fps={RATE}")
+    if not caption:
+        return f"{moved}[shot{index}]"
+    text = f"fontfile='{FONT}':text='{caption}':fontsize={size}:x=(w-tw)/2:y=h*0.24-th/2"
+    fading = f"alpha='clip((t-{BLEND})*2,0,1)'"
+    if size >= NAME_SIZE:
+        name = f"drawtext={text}:fontcolor=0x{CREAM}:borderw={size // 20}:bordercolor=0x{NAME_OUTLINE}:{fading}"
+        return f"{moved},{name}[shot{index}]"
+    # A line of words stands on a band in the look of the game's own labels, so that it reads over light pictures
+    # as well as dark ones. The band is the caption's box, its corners rounded by a blur, and fades in with the words.
+    pad = size * 2 // 5
+    band = (f"color=c=0x{BAND}@0:s=1280x720:r={RATE}:d={frames / RATE},format=yuva444p,"
+            f"drawtext={text}:fontcolor=0x{BAND}:box=1:boxcolor=0x{BAND}:boxborderw={pad},"
+            f"gblur=sigma={pad * 3 // 4}:planes=8,lut=a='clip((val-128)*12,0,255)*{BAND_OPACITY}',"
+            f"fade=in:st={BLEND}:d=0.5:alpha=1[band{index}]")
+    words = f"drawtext={text}:fontcolor=0x{CREAM}:borderw={size // 12}:bordercolor=0x{OUTLINE}:{fading}"
+    return f"{band};{moved}[moved{index}];[moved{index}][band{index}]overlay=format=yuv444,{words}[shot{index}]"
 
 
 def film(name, sound, shots):
