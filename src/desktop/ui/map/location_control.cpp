@@ -22,7 +22,7 @@ void ShowInterface() {
 
 DESCRIBE_ENUM(LocationControl::LocationState, invisible, regular, locked, disabled, withAction, currentWithoutAction,
               currentWithAction);
-DESCRIBE(LocationControl, Component, FIELDS(regular, disabled, current, locked, action, state),
+DESCRIBE(LocationControl, Component, FIELDS(regular, disabled, current, locked, action, state, arrayIdx, scenes),
          ACTIONS(ClickOnLocation, ChangeCurrentLocation, ChangeLocationIcon, SetLocation));
 
 std::string LocationControl::SceneNamedIn(const std::string& objectName) {

@@ -23,6 +23,9 @@ class LocationControl : public Component {
 
   std::shared_ptr<Sprite> regular, disabled, current, locked, action;
   LocationState state = LocationState::invisible;
+  /// Kept with the location for the scenes' authors; the map reads neither.
+  int32_t arrayIdx = 0;
+  std::vector<std::string> scenes;
   /// The scene that a click loads; empty when the name has no "*".
   std::string scene;
   SceneRequest async;
