@@ -36,7 +36,7 @@ void SettingsConrol::OnStart() {
 
 void SettingsConrol::OpenSettings() {
   // The dimming layer and the panel come first among the children.
-  const bool open = Owner().Child(0)->IsActive();
+  const bool open = IsShown(Owner().Child(0));
   Owner().Child(0)->SetActive(!open);
   Owner().Child(1)->SetActive(!open);
 }
