@@ -6,18 +6,20 @@ namespace game {
 
 DESCRIBE(SplashAnimationControl, Component, ACTIONS(ChangeSplash, PlayVideo));
 
+// A clip's event with no splash sequence playing is dropped.
 void SplashAnimationControl::ChangeSplash() {
-  SplashScreenControl& splash = *SplashScreenControl::Instance();
-  if (splash.loadNextSplash) {
-    splash.NextSplash();
-  } else if (splash.lastSplash) {
-    splash.AllowLoadingNextScene();
+  const Ref<SplashScreenControl> splash = SplashScreenControl::Instance();
+  if (!splash) return;
+  if (splash->loadNextSplash) {
+    splash->NextSplash();
+  } else if (splash->lastSplash) {
+    splash->AllowLoadingNextScene();
   }
 }
 
 void SplashAnimationControl::PlayVideo() {
-  SplashScreenControl& splash = *SplashScreenControl::Instance();
-  if (splash.triggerTrailer) splash.PlayCutsceneVideoClip();
+  const Ref<SplashScreenControl> splash = SplashScreenControl::Instance();
+  if (splash && splash->triggerTrailer) splash->PlayCutsceneVideoClip();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "desktop/progress/launch/splash_screen_control.h"
 
 #include "core/localization/localization_manager.h"
+#include "desktop/progress/launch/splash_animation_control.h"
 #include "desktop/progress/save_system.h"
 #include "engine/host/sound_device.h"
 #include "engine/media/audio_source.h"
@@ -134,6 +135,13 @@ TEST(Splash, TheLastClipOrTheTrailersEndLetsTheTitleIn) {
   trailer.Wait(7);
   EXPECT_EQ(Scenes::ActiveName(), "test");
   trailer.WaitForScene("title", 2);
+}
+
+TEST(Splash, AClipsEventWithNoSplashesPlayingIsDropped) {
+  Player player = Player::InYaml("  - {name: Clip, SplashAnimationControl: {}}\n");
+  Find<SplashAnimationControl>("Clip")->ChangeSplash();
+  Find<SplashAnimationControl>("Clip")->PlayVideo();
+  player.Step();
 }
 
 TEST(Splash, TheDesktopEditionOpensOnItsEmblemAWordOnSoundAndTheTrailer) {
