@@ -8,7 +8,7 @@ namespace {
 
 /// Switches it only when it has to change.
 void Show(const Ref<Button>& button, bool shown) {
-  if (button && button->Owner().IsActive() != shown) button->Owner().SetActive(shown);
+  if (button->Owner().IsActive() != shown) button->Owner().SetActive(shown);
 }
 
 }  // namespace
