@@ -49,10 +49,11 @@ Routine MapControl::Begin() {
   if (!closeMapButton || !closeMapButton->Owner().IsActive()) HideMap();
   if (!SaveSystem::DoesFileExists(SaveSystem::MapFile())) {
     states.clear();
+    sharesSavedList = false;
     co_return;
   }
   SaveSystem::LoadMapData();
-  states = *SaveSystem::savedMapProgress;
+  ShareSavedList();
   SetLocations();
 }
 
@@ -112,6 +113,7 @@ void MapControl::UpdateMap() {
   for (int i = 0; i < known; ++i) {
     if (locations[i]) states[i] = NameOf(locations[i]->state);
   }
+  if (sharesSavedList) SaveSystem::savedMapProgress = states;
 }
 
 void MapControl::SetLocations() {
@@ -132,13 +134,22 @@ void MapControl::SetMapForNewUser() {
   if (Count(states) < count) states.resize(count);
   std::fill_n(states.begin(), count, NameOf(invisible));
   SaveSystem::savedMapProgress = states;
+  sharesSavedList = true;
 }
 
-void MapControl::SaveMap() { SaveSystem::SaveMapProgress(states); }
+void MapControl::SaveMap() {
+  SaveSystem::SaveMapProgress(states);
+  sharesSavedList = true;
+}
+
+void MapControl::ShareSavedList() {
+  states = *SaveSystem::savedMapProgress;
+  sharesSavedList = true;
+}
 
 void MapControl::LoadStatesAndLoctions() {
   SaveSystem::LoadMapData();
-  states = *SaveSystem::savedMapProgress;
+  ShareSavedList();
   SetLocations();
   SaveMap();
 }

@@ -53,6 +53,10 @@ class MapControl : public Component, public Single<MapControl> {
   Routine LateUnlockLocation(std::string scene);
   void MarkCurrent(LocationControl& location) const;
   void RememberScene(const std::string& scene) const;
+  /// `states` is the list that the save system keeps: taken from it or handed to it, and not yet replaced.
+  void ShareSavedList();
+
+  bool sharesSavedList = false;
 };
 
 }  // namespace game

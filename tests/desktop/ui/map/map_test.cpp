@@ -63,6 +63,12 @@ TEST(LocationMap, ANewProfileSeesNoLocationUntilItArrives) {
   map->SaveMap();
   EXPECT_THAT(MapFile(), ElementsAre("invisible", "invisible", "invisible"));
   EXPECT_FALSE(IsShown("Map/Panel/Locations/" + std::string(kGarden)));
+  // The map keeps the save system's own list, so that what it takes in reaches a profile chosen without a file.
+  Location(kGarden)->SetLocation(State::regular);
+  map->UpdateMap();
+  EXPECT_THAT(*SaveSystem::savedMapProgress, ElementsAre("invisible", "regular", "invisible"));
+  Location(kGarden)->SetLocation(State::invisible);
+  map->UpdateMap();
 
   Scenes::Load("guide_porch");
   player.WaitForScene("guide_porch");
