@@ -19,9 +19,9 @@ GameResources& Wallet() { return *GameResources::Instance(); }
 }  // namespace
 
 DESCRIBE(CheatsController, Component,
-         FIELDS(panel, panelClosedYValue, panelOpenedYValue, animationDuration, openCloseBtn, openCloseBtnText,
-                scenesPanel, commandsPanel, sceneListObject, sceneListContent, consoleText, levelInputField,
-                cutsceneDayInputField, cutsceneTaskInputField),
+         FIELDS(openCloseBtn, openCloseBtnText, scenesPanel, commandsPanel, sceneListObject, sceneListContent,
+                consoleText, levelInputField, cutsceneDayInputField, cutsceneTaskInputField, panel, panelClosedYValue,
+                panelOpenedYValue, animationDuration),
          ACTIONS(TogglePanel, PlayLevel, PlayCurrentLevel, SetCurrentLevel, PlayCutscene, AddCoins, AddHint, AddSkip,
                  AddEnergy, AddStars, RemoveStars, RemoveAllStars));
 DESCRIBE(CheatsSceneListObj, Component, FIELDS(sceneNumberText, sceneNameText), ACTIONS(PlayLevel));

@@ -12,10 +12,6 @@ namespace game {
 /// A panel for developers that slides over the game: jump to a level, fill the wallet, replay a cutscene.
 class CheatsController : public Component, public Single<CheatsController> {
  public:
-  Ref<Widget> panel;
-  /// Its anchored y.
-  float panelClosedYValue = 0, panelOpenedYValue = 0;
-  float animationDuration = 1;
   Ref<Button> openCloseBtn;
   Ref<Text> openCloseBtnText;
   /// Both are hidden unless it is fully open.
@@ -24,6 +20,10 @@ class CheatsController : public Component, public Single<CheatsController> {
   Ref<Object> sceneListObject, sceneListContent;
   Ref<Text> consoleText;
   Ref<TextInput> levelInputField, cutsceneDayInputField, cutsceneTaskInputField;
+  Ref<Widget> panel;
+  /// Its anchored y.
+  float panelClosedYValue = 0, panelOpenedYValue = 0;
+  float animationDuration = 1;
 
   void TogglePanel() { StartRoutine(Slide()); }
 
