@@ -17,16 +17,21 @@ class TqSlidePuzzle : public Component {
     /// None where the gap belongs.
     Ref<Object> correctTile;
     float correctAngle = 0;
+    /// The tile the cell held at the start, where the reset puts it back.
+    Ref<Object> startingTile;
+    /// The cell's place in the grid, worked out at the start.
+    int row = 0, col = 0;
   };
 
-  /// Row by row, `col` to a row.
-  std::vector<Slot> grid;
   int col = 4;
   bool canPlay = false;
   /// Covers the board during a move.
   Ref<Collider> blocker;
+  float rotationTime = 0;
   float rotationAngle = 0;
-  float rotationTime = 0, movementTime = 0;
+  float movementTime = 0;
+  /// Row by row, `col` to a row.
+  std::vector<Slot> grid;
   std::shared_ptr<AudioClip> slideSound, rotateSound;
   std::vector<DelayedEvents> onFinish, onReset;
 
@@ -38,7 +43,10 @@ class TqSlidePuzzle : public Component {
   void OnStart() override;
 
   bool TakesInput() const { return canClick && canPlay; }
-  bool AreNeighbours(int a, int b) const { return std::abs(a / col - b / col) + std::abs(a % col - b % col) == 1; }
+  /// Side by side in a row or a column; never across the end of a row.
+  static bool AreNeighbours(const Slot& a, const Slot& b) {
+    return (a.row == b.row && std::abs(a.col - b.col) < 2) || (a.col == b.col && std::abs(a.row - b.row) <= 1);
+  }
   void Press(int cell);
   void Enter(int cell);
   void Turn(int cell);
@@ -51,15 +59,16 @@ class TqSlidePuzzle : public Component {
 
   Ref<TqSound> tqSound;
   Slots cells;
-  Arrangement startingTiles;
   bool canClick = false, won = false;
-  /// The cell of a press. It stays armed, even after the release, until the pointer enters a cell.
-  std::optional<int> startIndex;
+  /// A press stays armed, even after the release, until the pointer enters a cell.
+  bool isDragging = false;
+  /// The cell of the last press.
+  int startIndex = -1;
 };
 
-DESCRIBE_RECORD(TqSlidePuzzle::Slot, FIELDS(slot, correctTile, correctAngle));
+DESCRIBE_RECORD(TqSlidePuzzle::Slot, FIELDS(slot, correctTile, correctAngle, startingTile, row, col));
 DESCRIBE(TqSlidePuzzle, Component,
-         FIELDS(grid, col, canPlay, blocker, rotationAngle, rotationTime, movementTime, slideSound, rotateSound,
+         FIELDS(col, canPlay, blocker, rotationTime, rotationAngle, movementTime, grid, slideSound, rotateSound,
                 onFinish, onReset),
          ACTIONS(CanPlay, ResetPuzzle));
 
@@ -74,8 +83,13 @@ constexpr Pace kTurnPace{.endOfFrame = true, .skipInstant = true};
 
 void TqSlidePuzzle::OnStart() {
   if (col <= 0) return LogError("TQ: {} has {} columns", Whereabouts(), col);
-  for (const Slot& cell : grid) cells.push_back(cell.slot);
-  startingTiles.Remember(cells);
+  for (int i = 0; i < Count(grid); ++i) {
+    Slot& cell = grid[i];
+    cell.row = i / col;
+    cell.col = i % col;
+    cell.startingTile = cell.Tile();
+    cells.push_back(cell.slot);
+  }
   OnPointerEach(*this, cells, PointerEvent::Click, [this](int cell) { Turn(cell); });
   OnPointerEach(*this, cells, PointerEvent::Down, [this](int cell) { Press(cell); });
   OnPointerEach(*this, cells, PointerEvent::Enter, [this](int cell) { Enter(cell); });
@@ -85,21 +99,23 @@ void TqSlidePuzzle::OnStart() {
 }
 
 void TqSlidePuzzle::Press(int cell) {
-  if (TakesInput()) startIndex = cell;
+  if (!TakesInput()) return;
+  startIndex = cell;
+  isDragging = true;
 }
 
 void TqSlidePuzzle::Enter(int cell) {
   // Once it is won, a press that was still armed slides nothing.
-  if (!startIndex || won) return;
-  const int from = *std::exchange(startIndex, std::nullopt);
+  if (!isDragging || won) return;
   canClick = false;
+  isDragging = false;
   SetBlocker(true);
-  if (cell == from) {
+  if (cell == startIndex) {
     SetBlocker(false);
     canClick = true;
     return;
   }
-  StartRoutine(Slide(from, cell));
+  StartRoutine(Slide(startIndex, cell));
 }
 
 Routine TqSlidePuzzle::Slide(int from, int to) {
@@ -110,7 +126,7 @@ Routine TqSlidePuzzle::Slide(int from, int to) {
     co_return;
   }
   BlockInput(true);
-  if (AreNeighbours(from, to)) {
+  if (AreNeighbours(grid[from], grid[to])) {
     tqSound->PlayAudio(slideSound);
     PutToken(tile, cells[to]);
     co_await GlideLocal(tile, Vec3(0), movementTime, kSlidePace);
@@ -153,7 +169,11 @@ void TqSlidePuzzle::ResetPuzzle() {
   if (!TakesInput()) return;
   MarkReset();
   RunEvents(onReset);
-  startingTiles.Restore(Vec3(0));
+  for (const Slot& cell : grid) {
+    if (!cell.startingTile) continue;
+    PutToken(cell.startingTile, cell.slot);
+    cell.startingTile->SetLocalPosition(Vec3(0));
+  }
 }
 
 }  // namespace game
