@@ -22,6 +22,8 @@ class TqSwapObjects : public Component {
   float swapingTime = 0;
   std::vector<SwapableObject> swapableObjects;
   std::vector<EventToInvoke> selectedPairEvents;
+  /// The picks counted at the last pick, less those taken back since.
+  int selectedCount = 0;
 
   void SelectObject(Ref<Object> objectToSelect);
   /// Its selection sprite stays.
@@ -80,7 +82,7 @@ void TqSwapObjects::SelectObject(Ref<Object> objectToSelect) {
   }
   if (entries.empty()) return LogError("TQ: {} does not list what was picked", Whereabouts());
   if (std::ranges::any_of(entries, &SwapableObject::isSelected)) return LogInfo("vec je selektovan");
-  const int selectedCount = Count(Picked());
+  selectedCount = Count(Picked());
   if (selectedCount > 1) return;
 
   for (SwapableObject* entry : entries) SetPicked(*entry, true);
@@ -93,7 +95,10 @@ void TqSwapObjects::SelectObject(Ref<Object> objectToSelect) {
 }
 
 void TqSwapObjects::DeselectObject(Ref<Object> objectToDeselect) {
-  if (SwapableObject* entry = EntryOf(objectToDeselect)) entry->isSelected = false;
+  SwapableObject* entry = EntryOf(objectToDeselect);
+  if (!entry || !entry->isSelected) return;
+  entry->isSelected = false;
+  selectedCount = std::max(0, selectedCount - 1);
 }
 
 void TqSwapObjects::DeselectAll() {
@@ -114,6 +119,7 @@ Routine TqSwapObjects::Exchange(Ref<Object> a, Ref<Object> b) {
   };
   co_await Over(swapingTime, step, kExchangePace);
   for (const Ref<Object>& object : {a, b}) SetSolid(object, true);
+  selectedCount = 0;
   for (SwapableObject& entry : swapableObjects) {
     if (entry.isSelected) SetPicked(entry, false);
   }
