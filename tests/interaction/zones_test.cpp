@@ -14,6 +14,7 @@ using namespace support;
 Player WithZones(const std::string& third = "") {
   return InRoom(R"(
   - {name: zz_oclusion, SpriteRenderer: {sprite: shapes/square, color: "#00000000"}}
+  - {name: Shade, SpriteRenderer: {sprite: shapes/square, color: "#00000000"}}
   - {each: [First, Done], name: $it, active: false}
   - {name: $(it)Panel, each: [Near, Far], active: false, position: [1, 2], scale: 2}
   - use: kit/zone
@@ -59,6 +60,34 @@ TEST(Zones, APanelGrowsOutOfItsZoneAndClosesForGoodAfterItsActions) {
   zone->ActionFinished();
   player.Wait(1.2f);
   EXPECT_TRUE(!panel->IsActive() && IsShown("Done") && !player.CanTap("Near"));
+
+  // The count goes on below nothing, and never comes back to nothing.
+  FindObject("Done")->SetActive(false);
+  zone->ActionFinished();
+  player.Wait(1.2f);
+  EXPECT_EQ(zone->actionsCount, 4294967295u);
+  EXPECT_FALSE(IsShown("Done"));
+}
+
+TEST(Zones, APanelFliesByItsZonesPresentWiringAndAnInstantOpeningEndsTheWaitOnAnyOpening) {
+  Player player = WithZones();
+  const auto zone = Find<ZoneTriggerControl>("Near");
+  const auto darkness = Find<SpriteRenderer>("zz_oclusion");
+  const auto shade = Find<SpriteRenderer>("Shade");
+  zone->P = {10, 10, 0};
+  zone->zoomZoneOcclusion = shade;
+  TapSoon(player, "Near");
+  // Bent up towards the new point, on the way from (-2, 0) to (1, 2).
+  EXPECT_GT(zone->zoomZona->Position().y, 2);
+  EXPECT_TRUE(shade->Alpha() > 0 && darkness->Alpha() == 0);
+  ASSERT_TRUE(*ZoneTriggerControl::openningCoroutine);
+  Find<ZoneTriggerControl>("Far")->OpenInstant();
+  EXPECT_TRUE(IsShown("FarPanel") && IsShown("NearPanel"));
+  EXPECT_FALSE(*ZoneTriggerControl::openningCoroutine);
+
+  player.Wait(0.5f);
+  EXPECT_EQ(zone->zoomZona->Position(), Vec3(1, 2, 0));
+  EXPECT_FLOAT_EQ(shade->Alpha(), 0.6f);
 }
 
 TEST(Zones, OfTwoQuickTapsOnlyTheFirstActs) {

@@ -70,6 +70,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(Bare(text)); }
 
+std::optional<uint32_t> ParseUnsigned(std::string_view text) { return ParseWhole<uint32_t>(Bare(text)); }
+
 std::optional<float> ParseFloat(std::string_view text) {
   const std::optional<float> value = ParseWhole<float>(Bare(text));
   return value && std::isfinite(*value) ? value : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 /// None unless the whole text, blanks around it aside, is a number that fits.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<uint32_t> ParseUnsigned(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 /// Reads "#rrggbb" and "#rrggbbaa".
 std::optional<Color> ParseColor(std::string_view text);

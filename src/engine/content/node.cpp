@@ -99,6 +99,12 @@ int Node::Int() const {
   return *number;
 }
 
+uint32_t Node::Unsigned() const {
+  const std::optional<uint32_t> number = ParseUnsigned(text);
+  if (!number) Expected("a whole number from 0");
+  return *number;
+}
+
 float Node::Float() const {
   const std::optional<float> number = ParseFloat(text);
   if (!number) Expected("a number");

@@ -44,6 +44,7 @@ struct Node {
   const std::string& Text() const;
   bool Bool() const;
   int Int() const;
+  uint32_t Unsigned() const;
   float Float() const;
   const std::vector<Node>& Items() const;
   /// Nothing at all counts as an empty map.

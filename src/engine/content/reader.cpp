@@ -94,6 +94,9 @@ void Reader::Read(const Type& type, void* value, const Node& node) {
     case Long:
       As<int64_t>(value) = node.Int();
       break;
+    case Unsigned:
+      As<uint32_t>(value) = node.Unsigned();
+      break;
     case Float:
       As<float>(value) = node.Float();
       break;

@@ -35,6 +35,7 @@ Registry& Types() {
     AddBuiltIn<bool>(*registry, Type::Kind::Bool, "bool");
     AddBuiltIn<int>(*registry, Type::Kind::Int, "int");
     AddBuiltIn<int64_t>(*registry, Type::Kind::Long, "long");
+    AddBuiltIn<uint32_t>(*registry, Type::Kind::Unsigned, "unsigned int");
     AddBuiltIn<float>(*registry, Type::Kind::Float, "float");
     AddBuiltIn<double>(*registry, Type::Kind::Double, "double");
     AddBuiltIn<std::string>(*registry, Type::Kind::Text, "text");

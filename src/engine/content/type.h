@@ -68,6 +68,7 @@ struct Type {
     Bool,
     Int,
     Long,
+    Unsigned,
     Float,
     Double,
     Text,

@@ -1,16 +1,18 @@
 #include "interaction/zones/panel_flight.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "interaction/zones/zone_trigger_control.h"
 
 namespace game {
 namespace {
 
-constexpr float kClosedScale = 0.01f, kDarkness = 0.6f;
+constexpr float kDarkness = 0.6f;
 
 }  // namespace
 
 PanelFlight PanelFlight::Of(Object& panel) {
-  return {.panel = &panel, .endPosition = panel.Position(), .endScale = panel.LocalScale()};
+  const Vec3 size = panel.LocalScale();
+  return {.panel = &panel, .endPosition = panel.Position(), .startScale = size / kClosedSize, .endScale = size};
 }
 
 void PanelFlight::Show(float openness) const {
@@ -24,8 +26,8 @@ void PanelFlight::Darken(float openness) const {
 
 void PanelFlight::Place(float openness) const {
   if (!panel) return;
-  panel->SetLocalScale(Lerp(endScale * kClosedScale, endScale, openness));
-  panel->SetPosition(Lerp(Lerp(startPosition, bend, openness), Lerp(bend, endPosition, openness), openness));
+  panel->SetLocalScale(Lerp(startScale, endScale, openness));
+  panel->SetPosition(ZoneTriggerControl::Curve(openness, startPosition, bend, endPosition));
 }
 
 Routine PanelFlight::Open(float seconds) const {

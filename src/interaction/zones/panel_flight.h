@@ -7,7 +7,10 @@ namespace game {
 /// The way of a close-up panel between a speck somewhere in the scene and its own place and size, on a curve, while the
 /// scene behind it darkens.
 struct PanelFlight {
-  /// The panel's present pose is the open one.
+  /// How many times smaller the panel is when closed.
+  static constexpr float kClosedSize = 100;
+
+  /// The panel's present pose is the open one, and a hundredth of its size the closed one.
   static PanelFlight Of(Object& panel);
 
   /// 0 is closed and 1 is open.
@@ -23,7 +26,7 @@ struct PanelFlight {
   /// May be none.
   Ref<SpriteRenderer> occlusion;
   Vec3 startPosition{0}, bend{0}, endPosition{0};
-  Vec3 endScale{1};
+  Vec3 startScale{0.01f}, endScale{1};
 };
 
 }  // namespace game

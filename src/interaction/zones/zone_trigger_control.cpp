@@ -59,10 +59,10 @@ DESCRIBE_ENUM(ZoomZoneType, Scene, Panel);
 DESCRIBE_ENUM(Directions, left, right, forward, backward, forwardright, forwardleft, backwardright, backwardleft);
 DESCRIBE_RECORD(ZoneTriggerControl::CameraSettings, FIELDS(zoomOut, zoomOutTime, canZoom, canMove));
 DESCRIBE(ZoneTriggerControl, Component,
-         FIELDS(zoneType, zoomZoneType, direction, zoomZona, animationDuration, P, zoomZoneOcclusion, autoOcclusion,
-                cameraSettings, actionsCount, closingDelay, ID, additiveLoad, iconsForHint),
-         FIELDS(onClickEvent, FirstOpeningEvents, zoomInStartEvents, zoomInFinishedEvents, zoomOutStartEvents,
-                zoomOutFinishedEvents, ZoomZoneFinishedEvents),
+         FIELDS(iconsForHint, cameraSettings, zoneType, zoomZoneType, zoomZona, autoOcclusion, zoomZoneOcclusion,
+                additiveLoad, direction, onClickEvent, canClick, actionsCount, closingDelay, animationDuration, P,
+                FirstOpeningEvents, zoomInStartEvents, zoomInFinishedEvents, zoomOutStartEvents, zoomOutFinishedEvents,
+                ZoomZoneFinishedEvents, arrayIdx, scenes, ID),
          ACTIONS(Open, OpenInstant, Close, CloseInstant, ActionFinished, ActivateHintImage, DeactivateHintImage,
                  SavePickedScene),
          RUNS("ExecuteOpenEvents", FirstOpeningEvents), RUNS("ExecuteEventsZoomInStart", zoomInStartEvents),
@@ -72,6 +72,8 @@ DESCRIBE(ZoneTriggerControl, Component,
          RUNS("ExecuteFinishingEvents", ZoomZoneFinishedEvents));
 
 void ZoneTriggerControl::OnCreate() {
+  first = true;
+  visited = false;
   if (autoOcclusion) zoomZoneOcclusion = ComponentOf<SpriteRenderer>(FindObject("zz_oclusion"));
   if (cameraSettings.zoomOut) cameraSettings.canZoom = cameraSettings.canMove = false;
   if (zoneType == ZoneType::zoomZone) Owner().SetTag("ZoomZone");
@@ -79,13 +81,16 @@ void ZoneTriggerControl::OnCreate() {
 }
 
 void ZoneTriggerControl::OnStart() {
+  hintIcon = ComponentOf<SpriteRenderer>(ChildOrNone(&Owner(), 0));
   SetHintIcon();
   ReadDestination();
   if (!zoomZona) return;
-  flight = PanelFlight::Of(*zoomZona);
-  flight.startPosition = Owner().Position();
-  flight.bend = P;
-  flight.occlusion = zoomZoneOcclusion;
+  startPosition = Owner().Position();
+  endPosition = zoomZona->Position();
+  endScale = zoomZona->LocalScale();
+  startScale = endScale / PanelFlight::kClosedSize;
+  measured = true;
+  openzz = false;
   LogInfo("false");
 }
 
@@ -96,8 +101,7 @@ void ZoneTriggerControl::OnDisable() {
 
 void ZoneTriggerControl::SetHintIcon() const {
   if (iconsForHint.empty() || zoneType == ZoneType::none) return;
-  Owner().Child(0)->Get<SpriteRenderer>()->sprite =
-      iconsForHint.at(zoneType == ZoneType::zoomZone ? kZoomIcon : ExitTo(direction).icon);
+  hintIcon->sprite = iconsForHint.at(zoneType == ZoneType::zoomZone ? kZoomIcon : ExitTo(direction).icon);
 }
 
 Routine ZoneTriggerControl::FlashHintImage() {
@@ -115,7 +119,7 @@ void ZoneTriggerControl::DeactivateHintImage() {
 
 void ZoneTriggerControl::ReadDestination() {
   ZoneTriggerFile::LoadZoneTrigger();
-  const std::string key = Name() + Scenes::ActiveName();
+  const std::string key = Name() + CurrentScene();
   for (const std::string& record : *ZoneTriggerFile::savedZoneTriggers) {
     if (ZoneTriggerFile::KeyOf(record) == key) ID = record;
   }
@@ -130,6 +134,8 @@ std::string ZoneTriggerControl::GetSceneToGo() const {
   const size_t star = ID.find('*');
   return star == std::string::npos ? "" : ID.substr(star + 1);
 }
+
+std::string ZoneTriggerControl::CurrentScene() const { return Scenes::ActiveName(); }
 
 std::string ZoneTriggerControl::HoverLabel(const std::string& sceneName) {
   const std::vector<std::string> parts = Split(sceneName, '_');
@@ -198,7 +204,7 @@ void ZoneTriggerControl::AnswerTap() {
 
 Routine ZoneTriggerControl::ChangeScene() {
   co_await Seconds(0);
-  const std::string sceneToGo = GetSceneToGo();
+  sceneToGo = GetSceneToGo();
   if (!Scenes::Exists(sceneToGo))
     co_return LogError("The zone {} leads to \"{}\", which is no scene", Name(), sceneToGo);
   if (additiveLoad) co_return edition::LoadSceneAdditive(sceneToGo);

@@ -24,42 +24,52 @@ class ZoneTriggerControl : public Component {
   /// Runs while a panel is opening.
   static inline PerRun<RoutineHandle> openningCoroutine;
 
-  ZoneType zoneType = ZoneType::none;
-  ZoomZoneType zoomZoneType = ZoomZoneType::Scene;
-  Directions direction = Directions::left;
-  /// The panel.
-  Ref<Object> zoomZona;
-  float animationDuration = 0.5f;
-  /// The point in the world towards which the panel's flight bends.
-  Vec3 P{0};
-  /// Darkens the scene behind the panel. With `autoOcclusion` it is the sprite of "zz_oclusion".
-  Ref<SpriteRenderer> zoomZoneOcclusion;
-  bool autoOcclusion = false;
-  CameraSettings cameraSettings;
-  /// How many things there are to do in the panel. With 0 it never closes by itself.
-  int actionsCount = 0;
-  float closingDelay = 0.5f;
-
-  /// Where it leads; see ZoneTriggerFile.
-  std::string ID;
-  bool additiveLoad = false;
   /// For the first child: forward, backward, left, right, forward right, forward left, backward left, backward right,
   /// and a zoom zone's.
   std::vector<std::shared_ptr<Sprite>> iconsForHint;
-
+  /// The first child's picture, which shows the hint icon.
+  Ref<SpriteRenderer> hintIcon;
+  CameraSettings cameraSettings;
+  ZoneType zoneType = ZoneType::none;
+  ZoomZoneType zoomZoneType = ZoomZoneType::Scene;
+  /// The panel.
+  Ref<Object> zoomZona;
+  bool autoOcclusion = false;
+  /// Darkens the scene behind the panel. With `autoOcclusion` it is the sprite of "zz_oclusion".
+  Ref<SpriteRenderer> zoomZoneOcclusion;
+  bool additiveLoad = false;
+  Directions direction = Directions::left;
   /// Not beside a step tutorial.
   EventList onClickEvent;
-  std::vector<DelayedEvents> FirstOpeningEvents, zoomInStartEvents, zoomInFinishedEvents;
-  std::vector<DelayedEvents> zoomOutStartEvents, zoomOutFinishedEvents, ZoomZoneFinishedEvents;
+  /// The panel's size and place when shut into the zone, and when open.
+  Vec3 startScale{0}, endScale{0}, startPosition{0}, endPosition{0};
 
   /// The panel is open or opening.
   bool openzz = false;
   /// The panel is at rest.
   bool canClick = true;
-  bool visited = false;
+  /// The panel has not been opened yet.
+  bool first = true;
+  /// How many things there are to do in the panel. With 0 it never closes by itself.
+  uint32_t actionsCount = 0;
+  float closingDelay = 0.5f;
+  float animationDuration = 0.5f;
+  /// The point in the world towards which the panel's flight bends.
+  Vec3 P{0};
+  std::vector<DelayedEvents> FirstOpeningEvents, zoomInStartEvents, zoomInFinishedEvents;
+  std::vector<DelayedEvents> zoomOutStartEvents, zoomOutFinishedEvents, ZoomZoneFinishedEvents;
+
+  /// Which of `scenes` the zone's author picked. The game itself reads neither.
+  int arrayIdx = 0;
+  std::vector<std::string> scenes;
+  /// Where it leads; see ZoneTriggerFile.
+  std::string ID;
+  /// The destination, as it was when the zone last led there.
+  std::string sceneToGo;
 
   Signal<> Enabled;
   Signal<> Disabled;
+  bool visited = false;
 
   void Open();
   void OpenInstant();
@@ -73,6 +83,9 @@ class ZoneTriggerControl : public Component {
   void DeactivateHintImage();
 
   std::string GetSceneToGo() const;
+  std::string CurrentScene() const;
+  /// The point at `x` of the curve from `P0` to `P2` that bends towards `P1`.
+  static Vec3 Curve(float x, Vec3 P0, Vec3 P1, Vec3 P2);
   /// Takes a new destination, and writes it into the installation's list.
   void SavePickedScene(const std::string& zoneId);
   /// "04_02_oldHarbourSquare_Night" reads "Old Harbour Square". A shorter name gives its last part.
@@ -101,9 +114,11 @@ class ZoneTriggerControl : public Component {
   Routine OpenPanel(bool instant);
   Routine ClosePanel(bool finished, bool instant);
 
-  PanelFlight flight;
-  /// The panel has not been opened yet.
-  bool first = true;
+  /// Its panel's way, as the zone stands now.
+  PanelFlight Flight() const;
+
+  /// The panel's size and place have been taken.
+  bool measured = false;
   RoutineHandle opening;
 };
 

@@ -7,6 +7,18 @@
 
 namespace game {
 
+Vec3 ZoneTriggerControl::Curve(float x, Vec3 P0, Vec3 P1, Vec3 P2) { return Lerp(Lerp(P0, P1, x), Lerp(P1, P2, x), x); }
+
+PanelFlight ZoneTriggerControl::Flight() const {
+  return {.panel = zoomZona,
+          .occlusion = zoomZoneOcclusion,
+          .startPosition = startPosition,
+          .bend = P,
+          .endPosition = endPosition,
+          .startScale = startScale,
+          .endScale = endScale};
+}
+
 void ZoneTriggerControl::Open() {
   if (BeginOpening()) openningCoroutine = opening = StartRoutine(OpenPanel(false));
 }
@@ -16,7 +28,7 @@ void ZoneTriggerControl::OpenInstant() {
 }
 
 bool ZoneTriggerControl::BeginOpening() {
-  if (!canClick || openzz || !flight.panel || !Owner().IsActiveInHierarchy()) return false;
+  if (!canClick || openzz || !zoomZona || !measured || !Owner().IsActiveInHierarchy()) return false;
   canClick = false;
   openzz = true;
   CameraController::cameraPermission = {.canZoom = cameraSettings.canZoom, .canMove = cameraSettings.canMove};
@@ -30,13 +42,20 @@ Routine ZoneTriggerControl::OpenPanel(bool instant) {
   RunEventsOn(*this, zoomInStartEvents);
   SetColliderEnabled(&Owner(), false);
   zoomZona->SetActive(true);
-  if (!instant) co_await flight.Open(animationDuration);
-  flight.Show(1);
+  zoomZona->SetLocalScale(startScale);
+  Flight().Darken(0);
+  if (instant) {
+    Flight().Show(1);
+  } else {
+    co_await Over(animationDuration, [this](float t) { Flight().Show(t); });
+  }
 
   LeaveTapList();
   if (isFirst) RunEventsOn(*this, FirstOpeningEvents);
   RunEventsOn(*this, zoomInFinishedEvents);
+  if (zoomZona) zoomZona->SetLocalScale(endScale);
   canClick = true;
+  openningCoroutine = RoutineHandle();
 }
 
 void ZoneTriggerControl::Close() {
@@ -54,9 +73,15 @@ Routine ZoneTriggerControl::ClosePanel(bool finished, bool instant) {
   CameraController::SetPermissionToDefault();
   if (const auto audio = AudioManagerMobile::Instance()) audio->PlayZoomZoneCloseSound();
   RunEventsOn(*this, zoomOutStartEvents);
-  if (!instant) co_await flight.Close(animationDuration);
-  flight.Show(0);
+  if (zoomZona) zoomZona->SetLocalScale(endScale);
+  Flight().Darken(1);
+  if (instant) {
+    Flight().Show(0);
+  } else {
+    co_await Over(animationDuration, [this](float t) { Flight().Show(1 - t); });
+  }
 
+  if (zoomZona) zoomZona->SetLocalScale(startScale);
   if (finished) RunEventsOn(*this, ZoomZoneFinishedEvents);
   RunEventsOn(*this, zoomOutFinishedEvents);
   SetColliderEnabled(&Owner(), true);
@@ -66,7 +91,7 @@ Routine ZoneTriggerControl::ClosePanel(bool finished, bool instant) {
 }
 
 void ZoneTriggerControl::ActionFinished() {
-  if (actionsCount <= 0 || --actionsCount > 0) return;
+  if (--actionsCount != 0) return;
   LogInfo("Action finished for {}", Name());
   if (const auto collider = Get<Collider>()) {
     if (const auto hints = HintList::GetList()) hints->RemoveFromHint(&Owner());

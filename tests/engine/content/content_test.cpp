@@ -32,6 +32,7 @@ class Gadget : public Component {
   }
 
   int count = 0;
+  uint32_t stock = 0;
   std::string label;
   Mood mood = Mood::Calm;
   Color tint;
@@ -48,7 +49,7 @@ DESCRIBE(Recipe, Asset, FIELDS(servings, side));
 DESCRIBE_ENUM(Gadget::Mood, Calm, Wild);
 DESCRIBE_RECORD(Gadget::Branch, FIELDS(leaf, twigs));
 DESCRIBE(Gadget, Component,
-         FIELDS(count, label, mood, tint, target, peers, numbers, tree, recipe, later, onUse, onEmpty),
+         FIELDS(count, stock, label, mood, tint, target, peers, numbers, tree, recipe, later, onUse, onEmpty),
          ACTIONS(Add, Adopt, AddLater), PROPERTIES(Label));
 
 std::map<std::string, std::string> Files(std::string objects) {
@@ -71,6 +72,7 @@ TEST(SceneFiles, SetFieldsOfEveryKind) {
     position: [1, 2]
     scale: 2
     Gadget:
+      stock: 4294967295
       mood: Wild
       tint: "#ff000080"
       peers: [/Slots/Slot1, ".#2", ~]
@@ -83,6 +85,7 @@ TEST(SceneFiles, SetFieldsOfEveryKind) {
   stage.Load("test");
   const std::vector<Ref<Gadget>> a = FindObject("A")->GetAll<Gadget>();
   EXPECT_EQ(a[0]->Owner().ToWorld({1, 1, 1}), Vec3(3, 4, 1));
+  EXPECT_EQ(a[0]->stock, 4294967295u);
   EXPECT_EQ(a[0]->mood, Gadget::Mood::Wild);
   EXPECT_EQ(a[0]->tint, (Color{1, 0, 0, 128 / 255.f}));
   EXPECT_THAT(a[0]->peers, ElementsAre(GadgetOn("Slot1"), a[1], nullptr));
@@ -124,8 +127,9 @@ TEST(SceneFiles, TemplatesTakeOverridesAndRepeat) {
 TEST(SceneFiles, MistakesAreReportedWithFileLineAndWhatWasExpected) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"Gizmo: {}", "unknown component \"Gizmo\""},
-      {"Gadget: {cuont: 1}", "expected one of: count, label"},
+      {"Gadget: {cuont: 1}", "expected one of: count, stock, label"},
       {"Gadget: {count: many}", "expected a whole number, found \"many\""},
+      {"Gadget: {stock: -1}", "expected a whole number from 0, found \"-1\""},
       {"Gadget: {mood: Sad}", "one of Calm, Wild"},
       {"Gadget: {target: ./Nobody}", "no object \"./Nobody\""},
       {"Gadget: {peers: [Plain]}", "an object with a Gadget"},
