@@ -303,12 +303,39 @@ TEST(PairSwaps, NothingIsPickedWhileSwappingIsOffAndOnlyThePairsFirstPickIsAnnou
   EXPECT_FALSE(IsShown("Guest2/Glow"));
 }
 
+TEST(PairSwaps, APickOfAnObjectNotListedIsRefusedAndOneGoneMidwayLeavesTheOtherToMove) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Guests
+    TqSwapObjects: {canSwap: true, swapingTime: 0.2, swapableObjects: [{repeat: 2, item: {swapableObject: Guest$i, selectionSprite: Guest$i/Glow}}]}
+    children:
+      - {name: Guest, repeat: 2, step: [2, 0], BoxCollider: {}, children: [{name: Glow, active: false}],
+         EventTrigger: {pointerDown: {on: .., call: TqSwapObjects.SelectObject, with: .}}}
+  - {name: Stranger, position: [0, 2], BoxCollider: {}, EventTrigger: {pointerDown: {on: /Guests, call: TqSwapObjects.SelectObject, with: .}}}
+)",
+                                 {.bare = true});
+  TapAndWait(player, "Stranger");
+  EXPECT_TRUE(Logged("does not list what was picked"));
+  EXPECT_TRUE(Find<Collider>("Stranger")->Enabled()) << "no exchange began";
+
+  const Ref<Object> second = FindObject("Guest1");
+  const float goal = FindObject("Guest0")->Position().x;
+  player.Tap("Guest0");
+  player.Tap(second);
+  player.Wait(0.3f);
+  Destroy(FindObject("Guest0"));
+  player.Wait(0.6f);
+  EXPECT_EQ(second->Position().x, goal);
+  EXPECT_TRUE(second->Get<Collider>()->Enabled() && !IsShown("Guest1/Glow"));
+}
+
 TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {
   Player player = Player::InYaml(R"(
   - use: kit/camera
   - {name: Empty, PuzzleController: {canSwap: true}}
   - {name: Stray, position: [0, 2], BoxCollider: {}, PuzzlePieceController: {puzzleController: /Empty}}
   - {name: Flat, TqSlidePuzzle: {col: 0, grid: [{}]}}
+  - {name: Holey, TqSlidePuzzle: {col: 2, grid: [{slot: /Holey}, {}]}}
   - {name: Torn, TqJigsawMinigame: {partsList: [{}]}}
   - name: Board
     PuzzleController: {canSwap: true, finishMinigame: true, puzzleSlot: [{slot: Slot0, pieceName: Piece1}, {}, {slot: Slot1, pieceName: Piece0}]}
@@ -318,7 +345,7 @@ TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {
   player.Tap("Stray");
   Swap(player, "Piece0", "Piece1");
   EXPECT_THAT(Row("Slot"), ElementsAre("Piece1", "Piece0"));
-  for (const char* path : {"/Empty", "/Stray", "/Flat", "/Torn", "/Board"}) EXPECT_TRUE(Logged(path)) << path;
+  for (const char* path : {"/Empty", "/Stray", "/Flat", "/Holey", "/Torn", "/Board"}) EXPECT_TRUE(Logged(path)) << path;
 }
 
 }  // namespace
