@@ -7,6 +7,7 @@
 #include "engine/widgets/control.h"
 #include "interaction/zones/zone_trigger_control.h"
 #include "minigames/framework/minigame_ui.h"
+#include "story/cutscenes/cutscene_player.h"
 #include "support/player.h"
 
 namespace support {
@@ -52,14 +53,15 @@ bool IsInTheCheats(const Object& object) {
   return false;
 }
 
-/// What of the scene and its interface lies under the tab: drawn things that do not fill the whole view (as a
-/// backdrop or the dimming of a close-up does), zones, and the interface's controls.
-std::vector<std::string> UnderTheTab() {
+/// What of the scene and its interface lies under the tab: zones and the interface's controls, and in a puzzle also
+/// the drawn things that do not fill the whole view (as a backdrop or the dimming of a close-up does).
+std::vector<std::string> UnderTheTab(bool puzzle) {
   const Rect tab = OnScreen(*FindObject("CheatsTab")->Get<Widget>());
   const Rect screen{Vec2(0), Screen::Size()};
   std::vector<std::string> found;
   const Ref<Camera> camera = Camera::Main();
   for (const Ref<Renderer>& renderer : FindAll<Renderer>()) {
+    if (!puzzle) break;
     if (!renderer->IsActiveAndEnabled() || !renderer->IsSeen() || !camera || renderer->Get<Widget>()) continue;
     if (const auto sprite = renderer.As<SpriteRenderer>(); sprite && sprite->Alpha() <= 0) continue;
     const Rect drawn = OnScreen(renderer->WorldBounds(), renderer->Owner().Position().z, *camera);
@@ -81,15 +83,21 @@ std::vector<std::string> UnderTheTab() {
 
 class CheatsTab : public testing::TestWithParam<std::string> {};
 
-TEST_P(CheatsTab, CoversNoPuzzle) {
+// Over a scene without a puzzle, such as the map, it keeps clear of the zones and the controls.
+TEST_P(CheatsTab, CoversNoPuzzleAndNoControl) {
   Player player = Player::In(GetParam());
   player.Wait(1);
-  if (!game::MinigameUI::Instance()) GTEST_SKIP() << "no puzzle";
+  // The map's first visit opens on a cutscene, which hides its interface: the tab is looked at over the map in play.
+  for (int part = 0; part < 50 && game::CutscenePlayer::IsRunning(); ++part) {
+    game::CutscenePlayer::Instance()->Skip();
+    player.Wait(0.5f);
+  }
+  const bool puzzle = static_cast<bool>(game::MinigameUI::Instance());
   for (const Resolution shape : kShapes) {
     player.host.window.size = shape;
     player.Step(3);
     player.Screenshot(fmt::format("cheats_tab-{}-{}x{}", GetParam(), shape.width, shape.height));
-    for (const std::string& covered : UnderTheTab())
+    for (const std::string& covered : UnderTheTab(puzzle))
       ADD_FAILURE() << "at " << shape.width << "x" << shape.height << " the cheats tab covers " << covered;
   }
 }
