@@ -85,12 +85,12 @@ Routine TutorialCanvas::ActivateUI() {
   if (IsStepPlayerShown()) {
     const Ref<TutorialProgress> steps = Steps();
     if (!steps->circle->IsActive()) steps->SetStartingValues();
-    const std::string scene = steps->targetedScene;
-    if (Scenes::ActiveName() != scene && LiesOnTop(scene) &&
+    if (Scenes::ActiveName() != steps->targetedScene && LiesOnTop(steps->targetedScene) &&
         steps->currentTutorialStep < Count(steps->tutorialSteps) - 1 && !tutorial::IsInMenuScene()) {
       co_await Seconds(kSceneDelay);
+      // The step may have moved on meanwhile; the scene that comes in is the one it names now.
       const auto manager = DesktopGame::Current();
-      if (!Scenes::Find(scene) && manager) manager->LoadSceneAdditive(scene);
+      if (steps && manager && !Scenes::Find(steps->targetedScene)) manager->LoadSceneAdditive(steps->targetedScene);
     }
   }
   SetButtonsInteraction(false);

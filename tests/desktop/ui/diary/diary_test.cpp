@@ -149,18 +149,30 @@ TEST(Diary, OnePickUpDoesEveryTaskThatWaitsForItAndATaskActivatedTwiceIsDoneOnce
           diary:
             - {taskID: 1, taskName: Find the key, taskState: ACTIVE, clickOnItem: true, clickedItem: Key, nextTaskToActivate: [3]}
             - {taskID: 2, taskName: Hear the rumour, taskState: ACTIVE, clickOnItem: true, clickedItem: Key, nextTaskToActivate: [3]}
-            - {taskID: 3, taskName: Read the letter, clickOnItem: true, clickedItem: Letter})",
+            - {taskID: 3, taskName: Read the letter, clickOnItem: true, clickedItem: Letter}
+            - {taskID: 4, taskName: Post the reply})",
                                  {.edition = "desktop", .bare = true, .prepare = ChooseAda});
   Take(player, "Key");
-  EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, DONE, ACTIVE));
+  EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, DONE, ACTIVE, LOCKED));
   Take(player, "Letter");
-  EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, DONE, DONE));
+  EXPECT_THAT(StatesOnDisk(), ElementsAre(DONE, DONE, DONE, LOCKED));
   player.Step();
   EXPECT_THAT(Entries(),
               ElementsAre(Pair("Read the letter", true), Pair("Hear the rumour", true), Pair("Find the key", true)));
   SaveSystem::LoadDiaryProgress();
   EXPECT_EQ(std::ranges::count(*SaveSystem::allUnlockedTasks, ACTIVE, &records::DiaryProgressData::taskState), 0)
       << "no record of the letter stays active";
+
+  // A task done without ever being active has no entry to replace; it still goes first among the done ones, as in
+  // the file, and stays there when the entries are built again from it.
+  Diary()->FinishDiaryTask(4);
+  player.Step();
+  const auto newestFirst = ElementsAre(Pair("Post the reply", true), Pair("Read the letter", true),
+                                       Pair("Hear the rumour", true), Pair("Find the key", true));
+  EXPECT_THAT(Entries(), newestFirst);
+  Diary()->SetLists();
+  player.Step();
+  EXPECT_THAT(Entries(), newestFirst);
 }
 
 TEST(Diary, AProfileWhoseFilesCannotBeReadGetsNoTasksOfTheProfileReadBefore) {

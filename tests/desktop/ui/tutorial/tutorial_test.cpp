@@ -272,6 +272,22 @@ TEST(DesktopTutorial, AStepOnTopOfItsSceneBringsThatSceneInAndMenusHideTheMarks)
   EXPECT_EQ(TimesLogged("on top: shelf_ZZ"), 1) << "not from a menu";
 }
 
+TEST(DesktopTutorial, AStepThatEndsBeforeItsSceneComesInBringsInTheSceneOfTheNextStep) {
+  Player player = Tutorial(FULL, 0, R"(
+    with:
+      full:
+        - {tutorialItemName: Open, description: Press, inScene: shelf_ZZ}
+        - {tutorialItemName: Lantern, description: Look, inScene: drawer_ZZ}
+        - {tutorialItemName: Lantern, description: Last, inScene: drawer_ZZ})");
+  player.Wait(0.3f);
+  player.Tap("Open");
+  ASSERT_EQ(Words(), "Look");
+  // The first step's look for its scene, 0.5 s after it began, finds the second step current.
+  player.Wait(0.25f);
+  EXPECT_FALSE(Logged("on top: shelf_ZZ"));
+  EXPECT_EQ(TimesLogged("on top: drawer_ZZ"), 1);
+}
+
 TEST(DesktopTutorial, TheSceneMayForceTheTutorialOnOrOff) {
   for (const bool off : {true, false}) {
     SCOPED_TRACE(off);
