@@ -84,6 +84,14 @@ TEST(AssetBundles, WhatCannotBeAppliedIsLoggedAndTheLoaderTakesItsBundlesAlong) 
   player.Step();
   EXPECT_TRUE(Bundle::Loaded().empty());
   EXPECT_TRUE(FindObject("lamp")) << "the copy stays";
+  // A picture still shown and a sound still on its source stay with them.
+  const std::shared_ptr<Sprite> painting = Find<SpriteRenderer>("Painting")->sprite;
+  ASSERT_TRUE(painting);
+  EXPECT_EQ(painting->GetTexture()->Pixels()->width, 512);
+  AudioSource& radio = *Find<AudioSource>("Radio");
+  ASSERT_TRUE(radio.clip);
+  radio.Play();
+  EXPECT_TRUE(radio.IsPlaying());
 }
 
 TEST(AssetBundles, AChoiceOfLoadedAssetsIsOnlyKeptAsTheSceneWroteIt) {
