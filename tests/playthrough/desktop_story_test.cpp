@@ -143,7 +143,8 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("sacks");
   visitor.ClearSacks();
   visitor.Take("Cog");
-  visitor.Leave("Exit", "03_mill");
+  player.WaitForScene("03_mill", 2);
+  player.Wait(0.6f);
   visitor.Use("mill_cog", "Gearbox");
   visitor.Use("sewing_spool", "Sail");
   visitor.Use("mill_spanner", "Brake");
@@ -154,7 +155,8 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("supper");
   visitor.LaySupper();
   visitor.Take("PuzzlePiece");
-  visitor.Leave("Exit", "03_mill");
+  player.WaitForScene("03_mill", 2);
+  player.Wait(0.6f);
 }
 
 /// Back in the lane by the map the gate is open, and the bell calls the lark home.

@@ -26,11 +26,23 @@ class DesktopQuickStart : public Component {
   std::string guest = "Guest";
   /// Going straight to one of these scenes opens its location first, as the way there would; alone it would be black.
   std::vector<Beneath> beneath;
+  /// Scenes that bring lasting parts of their own, apart from the story's: going straight to one makes none of
+  /// `templates`, so that its own map, interface and tutorial serve, and the story's places stay out of its reach.
+  std::vector<std::string> apart;
 
  private:
   void OnStart() override { StartRoutine(GoTo(Edition::RequestedScene())); }
 
   Routine GoTo(std::string sceneName) {
+    if (std::ranges::find(apart, sceneName) != apart.end()) {
+      co_await OpenApart(sceneName);
+    } else {
+      co_await OpenWithTheStory(sceneName);
+    }
+    Destroy(&Owner());
+  }
+
+  Routine OpenWithTheStory(std::string sceneName) {
     for (const Ref<Object>& original : templates) Instantiate(original);
     // The options are read when they start, and with them the name of the profile played last.
     co_await NextFrame();
@@ -40,7 +52,13 @@ class DesktopQuickStart : public Component {
     } else {
       Open(sceneName);
     }
-    Destroy(&Owner());
+  }
+
+  /// The scene's own managers read the options when they start, and with them the name of the profile played last.
+  Routine OpenApart(std::string sceneName) const {
+    Scenes::Load(sceneName);
+    co_await Until([sceneName] { return Scenes::ActiveName() == sceneName; });
+    ChooseProfile();
   }
 
   /// The search that a memory game stands in for, or nothing for a scene that is not one.
@@ -91,6 +109,6 @@ class DesktopQuickStart : public Component {
 };
 
 DESCRIBE_RECORD(DesktopQuickStart::Beneath, FIELDS(scene, location));
-DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest, beneath));
+DESCRIBE(DesktopQuickStart, Component, FIELDS(templates, guest, beneath, apart));
 
 }  // namespace game

@@ -68,11 +68,12 @@ void SceneTransition::OnUpdate() {
   changeScale = false;
 }
 
-// A clip that is still playing when the change ends plays on.
+// Played afresh each time, also when the change ends while the clip from its beginning still runs.
 void SceneTransition::PlayLoadAnimation() const {
   const auto animation = ComponentOf<ClipPlayer>(parentScene);
   const auto info = SceneTransitionInfo::Instance();
   if (!animation || !info) return;
+  animation->Stop();
   animation->SetClip(zoom == ZoomControl::ZOOM_IN ? info->zoomInSceneAnimation : info->zoomOutSceneAnimation);
   animation->Play();
 }

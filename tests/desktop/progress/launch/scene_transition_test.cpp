@@ -11,20 +11,18 @@ namespace {
 using support::Find;
 using support::Player;
 
-/// A room whose root leans in while "closeup" arrives on top of it. `rootExtras` is added to the root's keys.
+/// A room whose root leans in while "closeup" arrives on top of it, with the game's own zoom clips, which darken the
+/// root's "ZoomShade". `rootExtras` is added to the root's keys.
 Player Room(const std::string& zoneType, const std::string& rootExtras) {
   return Player::InYaml(
       fmt::format(R"(
   - use: kit/camera
-  - name: Transitions
-    SceneTransitionInfo:
-      zoomInSceneAnimation: {{tracks: [{{on: Shade, set: SpriteRenderer.color.a, keys: {{0: 0, 0.1: 0.5}}}}]}}
-      zoomOutSceneAnimation: {{tracks: [{{on: Shade, set: SpriteRenderer.color.a, keys: {{0: 0.5, 0.1: 0}}}}]}}
+  - use: desktop/zoom
   - name: Room
     tag: ParentScene
     {}
     children:
-      - {{name: Shade, SpriteRenderer: {{color: "#00000000"}}}}
+      - {{name: ZoomShade, SpriteRenderer: {{color: "#00000000"}}}}
       - name: Triggers
         children:
           - {{use: kit/zone, name: Desk, ZoneTriggerControl: {{zoneType: {}, ID: "Desktest*closeup"}}, SceneTransition: {{}}}}
@@ -36,10 +34,13 @@ Player Room(const std::string& zoneType, const std::string& rootExtras) {
 /// Of the root that leans.
 float Scale() { return FindWithTag("ParentScene")->LocalScale().x; }
 bool Zooming() { return Find<ClipPlayer>("Room")->IsPlaying(); }
-float Shade() { return Find<SpriteRenderer>("Shade")->color.a; }
+float Shade() { return Find<SpriteRenderer>("ZoomShade")->color.a; }
 
 TEST(SceneTransition, TheRoomLeansInForItsCloseUpAndBackForAnyUnload) {
   Player player = Room("zoomZone", "ClipPlayer: {}");
+  const float darkest = 0.45f;
+  ASSERT_GT(SceneTransitionInfo::Instance()->zoomInSceneAnimation->Length(), 16.0f / 60)
+      << "the clips outlast the change, so the second play must begin them again";
   Scenes::Load("other", LoadMode::Additive);
   player.Step(2);
   EXPECT_EQ(Scale(), 1) << "another scene";
@@ -49,16 +50,16 @@ TEST(SceneTransition, TheRoomLeansInForItsCloseUpAndBackForAnyUnload) {
   EXPECT_TRUE(Zooming());
   EXPECT_EQ(Find<ClipPlayer>("Room")->clip, SceneTransitionInfo::Instance()->zoomInSceneAnimation)
       << "the zoom's clip becomes the root's own";
-  player.Step(9);
-  EXPECT_FALSE(Zooming());
-  EXPECT_FLOAT_EQ(Shade(), 0.5f);
-  player.Step(5);
+  player.Step(14);
   EXPECT_LT(Scale(), 1.2f);
+  EXPECT_GT(Shade(), 0.3f) << "the first play is nearly over";
   player.Step();
   EXPECT_EQ(Scale(), 1.2f) << "on the sixteenth frame";
-  EXPECT_TRUE(Zooming()) << "the clip begins again";
-  EXPECT_NEAR(Shade(), 0, 0.05f);
-  player.Step(10);
+  EXPECT_TRUE(Zooming());
+  EXPECT_LT(Shade(), 0.1f) << "the clip begins again";
+  player.Step(25);
+  EXPECT_FALSE(Zooming());
+  EXPECT_FLOAT_EQ(Shade(), darkest);
   EXPECT_EQ(Scale(), 1.2f);
 
   Scenes::Unload("other");
@@ -66,7 +67,9 @@ TEST(SceneTransition, TheRoomLeansInForItsCloseUpAndBackForAnyUnload) {
   EXPECT_EQ(Scale(), 1) << "any unload";
   EXPECT_TRUE(Zooming());
   EXPECT_EQ(Find<ClipPlayer>("Room")->clip, SceneTransitionInfo::Instance()->zoomOutSceneAnimation);
-  player.Step(10);
+  EXPECT_GT(Shade(), 0.35f) << "the clip back begins again as the room stands upright";
+  player.Step(25);
+  EXPECT_FALSE(Zooming());
   EXPECT_EQ(Shade(), 0);
 }
 

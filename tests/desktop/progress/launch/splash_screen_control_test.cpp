@@ -3,6 +3,7 @@
 #include "core/localization/localization_manager.h"
 #include "desktop/progress/launch/splash_animation_control.h"
 #include "desktop/progress/save_system.h"
+#include "engine/animation/clip_player.h"
 #include "engine/host/sound_device.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/media.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/records.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "support/log_watch.h"
 #include "support/player.h"
 
 namespace game {
@@ -138,10 +140,20 @@ TEST(Splash, TheLastClipOrTheTrailersEndLetsTheTitleIn) {
 }
 
 TEST(Splash, AClipsEventWithNoSplashesPlayingIsDropped) {
-  Player player = Player::InYaml("  - {name: Clip, SplashAnimationControl: {}}\n");
-  Find<SplashAnimationControl>("Clip")->ChangeSplash();
-  Find<SplashAnimationControl>("Clip")->PlayVideo();
+  // The last splash's clip would let the title in when it ends, but the sequence is gone by then.
+  Player player = Splashes(fmt::format("[{{splashImage: emoji/🏮, animClip: {}}}]", kFade));
+  player.Step(2);
+  Destroy(FindObject("Splash"));
   player.Step();
+  ASSERT_FALSE(SplashScreenControl::Instance());
+  support::ClearLog();
+
+  player.Wait(1.5f);
+  EXPECT_FALSE(Find<ClipPlayer>("Picture")->IsPlaying()) << "the clip's end, with its event, has come";
+  Find<SplashAnimationControl>("Picture")->PlayVideo();
+  player.Wait(0.5f);
+  EXPECT_EQ(Scenes::ActiveName(), "test") << "nothing lets the title in";
+  EXPECT_THAT(support::LoggedLines(), testing::IsEmpty()) << "nor says a word of it";
 }
 
 TEST(Splash, TheDesktopEditionOpensOnItsEmblemAWordOnSoundAndTheTrailer) {

@@ -4,8 +4,10 @@
 #include "desktop/ui/hints/hint_system.h"
 #include "desktop/ui/map/location_control.h"
 #include "desktop/ui/map/map_control.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "interaction/hand/hand_control.h"
+#include "interaction/room.h"
 #include "support/player.h"
 
 namespace game {
@@ -97,6 +99,31 @@ TEST(LocationMap, EachMapWritesItsLocationsAsTheirStatesShowThem) {
       EXPECT_TRUE(written == LookOf(*location)) << scene << ": " << location->Name();
     }
   }
+}
+
+// Opened alone as the game opens a scene, the tutorial's sample rooms bring their own map and things: nothing of them
+// reaches the story's places, and its key opens the porch's door, not grandmother's.
+TEST(LocationMap, TheSampleRoomsOpenedAloneKeepToTheirOwnMapAndThings) {
+  Player player = Player::In("guide_porch", {.edition = "desktop"});
+  player.Tap("Offer/Sheet/DontPlay");
+  player.Wait(0.6f);
+  player.Tap("MapButton");
+  player.Wait(0.3f);
+  EXPECT_TRUE(IsMapOpen());
+  EXPECT_TRUE(IsShown("Map/Panel/Locations/" + std::string(kPorch)));
+  EXPECT_FALSE(FindObject("Map/Panel/Locations/Cottage*01_window", engine::Inactive::Include))
+      << "the story's map is not here";
+  player.Tap("CloseMapButton");
+  player.Wait(0.3f);
+
+  player.Tap("Key");
+  player.Wait(1.8f);
+  EXPECT_THAT(Inventory(), ElementsAre("porch_key"));
+  const Color shut = Find<SpriteRenderer>("PorchDoor")->color;
+  player.Tap(SlotOf("porch_key"));
+  player.Tap("PorchDoor");
+  player.Wait(1);
+  EXPECT_NE(Find<SpriteRenderer>("PorchDoor")->color, shut) << "the door opens on the hall";
 }
 
 TEST(LocationMap, AMapOpenedAsTheSceneBeginsStaysOpenAndClosesAgain) {
