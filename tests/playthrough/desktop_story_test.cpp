@@ -2,12 +2,18 @@
 #include "desktop/progress/menu_options.h"
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
+#include "desktop/ui/hud/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
 #include "interaction/hidden_objects/ho_behaviour.h"
+#include "interaction/inventory/bars.h"
+#include "interaction/inventory/item_slot_behaviour.h"
+#include "interaction/inventory/tq_slot.h"
+#include "interaction/items/item.h"
 #include "playthrough/desktop_visitor.h"
 
 namespace game {
@@ -34,6 +40,40 @@ bool AllTasksDone() {
                              [](const records::DiaryData& task) { return task.taskState == records::TaskState::DONE; });
 }
 
+/// The things that the bag's file names, as a game started now would find them.
+std::vector<std::string> BagFile() {
+  SaveSystem::savedInventoryItems->clear();
+  SaveSystem::LoadInventoryProgress();
+  std::vector<std::string> names;
+  for (const auto& record : *SaveSystem::savedInventoryItems) {
+    if (record && record->item) names.push_back(record->item->itemName);
+  }
+  return names;
+}
+
+/// The things in the bag whose slot shows no picture.
+std::vector<std::string> BlankSlots() {
+  std::vector<std::string> blank;
+  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
+    if (!slot->slotUi->GetImage()->Enabled()) blank.push_back(slot->item->Name());
+  }
+  return blank;
+}
+
+/// A thing used up leaves the bag, and the bag's file, for good.
+void ExpectGone(const Visitor& visitor, const std::string& item) {
+  EXPECT_FALSE(visitor.InBag(item)) << item << " is back in the bag";
+  EXPECT_THAT(BagFile(), testing::Not(testing::Contains(item))) << item << " is still in the bag's file";
+}
+
+/// The bag's file keeps the thing until what it was used on has played out its clip; the bar lets it go at once.
+void UseUp(Player& player, Visitor& visitor, const std::string& item, const Target& target) {
+  visitor.Use(item, target);
+  EXPECT_FALSE(visitor.InBag(item)) << item << " is back in the bag";
+  player.Wait(1);
+  ExpectGone(visitor, item);
+}
+
 /// The tutorial's steps in grandmother's room, as its circles ask.
 void PlayTutorial(Player& player, Visitor& visitor) {
   visitor.Click("Offer/Sheet/Play");
@@ -46,7 +86,7 @@ void PlayTutorial(Player& player, Visitor& visitor) {
   visitor.Take("Oilcan");
   visitor.LookUp();
   visitor.Picture("tutorial-oil");
-  visitor.Use("oil_can", "Latch");
+  UseUp(player, visitor, "oil_can", "Latch");
   visitor.Take("Bell");
   visitor.Picture("tutorial-diary");
   visitor.Click("DiaryButton");
@@ -84,8 +124,10 @@ void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   player.WaitForScene("01_window");
   player.Wait(1);
   EXPECT_FALSE(IsShown("SewingBasket")) << "the basket is tidied away";
+  EXPECT_TRUE(visitor.InBag("sewing_spool"));
+  EXPECT_THAT(BlankSlots(), testing::IsEmpty());
   visitor.LookDown();
-  visitor.Use("cottage_key", "Door");
+  UseUp(player, visitor, "cottage_key", "Door");
   visitor.Enter("DoorDownTrigger", "02_lane");
 }
 
@@ -123,7 +165,7 @@ void PlayLane(Player& player, Visitor& visitor) {
 /// The mill: the loft, the sacks, and the three repairs.
 void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("mill");
-  visitor.Use("cottage_lantern", "LoftHatch");
+  UseUp(player, visitor, "cottage_lantern", "LoftHatch");
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
   visitor.SearchLoft(3);
@@ -135,6 +177,8 @@ void PlayMill(Player& player, Visitor& visitor) {
   player.WaitForScene("03_mill");
   player.Wait(1);
   visitor.Picture("after-loft");
+  EXPECT_TRUE(visitor.InBag("mill_spanner"));
+  EXPECT_THAT(BlankSlots(), testing::IsEmpty());
   visitor.Take("LoftGhost");
   EXPECT_EQ(Keepsakes("Ghosts"), 1);
   EXPECT_FALSE(IsShown("LoftWindow")) << "the window goes once its keepsake is taken";
@@ -145,9 +189,9 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Take("Cog");
   player.WaitForScene("03_mill", 2);
   player.Wait(0.6f);
-  visitor.Use("mill_cog", "Gearbox");
-  visitor.Use("sewing_spool", "Sail");
-  visitor.Use("mill_spanner", "Brake");
+  UseUp(player, visitor, "mill_cog", "Gearbox");
+  UseUp(player, visitor, "sewing_spool", "Sail");
+  UseUp(player, visitor, "mill_spanner", "Brake");
   visitor.Click("Lever");
   player.Wait(1.5f);
   visitor.Picture("mill-turning");
@@ -168,7 +212,7 @@ void PlayHomecoming(Player& player, Visitor& visitor) {
   player.WaitForScene("02_lane");
   player.Wait(0.8f);
   EXPECT_FALSE(IsShown("Gate"));
-  visitor.Use("lark_bell", "Oak");
+  UseUp(player, visitor, "lark_bell", "Oak");
   visitor.Enter("Lark", "DLG_02_song");
   visitor.Listen(4);
   player.Wait(1);
@@ -198,8 +242,19 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageBackToTheTitle) {
   visitor.Play();
   ASSERT_EQ(Scenes::ActiveName(), "03_mill");
   for (const char* item : {"cottage_lantern", "lark_bell", "sewing_spool"}) EXPECT_TRUE(visitor.InBag(item)) << item;
+  for (const char* item : {"oil_can", "cottage_key"}) ExpectGone(visitor, item);
+  EXPECT_THAT(BlankSlots(), testing::IsEmpty());
 
   PlayMill(player, visitor);
+  player.Restart();
+  visitor.PassSplash();
+  visitor.Play();
+  ASSERT_EQ(Scenes::ActiveName(), "03_mill");
+  EXPECT_TRUE(visitor.InBag("lark_bell"));
+  for (const char* item : {"oil_can", "cottage_key", "cottage_lantern", "mill_cog", "sewing_spool", "mill_spanner"})
+    ExpectGone(visitor, item);
+  EXPECT_THAT(BlankSlots(), testing::IsEmpty());
+
   PlayHomecoming(player, visitor);
 }
 
@@ -258,6 +313,55 @@ TEST(DesktopStory, GoingStraightToASceneLaidOverALocationOpensTheLocationBeneath
     EXPECT_TRUE(Scenes::Find(location));
     EXPECT_TRUE(Camera::Main()) << "something to see it through";
   }
+}
+
+// The room is left while the latch still gives, for another room, for a puzzle that hides the bag, or by the map,
+// which hides the bag before it travels. The use is lost with the room: the can is back, the latch shut. The next use
+// spends the can for good.
+TEST(DesktopStory, AThingUsedAsTheRoomIsLeftComesBackAndIsSpentForGoodNextTime) {
+  for (const auto& [away, byTheMap] : {std::pair{"02_lane", false}, {"MG_01_oddments", false}, {"02_lane", true}}) {
+    SCOPED_TRACE(fmt::format("{}{}", away, byTheMap ? " by the map" : ""));
+    Player player = Player::In("01_window", {.edition = "desktop", .frameSeconds = kFrame});
+    Visitor visitor(player);
+    player.WaitForScene("01_window");
+    player.Wait(0.6f);
+    visitor.LookDown();
+    visitor.Take("Oilcan");
+    visitor.LookUp();
+    visitor.StartUsing("oil_can", "Latch");
+    player.Wait(0.1f);
+    if (byTheMap) UIManager::Instance()->SetUI(false);
+    Scenes::Load(away);
+    player.WaitForScene(away);
+    player.Wait(1);
+    Scenes::Load("01_window");
+    player.WaitForScene("01_window");
+    player.Wait(1);
+    EXPECT_TRUE(visitor.InBag("oil_can"));
+    EXPECT_THAT(BagFile(), testing::Contains("oil_can"));
+
+    UseUp(player, visitor, "oil_can", "Latch");
+    player.Restart("01_window");
+    player.WaitForScene("01_window");
+    player.Wait(1);
+    ExpectGone(visitor, "oil_can");
+  }
+}
+
+// The can flies to the bag as the room goes; it never lands, but its slot shows it all the same.
+TEST(DesktopStory, AThingTakenAsTheRoomIsLeftShowsInTheBag) {
+  Player player = Player::In("01_window", {.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  player.WaitForScene("01_window");
+  player.Wait(0.6f);
+  visitor.LookDown();
+  player.Tap("Oilcan");
+  player.Wait(0.1f);
+  Scenes::Load("02_lane");
+  player.WaitForScene("02_lane");
+  player.Wait(1);
+  EXPECT_TRUE(visitor.InBag("oil_can"));
+  EXPECT_THAT(BlankSlots(), testing::IsEmpty());
 }
 
 TEST(DesktopStory, TheOddmentsCanBeLeftAsTheyLie) {

@@ -72,11 +72,15 @@ void Visitor::Take(const Target& thing) {
 }
 
 void Visitor::Use(const std::string& itemName, const Target& target) {
+  StartUsing(itemName, target);
+  player.Wait(1);
+}
+
+void Visitor::StartUsing(const std::string& itemName, const Target& target) {
   player.WaitUntil([&] { return static_cast<bool>(SlotOf(itemName)); });
   player.Tap(SlotOf(itemName));
   player.WaitFor(target);
   player.Tap(target);
-  player.Wait(1);
 }
 
 void Visitor::Enter(const Target& zone, const std::string& scene) {

@@ -23,6 +23,8 @@ class Visitor {
   void Take(const Target& thing);
   /// Takes an item from the bag and uses it on something.
   void Use(const std::string& itemName, const Target& target);
+  /// The same, without waiting for what the use does.
+  void StartUsing(const std::string& itemName, const Target& target);
   /// Clicks a zone and waits for the scene that it opens.
   void Enter(const Target& zone, const std::string& scene);
   /// Leaves a close-up or a puzzle by its button and waits for the scene beneath.

@@ -12,12 +12,13 @@ namespace game {
 namespace {
 
 Routine Play(Ref<Object> obj, bool destroy, std::function<void(bool)> over) {
+  const Ref<Scene> home = obj ? obj->GetScene() : nullptr;
   co_await PlayClipOf(obj);
   if (over) {
     // The clip's events at its very end come in this frame too; what waits on the clip hears of it after them. A
-    // target that left with its scene before then has not played out.
+    // target that left with its scene before then has not played out; one that its own clip took away has.
     co_await NextFrame();
-    over(static_cast<bool>(obj));
+    over(obj || home);
   }
   if (destroy && obj) DestroyNow(obj);
 }

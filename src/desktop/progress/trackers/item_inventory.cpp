@@ -38,6 +38,16 @@ void MoveBlankSlotsLast(const Ref<Object>& bar) {
   }
 }
 
+/// Every slot that holds its item shows its picture, but for the one whose item is in the hand. A thing given while the
+/// bar was hidden, such as the prize of a search, comes without it.
+void ShowPictures(const Ref<Object>& bar) {
+  for (const Ref<Object>& slot : bar->Children()) {
+    const auto look = slot->Get<TqSlot>();
+    if (look && look->GetImage() && ItemInSlot(slot) && slot != *ItemSlotBehaviour::holdingItem)
+      look->EnableSlotImage();
+  }
+}
+
 records::ItemInventoryData RecordOf(const std::string& itemName) {
   return {.item = records::ItemInventoryInfo{.itemName = itemName}};
 }
@@ -58,6 +68,7 @@ void ItemInventory::OnCreate() {
 
 // A bar that is shown while its scene is being made is filled at its start, once every part of the interface exists.
 void ItemInventory::OnEnable() {
+  Scenes::SceneLoaded().Connect(this, &ItemInventory::LoadScene);
   if (started) Load();
 }
 
@@ -67,6 +78,7 @@ void ItemInventory::OnStart() {
 }
 
 void ItemInventory::OnDisable() {
+  Scenes::SceneLoaded().Disconnect(this);
   if (!std::exchange(filled, false)) return;
   itemsInInventory = Owner().Children();
   SaveSceneProgress();
@@ -74,6 +86,7 @@ void ItemInventory::OnDisable() {
 
 void ItemInventory::Load() {
   SaveSystem::DoesFileExists(SaveSystem::InventoryFile()) ? LoadSceneProgress() : LoadDefaultSceneProgress();
+  ShowPictures(&Owner());
   filled = true;
   // An item given while the bar was hidden, such as the prize of a search, is in the bar but not yet in the file.
   if (HoldsUnwritten()) AddInventoryItem(nullptr);
@@ -142,14 +155,25 @@ void ItemInventory::KeepUntilSpent(const std::shared_ptr<Item>& item) {
 }
 
 void ItemInventory::GiveBack(const std::shared_ptr<Item>& item) {
-  if (!item || !ForgetSpending(item->Name())) return;
+  if (item && ForgetSpending(item->Name())) ReturnToBar(item->Name(), item->slot);
+}
+
+// What went with the room's items manager will never be heard of: a use, whose target kept nothing of it, and a
+// flight, which will not land to show its slot's picture.
+void ItemInventory::LoadScene(const std::string& /*scene*/, LoadMode mode) {
+  if (mode != LoadMode::Single) return;
+  for (const std::string& name : std::exchange(*beingSpent, {})) ReturnToBar(name, nullptr);
+  ShowPictures(&Owner());
+}
+
+void ItemInventory::ReturnToBar(const std::string& itemName, const Ref<Object>& leaving) const {
   // The file still holds it; a bar filled from the file since then holds it too.
   const bool held = std::ranges::any_of(Owner().Children(), [&](const Ref<Object>& slot) {
     const std::shared_ptr<Item> inSlot = ItemInSlot(slot);
-    return slot != item->slot && inSlot && inSlot->Name() == item->Name();
+    return slot != leaving && inSlot && inSlot->Name() == itemName;
   });
   if (held) return;
-  if (const std::shared_ptr<Item> again = SavedItem(item->Name())) again->AddItemInInventory(false, false);
+  if (const std::shared_ptr<Item> again = SavedItem(itemName)) again->AddItemInInventory(false, false);
 }
 
 bool ItemInventory::ForgetSpending(const std::string& itemName) {

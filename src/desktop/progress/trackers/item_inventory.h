@@ -2,6 +2,7 @@
 
 #include "core/edition/trackers.h"
 #include "desktop/progress/save_records.h"
+#include "engine/scene/scenes.h"
 
 namespace game {
 
@@ -38,11 +39,16 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+  /// A scene loaded alone has ended, with the scenes that held them, the uses whose targets had not yet reacted and
+  /// the flights of things picked up.
+  void LoadScene(const std::string& scene, LoadMode mode);
 
   /// The captured slots, without those that have gone since.
   static void DropDestroyed();
   /// Whether the item was being spent.
   static bool ForgetSpending(const std::string& itemName);
+  /// A slot for the item again, unless the bar holds one other than `leaving`.
+  void ReturnToBar(const std::string& itemName, const Ref<Object>& leaving) const;
   /// The bar holds an item that the file, as last read or written, does not name.
   bool HoldsUnwritten() const;
 

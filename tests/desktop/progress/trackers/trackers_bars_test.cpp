@@ -89,6 +89,7 @@ TEST(ItemInventory, AnItemGivenWhileTheBarIsHiddenIsWrittenAsSoonAsTheBarIsBack)
   UIManager::Instance()->SetUI(true);
   player.Step();
   EXPECT_THAT(Inventory(), ElementsAre("Key", "Rope"));
+  EXPECT_TRUE(SlotOf("Rope")->GetImage()->Enabled()) << "the bar shows its picture at once";
   EXPECT_THAT(SavedInventory(), ElementsAre("Key active", "Rope active", "null")) << "a game stopped now keeps it";
 }
 
