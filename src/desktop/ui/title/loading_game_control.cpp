@@ -63,7 +63,7 @@ Routine LoadingGameControl::LoadGame() {
     if (fillAmmountImage) fillAmmountImage->SetFillAmount(load.Progress());
     if (load.Progress() >= SceneRequest::kHeldProgress) {
       if (fillAmmountImage) fillAmmountImage->SetFillAmount(1);
-      // The title holds no interface of the game, and so nothing that fades: the bar then stays full the whole time.
+      // Without the game's interface nothing fades: the bar then stays full the whole time.
       const auto hud = UIManager::Instance();
       const float fade = hud ? hud->GetFadeOutTime() : 0;
       co_await Seconds(std::abs(kFullBarSeconds - fade));

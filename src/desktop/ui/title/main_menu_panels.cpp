@@ -1,6 +1,7 @@
 // Opening and closing the title menu's panels, and turning the pages of those that have pages.
 #include "desktop/progress/menu_options.h"
 #include "desktop/ui/title/main_menu_ui.h"
+#include "engine/media/audio_source.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
@@ -99,7 +100,11 @@ void MainMenu_UI::ClosePanelOnly(Ref<Object> panel) {
 void MainMenu_UI::CloseSubPanel(Ref<Object> panel) {
   Hide(panel);
   if (!panel || panel->Name() != kMusicPanel) return;
-  if (const auto audio = AudioManager::Instance()) audio->StopAudioClip();
+  // Unlike the stop button, leaving the panel keeps its bar as it stood.
+  const auto audio = AudioManager::Instance();
+  if (!audio) return;
+  if (audio->extrasMusicAudioSource) audio->extrasMusicAudioSource->Stop();
+  if (audio->backgroundMusicAudioSource) audio->PlayBackgroundMusic();
 }
 
 void MainMenu_UI::ShowFirstPage(const Pages& pages) {

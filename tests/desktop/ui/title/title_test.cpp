@@ -47,13 +47,20 @@ TEST_F(TitleOptions, APanelLocksTheMainButtonsAndTheOptionsSaveOnTheWayBack) {
   EXPECT_TRUE(SourceOf("Test")->IsPlaying());
   EXPECT_EQ(SourceOf("Interface")->Volume(), interface);
   EXPECT_EQ(SourceOf("Voice")->Volume(), voice);
+  // A click on the track moves the volume too, but only the end of a drag plays the test sound.
+  SourceOf("Test")->Stop();
+  player.Tap(Target::AtPixel(middle + Vec2(0.3f * 252, 0)));
+  const float music = MenuOptions::Instance()->music;
+  EXPECT_NEAR(music, 0.8f, 0.05f);
+  EXPECT_EQ(SourceOf("Music")->Volume(), music);
+  EXPECT_FALSE(SourceOf("Test")->IsPlaying());
   player.Tap("Screen/Toggle");
   EXPECT_FALSE(player.host.window.fullScreen || MenuOptions::Instance()->isFullscreen);
   EXPECT_EQ(Options()->music, 0.5f) << "not saved yet";
 
   player.Tap("Options/Sheet/Close");
   EXPECT_TRUE(IsShown("MoreInfo") && mainButtons(false));
-  EXPECT_NEAR(Options()->music, 0.4f, 0.01f);
+  EXPECT_EQ(Options()->music, music);
   EXPECT_FALSE(Options()->isFullscreen);
 
   player.Tap("HelpButton");
@@ -253,17 +260,27 @@ TEST_F(TitleKeys, EscapeClosesASubPanelBeforeThePanelUnderItAndStopsTheExtrasMus
   EXPECT_FALSE(IsShown("MoreInfo"));
   EXPECT_TRUE(CanPress("Play") && CanPress("ExtrasButton"));
 
+  // The key and the close button leave the music alike: the tune stops and the title music comes back, but unlike
+  // the stop button they leave the tune's bar as it stood.
   const auto audio = AudioManager::Instance();
   player.Tap("ExtrasButton");
-  player.Tap("ExtrasPanel/Content/Music");
-  player.Tap(fmt::format("List/Viewport/Content/{}/Play", audio->extrasMusicClips.at(0)->Name()));
-  player.Step();
-  ASSERT_TRUE(audio->extrasMusicAudioSource->IsPlaying());
-  player.PressKey(Key::escape);
-  EXPECT_FALSE(IsShown("MusicPanel"));
-  EXPECT_TRUE(IsShown("ExtrasPanel"));
-  EXPECT_FALSE(audio->extrasMusicAudioSource->IsPlaying());
-  EXPECT_TRUE(audio->backgroundMusicAudioSource->IsPlaying());
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "escape" : "close button");
+    player.Tap("ExtrasPanel/Content/Music");
+    player.Tap(fmt::format("List/Viewport/Content/{}/Play", audio->extrasMusicClips.at(0)->Name()));
+    player.Wait(0.5f);
+    ASSERT_TRUE(audio->extrasMusicAudioSource->IsPlaying());
+    if (byKey) {
+      player.PressKey(Key::escape);
+    } else {
+      player.Tap("MusicPanel/Sheet/Close");
+    }
+    EXPECT_FALSE(IsShown("MusicPanel"));
+    EXPECT_TRUE(IsShown("ExtrasPanel"));
+    EXPECT_FALSE(audio->extrasMusicAudioSource->IsPlaying());
+    EXPECT_TRUE(audio->backgroundMusicAudioSource->IsPlaying());
+    EXPECT_GT(audio->extrasAudioProgressIndicator->fillAmount, 0);
+  }
 }
 
 }  // namespace
