@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "interaction/effects/waver.h"
 #include "interaction/zones/zone_trigger_control.h"
+#include "playthrough/clickable_box.h"
 #include "support/player.h"
 
 namespace support {
@@ -41,16 +42,6 @@ std::vector<Vec3> PlacesOf(const Object& object) {
   if (const Ref<Waver> waver = object.Get<Waver>(); waver && (waver->positionX || waver->positionY))
     places.push_back(places[0] + WithZ(waver->positionOffset * Vec2(waver->positionX, waver->positionY), 0));
   return places;
-}
-
-/// In the zone's own coordinates. A zone that has not yet been active has not yet fitted its box to its picture, as it
-/// will when it first is.
-Rect ClickableBox(const BoxCollider& box) {
-  if (box.size != Vec2(0)) return Rect::Around(box.offset, glm::abs(box.size));
-  const Ref<Shaped> picture = box.Get<Shaped>();
-  const Rect fitted = picture ? picture->LocalBounds() : Rect();
-  return fitted.Size() != Vec2(0) ? Rect{fitted.min + box.offset, fitted.max + box.offset}
-                                  : Rect::Around(box.offset, Vec2(1));
 }
 
 /// What the pictures that mark each zone show outside the box that takes its clicks. A mark is any picture on the zone
