@@ -105,11 +105,11 @@ void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   PlayTutorial(player, visitor);
   visitor.Take("Lantern");
   visitor.LookDown();
-  EXPECT_TRUE(HintCircles(player, "CottageTriggers/Chest")) << "the chest holds the key";
+  EXPECT_TRUE(HintCircles(player, "ChestTrigger")) << "the chest holds the key";
   visitor.Click("Cat");
   EXPECT_THAT(Find<Text>("DescriptionBar/Words")->text, testing::HasSubstr("Moss"));
   visitor.Picture("described");
-  visitor.Enter("Chest", "01_window_ZZ_chest");
+  visitor.Enter("ChestTrigger", "01_window_ZZ_chest");
   visitor.Picture("chest");
   EXPECT_TRUE(HintCircles(player, "Doorkey"));
   EXPECT_FALSE(IsShown("LookUp")) << "the room's arrows wait under the close-up";
@@ -117,12 +117,12 @@ void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   visitor.Take("Wand");
   EXPECT_EQ(Keepsakes("Wands"), 1);
   visitor.Leave("Shut", "01_window");
-  visitor.Enter("SewingBasket", "MG_01_oddments");
+  visitor.Enter("SewingBasketTrigger", "MG_01_oddments");
   visitor.Picture("oddments");
   visitor.TidyOddments();
   player.WaitForScene("01_window");
   player.Wait(1);
-  EXPECT_FALSE(IsShown("SewingBasket")) << "the basket is tidied away";
+  EXPECT_FALSE(IsShown("SewingBasketTrigger")) << "the basket is tidied away";
   visitor.LookDown();
   EXPECT_TRUE(HintCircles(player, "DoorHint_down_Trigger")) << "the key is taken: the chest is done with";
   visitor.Use("cottage_key", "Door");
