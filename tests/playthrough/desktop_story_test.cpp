@@ -188,6 +188,7 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Take("TreeWand");
   visitor.Enter("Sacks", "MG_03_sacks");
   visitor.Picture("sacks");
+  EXPECT_TRUE(HintCircles(player, "Sack0")) << "nothing lies on it";
   visitor.ClearSacks();
   EXPECT_TRUE(HintCircles(player, "Cog"));
   visitor.Take("Cog");
