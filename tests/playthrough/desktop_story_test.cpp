@@ -3,9 +3,11 @@
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/diary/diary_control.h"
 #include "desktop/ui/hud/ui_manager.h"
+#include "desktop/ui/map/location_control.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
@@ -34,6 +36,34 @@ std::vector<std::string> WantedWords() {
 }
 
 int Keepsakes(const std::string& kind) { return CollectiblesManager::Instance()->GetCollectiblesCount(kind); }
+
+/// Presses the hint button once it can be pressed again, and says whether the trail (the first one, or with `second`
+/// the one that goes on to what a thing in the bag is used on) ends circling round what is named.
+testing::AssertionResult HintCircles(Player& player, const std::string& thing, bool second = false) {
+  player.WaitUntil([] { return Find<Button>("HintButton")->interactable; });
+  player.Tap("HintButton");
+  const std::string trail = second ? "HintButton/TrailToTarget" : "HintButton/Trail";
+  std::vector<Vec2> path;
+  for (float seconds = 0; seconds < 4; seconds += kFrame) {
+    if (IsShown(trail)) path.push_back(Vec2(FindObject(trail)->Position()));
+    player.Step();
+  }
+  const Ref<Object> target = FindObject(thing);
+  if (!target) return testing::AssertionFailure() << thing << " is not there";
+  if (path.size() < 20) return testing::AssertionFailure() << "no trail";
+  const Vec2 centre(target->Position());
+  for (const Vec2& at : std::span(path).last(15)) {
+    if (std::abs(glm::distance(at, centre) - 0.8f) > 0.1f)
+      return testing::AssertionFailure() << "the trail ends at " << at.x << ", " << at.y << ", not round " << thing;
+  }
+  return testing::AssertionSuccess();
+}
+
+using State = LocationControl::LocationState;
+
+State StateOnTheMap(const std::string& location) {
+  return Find<LocationControl>("Map/Panel/Locations/" + location)->state;
+}
 
 bool AllTasksDone() {
   return std::ranges::all_of(DiaryControl::Instance()->diary,
@@ -103,30 +133,40 @@ void ArriveAtTheDoor(Visitor& visitor) {
   visitor.Picture("room");
 }
 
+/// The room's things and places fill the hint's registers, so the map marks the cottage as a place with things to do.
+void ExpectTheCottageToHaveThingsToDo(Player& player) {
+  player.Wait(0.6f);
+  EXPECT_EQ(StateOnTheMap("Cottage*01_window"), State::currentWithAction);
+}
+
 /// Grandmother's room: the tutorial, the lantern, the chest and the basket of oddments.
 void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
+  ExpectTheCottageToHaveThingsToDo(player);
   PlayTutorial(player, visitor);
   visitor.Take("Lantern");
   visitor.LookDown();
+  EXPECT_TRUE(HintCircles(player, "ChestTrigger")) << "the chest holds the key";
   visitor.Click("Cat");
   EXPECT_THAT(Find<Text>("DescriptionBar/Words")->text, testing::HasSubstr("Moss"));
   visitor.Picture("described");
-  visitor.Enter("Chest", "01_window_ZZ_chest");
+  visitor.Enter("ChestTrigger", "01_window_ZZ_chest");
   visitor.Picture("chest");
+  EXPECT_TRUE(HintCircles(player, "Doorkey"));
   EXPECT_FALSE(IsShown("LookUp")) << "the room's arrows wait under the close-up";
-  visitor.Take("Key");
+  visitor.Take("Doorkey");
   visitor.Take("Wand");
   EXPECT_EQ(Keepsakes("Wands"), 1);
   visitor.Leave("Shut", "01_window");
-  visitor.Enter("SewingBasket", "MG_01_oddments");
+  visitor.Enter("SewingBasketTrigger", "MG_01_oddments");
   visitor.Picture("oddments");
   visitor.TidyOddments();
   player.WaitForScene("01_window");
   player.Wait(1);
-  EXPECT_FALSE(IsShown("SewingBasket")) << "the basket is tidied away";
+  EXPECT_FALSE(IsShown("SewingBasketTrigger")) << "the basket is tidied away";
   EXPECT_TRUE(visitor.InBag("sewing_spool"));
   EXPECT_THAT(BlankSlots(), testing::IsEmpty());
   visitor.LookDown();
+  EXPECT_TRUE(HintCircles(player, "DoorHint_down_Trigger")) << "the key is taken: the chest is done with";
   UseUp(player, visitor, "cottage_key", "Door");
   visitor.Enter("DoorDownTrigger", "02_lane");
 }
@@ -145,29 +185,37 @@ void PlayLane(Player& player, Visitor& visitor) {
   visitor.Picture("help");
   visitor.Click("Help/Close");
   visitor.Click("Panel/Choices/Continue");
-  visitor.Click("HintButton");
-  player.Wait(0.5f);
+  EXPECT_TRUE(HintCircles(player, "GrassWand"));
   visitor.Picture("hint");
   visitor.Enter("Miller", "DLG_02_miller");
   visitor.Picture("miller");
   visitor.Listen(6);
   player.WaitForScene("02_lane");
+  EXPECT_EQ(StateOnTheMap("Mill*03_mill"), State::locked) << "the mill is known, and the cart blocks the way";
+  EXPECT_EQ(StateOnTheMap("Lane*02_lane"), State::currentWithAction);
   visitor.Take("GrassWand");
+  EXPECT_TRUE(HintCircles(player, "LaneTriggers/Wheel"));
   visitor.Enter("Wheel", "MG_02_wheel");
   visitor.Picture("wheel");
+  EXPECT_TRUE(HintCircles(player, "Loose0"));
   visitor.MendWheel();
   player.WaitForScene("02_lane");
   player.Wait(1);
   EXPECT_FALSE(IsShown("Cart"));
+  EXPECT_FALSE(IsShown("LaneTriggers/Oak")) << "the gate keeps the bell from the oak until the mill turns";
+  EXPECT_EQ(StateOnTheMap("Mill*03_mill"), State::regular) << "the way is free";
+  EXPECT_TRUE(HintCircles(player, "LaneTriggers/ToMill")) << "Torvin has had his say";
   visitor.Enter("ToMill", "03_mill");
 }
 
 /// The mill: the loft, the sacks, and the three repairs.
 void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("mill");
+  EXPECT_TRUE(HintCircles(player, "TreeWand"));
   UseUp(player, visitor, "cottage_lantern", "LoftHatch");
   visitor.Enter("Loft", "HO_03_loft");
   visitor.Picture("loft");
+  EXPECT_TRUE(HintCircles(player, "Broom"));
   visitor.SearchLoft(3);
   // A thing found leaves the list. The feathers count as one, on the entry of the first that was found.
   EXPECT_THAT(WantedWords(),
@@ -185,19 +233,25 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Take("TreeWand");
   visitor.Enter("Sacks", "MG_03_sacks");
   visitor.Picture("sacks");
+  EXPECT_TRUE(HintCircles(player, "Sack0")) << "nothing lies on it";
   visitor.ClearSacks();
+  EXPECT_TRUE(HintCircles(player, "Cog"));
   visitor.Take("Cog");
   player.WaitForScene("03_mill", 2);
   player.Wait(0.6f);
+  EXPECT_TRUE(HintCircles(player, "Sail", true)) << "the thread in the bag mends it";
   UseUp(player, visitor, "mill_cog", "Gearbox");
   UseUp(player, visitor, "sewing_spool", "Sail");
   UseUp(player, visitor, "mill_spanner", "Brake");
+  EXPECT_TRUE(HintCircles(player, "Lever"));
   visitor.Click("Lever");
   player.Wait(1.5f);
+  EXPECT_EQ(StateOnTheMap("Mill*03_mill"), State::disabled) << "the mill is done with";
   visitor.Picture("mill-turning");
   visitor.Enter("Supper", "MG_03_supper");
   visitor.Picture("supper");
   visitor.LaySupper();
+  EXPECT_TRUE(HintCircles(player, "PuzzlePiece"));
   visitor.Take("PuzzlePiece");
   player.WaitForScene("03_mill", 2);
   player.Wait(0.6f);
@@ -208,10 +262,15 @@ void PlayHomecoming(Player& player, Visitor& visitor) {
   visitor.Click("MapButton");
   visitor.Picture("map");
   EXPECT_TRUE(IsShown("Locations/Cottage*01_window") && IsShown("Locations/Lane*02_lane"));
+  EXPECT_EQ(StateOnTheMap("Lane*02_lane"), State::withAction);
+  EXPECT_TRUE(IsShown("Locations/Lane*02_lane/Busy"));
+  // Started again at the mill, the player is there once more, with nothing left to do.
+  EXPECT_EQ(StateOnTheMap("Mill*03_mill"), State::currentWithoutAction);
   visitor.Click("Locations/Lane*02_lane");
   player.WaitForScene("02_lane");
   player.Wait(0.8f);
   EXPECT_FALSE(IsShown("Gate"));
+  EXPECT_TRUE(HintCircles(player, "Oak", true)) << "the bell calls the lark";
   UseUp(player, visitor, "lark_bell", "Oak");
   visitor.Enter("Lark", "DLG_02_song");
   visitor.Listen(4);

@@ -46,6 +46,9 @@ std::vector<Ref<Object>> DummiesNamed(const std::string& name) {
 
 }  // namespace
 
+DESCRIBE_RECORD(HintSystem::ItemStruct, FIELDS(scene, name, x, y, locked, unlocking, target, item));
+DESCRIBE_RECORD(HintSystem::SlotStruct, FIELDS(scene, name, unlocking, target, item));
+DESCRIBE_RECORD(HintSystem::ZoneStruct, FIELDS(scene, name, sceneToGo, visited, active, x, y));
 DESCRIBE(HintSystem, Component, FIELDS(fluid),
          ACTIONS(OnClick, ResetHintTrail, RemoveItem, RemoveSlot, RemoveZone, VisitedScene, UpdateScene,
                  SetLowPriorityZone, SetLowPriorityDummy, SeHighPriorityDummy));

@@ -93,7 +93,8 @@ bool HintSystem::SlotHint(const std::string& scene) {
     const Ref<Object> target = ItemsManager::FindItem(slot.target);
     const bool targetShown = target && ItemVisibility::InReach(target->Name());
     if (IsWindowScene(scene)) {
-      if (targetShown) return SlotWindowHint(slot, target);
+      // A held item that no slot shows is passed over here too, rather than aimed at far off the screen.
+      if (targetShown && (Lowered() || GetCoor(slot.name, true) != kNoSlot)) return SlotWindowHint(slot, target);
     } else if (targetShown && GetCoor(slot.name, true) != kNoSlot) {
       ShowParticle(GetCoor(slot.name, true), GetCoor(slot.name, false), slot.name, false);
       ShowParticleAt(target, true);

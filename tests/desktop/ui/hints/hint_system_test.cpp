@@ -1,5 +1,7 @@
 #include "desktop/ui/hints/hint_system.h"
 
+#include "desktop/ui/hints/hint_entry.h"
+
 #include "core/edition/desktop_front_end.h"
 #include "core/map/scene_controller.h"
 #include "desktop/ui/hud/ui_manager.h"
@@ -47,6 +49,7 @@ constexpr std::string_view kRoom = R"(
 Player InRoom(const std::string& objects, const std::string& scene = "test") {
   Setup setup{.edition = "desktop", .bare = true};
   setup.files["scenes/" + scene + ".yaml"] = "objects:" + std::string(kRoom) + objects;
+  setup.files["scenes/yard.yaml"] = "objects: []";
   return Player::In(scene, std::move(setup));
 }
 
@@ -170,7 +173,7 @@ TEST(HintButton, DoesNothingWhileTheHandHoldsSomething) {
   EXPECT_EQ(BeadAlpha(0), 1);
 }
 
-/// Nothing in the game fills the registers, so the tests do.
+/// Nothing in the hint system itself fills the registers, so the tests do, but for the scene's own entries below.
 using Items = std::vector<HintSystem::ItemStruct>;
 using Slots = std::vector<HintSystem::SlotStruct>;
 using Zones = std::vector<HintSystem::ZoneStruct>;
@@ -371,6 +374,58 @@ TEST(HintButton, ZonesAndDummiesCanBePutBackOrForward) {
   EXPECT_EQ(HintSystem::ContainZone("Gate"), HintSystem::ZoneStruct{});
   HintSystem::RemoveZone("Arch");
   EXPECT_FALSE(HintSystem::ZonesOnScene("test"));
+}
+
+TEST(HintEntries, AreInTheRegistersWhileTheirThingsAreInPlay) {
+  Player player = InRoom(fmt::format("{}{}", kThings, R"(
+  - {name: KeyHint, position: [-3, 1], HintEntry: {into: zones, zone: {name: Hatch, sceneToGo: cellar, x: -2, y: -1.5}}}
+  - {name: Uses, HintEntry: {into: slots, slot: {name: door_key, target: Door}}}
+  - name: Later
+    active: false
+    position: [1, 2]
+    HintEntry: {into: zones, first: true, zone: {sceneToGo: loft}})"));
+  const Ref<Object> key = FindObject("Key");
+  key->Add<HintEntry>()->item.target = "Door";
+  key->SetActive(false);
+  key->SetActive(true);
+  ASSERT_EQ(HintSystem::items->size(), 1) << "once, however often it comes in";
+  EXPECT_EQ(HintSystem::items->front(),
+            (HintSystem::ItemStruct{
+                .scene = "test", .name = "Key", .x = -3, .y = 1, .target = "Door", .item = Find<ItemBehaviour>("Key")}))
+      << "written without a place, an entry is aimed at its thing";
+  EXPECT_EQ(HintSystem::slots->front().target, "Door");
+  EXPECT_EQ(HintSystem::ZonesOnSceneCount("test"), 1);
+  auto flights = Hint(player);
+  EXPECT_TRUE(Near(flights.at("Trail").target, At("Key"), 0.02f));
+  EXPECT_TRUE(Near(flights.at("TrailToTarget").target, At("Door"), 0.02f));
+
+  // Gone, the key takes its entry along; the zone entry goes with the object that it rides on.
+  Destroy(key);
+  player.Step();
+  EXPECT_TRUE(HintSystem::items->empty());
+  FindObject("Later", Inactive::Include)->SetActive(true);
+  EXPECT_EQ(HintSystem::zones->front().name, "Later") << "what has just come out comes first";
+  EXPECT_EQ(HintSystem::zones->front().x, 1);
+  FindObject("KeyHint")->SetActive(false);
+  EXPECT_EQ(HintSystem::zones->size(), 1);
+  Scenes::Load("yard");
+  player.Step(2);
+  EXPECT_TRUE(HintSystem::zones->empty() && HintSystem::slots->empty()) << "and so does the scene";
+}
+
+TEST(HintButton, InTheRaisedWindowViewAHeldItemThatNoSlotShowsIsPassedOver) {
+  Player player = InRoom(R"(
+  - {use: kit/thing, name: Latch, position: [0, 1], with: {glyph: 🔒}}
+  - {name: ArrowHint_up, tag: Dummy, position: [3, -1]})",
+                         "01_window_test");
+  SceneController::bottom = false;
+  *HintSystem::slots = {{.name = "oil_can", .target = "Latch"}, {.name = "door_key", .target = "Latch"}};
+  const auto flights = Hint(player);
+  EXPECT_TRUE(Near(flights.at("Trail").target, At("Slot"), 0.02f)) << "the key's slot, not far off the screen";
+  EXPECT_TRUE(Near(flights.at("TrailToTarget").target, At("Latch"), 0.02f));
+  *HintSystem::slots = {{.name = "oil_can", .target = "Latch"}};
+  player.Wait(7);
+  EXPECT_TRUE(Near(Hint(player).at("Trail").target, At("ArrowHint_up"), 0.02f));
 }
 
 }  // namespace

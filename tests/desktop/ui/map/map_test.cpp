@@ -3,6 +3,7 @@
 #include "desktop/progress/save_system.h"
 #include "desktop/ui/hints/hint_system.h"
 #include "desktop/ui/map/location_control.h"
+#include "desktop/ui/map/location_marks.h"
 #include "desktop/ui/map/map_control.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
@@ -90,6 +91,30 @@ std::tuple<bool, std::shared_ptr<Sprite>, bool, bool> LookOf(const LocationContr
 
 // A profile without a map file sees the locations as the scene writes them until one of their scenes loads. Each is
 // written as its state would paint it, so that a hidden one neither shows nor takes a click that does nothing.
+TEST(LocationMap, AScenesMarksChangeOtherPlacesAndLeaveThePlayersOwnMarked) {
+  Player player = Playing("guide_garden", {"regular", "invisible", "invisible"});
+  Settle(player);
+  player.Wait(0.6f);
+  ASSERT_EQ(Location(kGarden)->state, State::currentWithoutAction);
+  const auto marks = Object::Create("Marks")->Add<LocationMarks>();
+  marks->marks = {{.location = kShed, .state = State::locked, .from = {State::invisible}},
+                  {.location = kPorch, .state = State::disabled}};
+  marks->Apply();
+  EXPECT_EQ(Location(kShed)->state, State::locked);
+  EXPECT_TRUE(IsShown("Map/Panel/Locations/" + std::string(kShed)));
+  EXPECT_EQ(Location(kGarden)->state, State::currentWithoutAction) << "still where the player is";
+  EXPECT_TRUE(Marked(kGarden, "Here"));
+  EXPECT_THAT(MapFile(), ElementsAre("disabled", "currentWithoutAction", "locked")) << "kept with the profile";
+
+  // A mark from a state that the place has left changes nothing; one on the player's own place takes the mark away.
+  marks->marks = {{.location = kShed, .state = State::invisible, .from = {State::invisible}},
+                  {.location = kGarden, .state = State::disabled}};
+  marks->Apply();
+  EXPECT_EQ(Location(kShed)->state, State::locked);
+  EXPECT_EQ(Location(kGarden)->state, State::disabled);
+  EXPECT_FALSE(Marked(kGarden, "Here"));
+}
+
 TEST(LocationMap, EachMapWritesItsLocationsAsTheirStatesShowThem) {
   for (const char* scene : {"lane_porch", "guide_porch"}) {
     Player player = Player::In(scene, {.edition = "desktop", .bare = true});
