@@ -99,6 +99,10 @@ TEST(DesktopLooks, TheKeepsakeCountersStandOnABackingClearOfTheChest) {
       const Rect counter = Drawn(fmt::format("Keepsakes/{}", kind));
       EXPECT_FALSE(counter.Overlaps(title)) << Describe(counter) << " over the chest's title at " << Describe(title);
       EXPECT_FALSE(counter.Overlaps(chest)) << Describe(counter) << " over the chest at " << Describe(chest);
+      for (const char* news : {"Popups/TaskDone", "Popups/NewTask"}) {
+        EXPECT_FALSE(counter.Overlaps(Drawn(news)))
+            << Describe(counter) << " where the diary's news comes, at " << Describe(Drawn(news));
+      }
     }
   }
 }
