@@ -37,9 +37,9 @@ std::vector<std::string> WantedWords() {
 
 int Keepsakes(const std::string& kind) { return CollectiblesManager::Instance()->GetCollectiblesCount(kind); }
 
-/// Presses the hint button once it can be pressed again, and says whether the trail (the first one, or with `second`
-/// the one that goes on to what a thing in the bag is used on) ends circling round what is named.
-testing::AssertionResult HintCircles(Player& player, const std::string& thing, bool second = false) {
+/// Presses the hint button once it can be pressed again, and follows the trail (the first one, or with `second` the one
+/// that goes on to what a thing in the bag is used on) for as long as it flies.
+std::vector<Vec2> HintTrail(Player& player, bool second) {
   player.WaitUntil([] { return Find<Button>("HintButton")->interactable; });
   player.Tap("HintButton");
   const std::string trail = second ? "HintButton/TrailToTarget" : "HintButton/Trail";
@@ -48,15 +48,37 @@ testing::AssertionResult HintCircles(Player& player, const std::string& thing, b
     if (IsShown(trail)) path.push_back(Vec2(FindObject(trail)->Position()));
     player.Step();
   }
+  return path;
+}
+
+/// Whether a trail ends circling round a place.
+bool EndsRound(const std::vector<Vec2>& path, Vec2 centre) {
+  return path.size() >= 20 && std::ranges::all_of(std::span(path).last(15), [&](Vec2 at) {
+           return std::abs(glm::distance(at, centre) - 0.8f) <= 0.1f;
+         });
+}
+
+/// Says whether a press of the hint button ends circling round what is named.
+testing::AssertionResult HintCircles(Player& player, const std::string& thing, bool second = false) {
+  const std::vector<Vec2> path = HintTrail(player, second);
   const Ref<Object> target = FindObject(thing);
   if (!target) return testing::AssertionFailure() << thing << " is not there";
   if (path.size() < 20) return testing::AssertionFailure() << "no trail";
-  const Vec2 centre(target->Position());
-  for (const Vec2& at : std::span(path).last(15)) {
-    if (std::abs(glm::distance(at, centre) - 0.8f) > 0.1f)
-      return testing::AssertionFailure() << "the trail ends at " << at.x << ", " << at.y << ", not round " << thing;
-  }
+  if (!EndsRound(path, Vec2(target->Position())))
+    return testing::AssertionFailure() << "the trail ends at " << path.back().x << ", " << path.back().y
+                                       << ", not round " << thing;
   return testing::AssertionSuccess();
+}
+
+/// Says whether a press of the hint button ends circling round one of the pieces that lie under `holder`.
+testing::AssertionResult HintCirclesOneOf(Player& player, const std::string& holder) {
+  const std::vector<Vec2> path = HintTrail(player, false);
+  if (path.size() < 20) return testing::AssertionFailure() << "no trail";
+  for (const Ref<Object>& piece : FindObject(holder)->Children()) {
+    if (EndsRound(path, Vec2(piece->Position()))) return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "the trail ends at " << path.back().x << ", " << path.back().y
+                                     << ", round none of what lies under " << holder;
 }
 
 using State = LocationControl::LocationState;
@@ -159,6 +181,7 @@ void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   visitor.Leave("Shut", "01_window");
   visitor.Enter("SewingBasketTrigger", "MG_01_oddments");
   visitor.Picture("oddments");
+  EXPECT_TRUE(HintCirclesOneOf(player, "Items")) << "a thing on the rug that has its twin there";
   visitor.TidyOddments();
   player.WaitForScene("01_window");
   player.Wait(1);

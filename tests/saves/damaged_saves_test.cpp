@@ -161,7 +161,7 @@ class DamagedSaves : public testing::TestWithParam<std::tuple<std::string, Damag
     if (edition != "desktop") return;
     Player player = Player::In("01_window_ZZ_chest", {.edition = "desktop", .seed = kSeed, .dataFolder = folder});
     Visitor visitor(player);
-    if (play) visitor.Take("Key");
+    if (play) visitor.Take("Doorkey");
     player.Wait(kSettling);
     player.Restart("HO_03_loft");
     if (play) visitor.SearchLoft(1);

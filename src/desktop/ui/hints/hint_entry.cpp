@@ -63,6 +63,11 @@ void HintEntry::OnEnable() {
   }
 }
 
+void HintEntry::OnStart() {
+  OnDisable();
+  OnEnable();
+}
+
 void HintEntry::OnDisable() {
   switch (into) {
     case Register::items:

@@ -11,7 +11,9 @@ namespace game {
 ///
 /// Left blank, the entry's scene is the object's own, its name (and a slot's target) the object's name, an item's
 /// component the object's own, and the place where the trail goes (x and y both 0) where the object stands when the
-/// entry goes in. An entry of the same scene and name that is already in the register gives way to it.
+/// entry goes in. An entry of the same scene and name that is already in the register gives way to it. It goes in again
+/// when the object starts, so that a piece that a puzzle makes and then names and places is entered under that name
+/// and at that place.
 class HintEntry : public Component {
  public:
   enum class Register { items, slots, zones };
@@ -28,6 +30,7 @@ class HintEntry : public Component {
 
  private:
   void OnEnable() override;
+  void OnStart() override;
   void OnDisable() override;
 
   /// The scene and name under which it went in.
