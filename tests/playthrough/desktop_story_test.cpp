@@ -398,11 +398,18 @@ TEST(DesktopStory, GoingStraightToASceneLaidOverALocationOpensTheLocationBeneath
 }
 
 // The room is left while the latch still gives, for another room, for a puzzle that hides the bag, or by the map,
-// which hides the bag before it travels. The use is lost with the room: the can is back, the latch shut. The next use
-// spends the can for good.
+// which hides the bag before it travels, also on the way back. The use is lost with the room: the can is back, the
+// latch shut. The next use spends the can for good.
 TEST(DesktopStory, AThingUsedAsTheRoomIsLeftComesBackAndIsSpentForGoodNextTime) {
-  for (const auto& [away, byTheMap] : {std::pair{"02_lane", false}, {"MG_01_oddments", false}, {"02_lane", true}}) {
-    SCOPED_TRACE(fmt::format("{}{}", away, byTheMap ? " by the map" : ""));
+  struct Journey {
+    const char* away;
+    bool byTheMap, backByTheMap;
+  };
+  for (const auto& [away, byTheMap, backByTheMap] : {Journey{"02_lane", false, false},
+                                                     {"MG_01_oddments", false, false},
+                                                     {"02_lane", true, false},
+                                                     {"02_lane", true, true}}) {
+    SCOPED_TRACE(fmt::format("{}{}{}", away, byTheMap ? " by the map" : "", backByTheMap ? " and back" : ""));
     Player player = Player::In("01_window", {.edition = "desktop", .frameSeconds = kFrame});
     Visitor visitor(player);
     player.WaitForScene("01_window");
@@ -416,6 +423,7 @@ TEST(DesktopStory, AThingUsedAsTheRoomIsLeftComesBackAndIsSpentForGoodNextTime) 
     Scenes::Load(away);
     player.WaitForScene(away);
     player.Wait(1);
+    if (backByTheMap) UIManager::Instance()->SetUI(false);
     Scenes::Load("01_window");
     player.WaitForScene("01_window");
     player.Wait(1);
@@ -428,6 +436,31 @@ TEST(DesktopStory, AThingUsedAsTheRoomIsLeftComesBackAndIsSpentForGoodNextTime) 
     player.Wait(1);
     ExpectGone(visitor, "oil_can");
   }
+}
+
+// The map is opened and shut while the latch still gives: the bag is hidden and filled again, but the can is being
+// spent and does not come back.
+TEST(DesktopStory, AThingBeingUsedStaysOutOfTheBagWhenTheBagIsShownAgain) {
+  Player player = Player::In("01_window", {.edition = "desktop", .frameSeconds = kFrame});
+  Visitor visitor(player);
+  player.WaitForScene("01_window");
+  player.Wait(0.6f);
+  visitor.LookDown();
+  visitor.Take("Oilcan");
+  visitor.LookUp();
+  visitor.StartUsing("oil_can", "Latch");
+  player.Step();
+  UIManager::Instance()->SetUI(false);
+  player.Step();
+  UIManager::Instance()->SetUI(true);
+  player.Step();
+  EXPECT_FALSE(visitor.InBag("oil_can")) << "back while the latch gives";
+  player.Wait(1);
+  ExpectGone(visitor, "oil_can");
+  player.Restart("01_window");
+  player.WaitForScene("01_window");
+  player.Wait(1);
+  ExpectGone(visitor, "oil_can");
 }
 
 // The can flies to the bag as the room goes; it never lands, but its slot shows it all the same.

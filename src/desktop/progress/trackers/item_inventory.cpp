@@ -110,8 +110,14 @@ void ItemInventory::LoadSceneProgress() {
 }
 
 void ItemInventory::UpdateLoadedItems() {
+  // The file keeps a thing that is being used until its target has reacted; its slot has gone all the same.
+  std::vector<std::string> spending = *beingSpent;
   for (const records::ItemInventoryData& record : *itemInfo) {
     if (!record.item) continue;
+    if (const auto spent = std::ranges::find(spending, record.item->itemName); spent != spending.end()) {
+      spending.erase(spent);
+      continue;
+    }
     if (const std::shared_ptr<Item> item = SavedItem(record.item->itemName)) item->AddItemInInventory(false, false);
   }
   MoveBlankSlotsLast(FilledBar());

@@ -31,7 +31,8 @@ class ItemInventory : public Component, public InventoryTracker, public Single<I
   /// One record for each captured slot that still holds an item, and for each item being spent that none holds.
   void CheckSceneInfo();
   void SaveSceneProgress();
-  /// A slot for each record, at once; then the slots whose picture is off go to the end of the bar.
+  /// A slot for each record, but for the things being used, at once; then the slots whose picture is off go to the end
+  /// of the bar.
   void UpdateLoadedItems();
 
  private:
