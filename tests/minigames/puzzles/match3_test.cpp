@@ -132,9 +132,9 @@ TEST(BerryChains, AreWonByAPlayersChainsOnManyBoards) {
     Player player = Player::In("berry_chains", {.seed = board});
     Begin(player);
     Settle(player);
-    uint64_t whim = board;
-    for (int chains = 0; !TheMinigame()->Finished(); ++chains) {
-      ASSERT_LT(chains, 150) << "board " << board;
+    uint64_t whim = board;  // the player's own pick among any chains, apart from the game's draws
+    for (int turn = 0; !TheMinigame()->Finished(); ++turn) {
+      ASSERT_LT(turn, 150) << "board " << board;
       const auto isChick = [](const auto& entry) { return Board().IsSpecial(entry.index); };
       ASSERT_LE(std::ranges::count_if(Board().Grid(), isChick), 2);
       Indices chain, wanted;
@@ -161,7 +161,7 @@ TEST(BerryChains, AreWonByAPlayersChainsOnManyBoards) {
       }
       player.Press(Board().CellAt(chain.front()));
       for (const Index index : std::span(chain).subspan(1)) player.MoveTo(Board().CellAt(index), 3);
-      if (board == 1 && chains == 3) {
+      if (board == 1 && turn == 3) {
         player.Wait(0.3f);
         player.Screenshot("berry_chains");
       }
