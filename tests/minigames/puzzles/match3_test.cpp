@@ -74,26 +74,103 @@ Indices LowestChain() {
   throw std::runtime_error("a board at rest has no chain");
 }
 
-TEST(BerryChains, AreWonByChainingOnAnyBoard) {
-  for (uint64_t seed = 1; seed <= 4; ++seed) {
-    Player player = Player::In("berry_chains", {.seed = seed});
+/// Every chain of three on the board: two like tokens around a third.
+std::vector<Indices> ChainsOfThree() {
+  std::vector<Indices> chains;
+  for (const auto& middle : Board().Grid()) {
+    if (Board().IsSpecial(middle.index)) continue;
+    Indices like = middle.neighborConnected;
+    std::erase_if(like, [&](Index next) { return Board().KindAt(next) != Board().KindAt(middle.index); });
+    for (size_t first = 0; first < like.size(); ++first) {
+      for (size_t second = first + 1; second < like.size(); ++second)
+        chains.push_back({like[first], middle.index, like[second]});
+    }
+  }
+  return chains;
+}
+
+void LengthenChain(Indices& chain, Indices& longest) {
+  if (chain.size() > longest.size()) longest = chain;
+  if (longest.size() >= 6) return;
+  const auto& last = *std::ranges::find(Board().Grid(), chain.back(), &Match3Board::MatchGrid::index);
+  for (const Index next : last.neighborConnected) {
+    if (Contains(chain, next) || Board().KindAt(next) != Board().KindAt(chain.front())) continue;
+    chain.push_back(next);
+    LengthenChain(chain, longest);
+    chain.pop_back();
+  }
+}
+
+/// The longest chain of the kind, up to six, or none shorter than three.
+Indices LongestChainOf(std::string_view kind) {
+  Indices longest;
+  for (const auto& entry : Board().Grid()) {
+    Indices chain{entry.index};
+    if (Board().KindAt(entry.index) == kind) LengthenChain(chain, longest);
+  }
+  return longest.size() >= 3 ? longest : Indices{};
+}
+
+/// A chain that passes beside a hatched chick, which it collects.
+Indices ChainBesideAChick() {
+  for (const Indices& chain : ChainsOfThree()) {
+    for (const Index index : chain) {
+      const auto& entry = *std::ranges::find(Board().Grid(), index, &Match3Board::MatchGrid::index);
+      if (std::ranges::any_of(entry.neighbor,
+                              [](Index next) { return Board().IsAtBottom(next) && Board().IsSpecial(next); }))
+        return chain;
+    }
+  }
+  return {};
+}
+
+// A player goes for the chicks and the berries still wanted, the longest chain first, spends the meter when neither
+// can be chained, and otherwise clears any chain to bring in new fruit. Most turns offer a chain of a wanted berry.
+TEST(BerryChains, AreWonByAPlayersChainsOnManyBoards) {
+  int turnsWanting = 0, turnsWithout = 0;
+  for (uint64_t board = 1; board <= 24; ++board) {
+    Player player = Player::In("berry_chains", {.seed = board});
     Begin(player);
     Settle(player);
-    for (int move = 0; move < 300 && !TheMinigame()->Finished(); ++move) {
+    uint64_t whim = board;  // the player's own pick among any chains, apart from the game's draws
+    for (int turn = 0; !TheMinigame()->Finished(); ++turn) {
+      ASSERT_LT(turn, 150) << "board " << board;
       const auto isChick = [](const auto& entry) { return Board().IsSpecial(entry.index); };
       ASSERT_LE(std::ranges::count_if(Board().Grid(), isChick), 2);
-      Trace(player, LowestChain());
-      if (seed == 1 && move == 5) {
+      Indices chain, wanted;
+      for (const auto& goal : Game().tokensToCollect) {
+        if (goal.IsFull()) continue;
+        if (goal.token->Name() == "Chick" && chain.empty()) chain = ChainBesideAChick();
+        if (goal.token->Name() != "Chick" && wanted.empty()) wanted = LongestChainOf(goal.token->Name());
+      }
+      const bool wantsBerries = std::ranges::any_of(
+          Game().tokensToCollect, [](const auto& goal) { return !goal.IsFull() && goal.token->Name() != "Chick"; });
+      turnsWanting += wantsBerries;
+      turnsWithout += wantsBerries && wanted.empty();
+      if (chain.empty()) chain = wanted;
+      if (chain.empty() && Game().fillable.IsFull()) {
+        player.Tap("Shuffle");
+        Settle(player);
+        continue;
+      }
+      if (chain.empty()) {
+        const std::vector<Indices> any = ChainsOfThree();
+        ASSERT_FALSE(any.empty()) << "a board at rest has no chain";
+        whim = whim * 6364136223846793005u + 1442695040888963407u;
+        chain = any[(whim >> 33) % any.size()];
+      }
+      player.Press(Board().CellAt(chain.front()));
+      for (const Index index : std::span(chain).subspan(1)) player.MoveTo(Board().CellAt(index), 3);
+      if (board == 1 && turn == 3) {
         player.Wait(0.3f);
         player.Screenshot("berry_chains");
       }
       player.Release();
       Settle(player);
-      player.Tap("Shuffle");
-      Settle(player);
     }
     player.WaitUntil(MinigameWon);
   }
+  EXPECT_LT(turnsWithout * 3, turnsWanting) << turnsWithout << " of " << turnsWanting << " turns had no berry to chain";
 }
 
 TEST(SweetSwaps, AreWonByFollowingTheHintsOnAnyBoard) {
