@@ -22,6 +22,8 @@ inline void ExpectClearOf(Player& player, std::string_view panel, std::initializ
   for (const engine::Resolution window : {engine::Resolution{1280, 720}, {960, 720}, {1584, 720}}) {
     player.host.window.size = window;
     player.Step(3);
+    player.Screenshot(
+        fmt::format("{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), window.width));
     const engine::Rect area = OnScreen(*Find<engine::Widget>(panel));
     for (const std::string_view other : others)
       EXPECT_FALSE(area.Overlaps(OnScreen(*Find<engine::Widget>(other)))) << other << " at " << window.width;
