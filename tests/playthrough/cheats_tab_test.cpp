@@ -29,6 +29,8 @@ std::vector<std::string> MobileScenes() {
   return scenes;
 }
 
+using support::OnScreen;
+
 Rect OnScreen(const Rect& world, float z, const Camera& camera) {
   Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec2 corner : world.Corners()) rect = rect.Including(camera.WorldToScreen(Vec3(corner, z)));
