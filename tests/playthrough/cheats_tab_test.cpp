@@ -29,11 +29,7 @@ std::vector<std::string> MobileScenes() {
   return scenes;
 }
 
-Rect OnScreen(const Widget& widget) {
-  Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vec3 corner : widget.WorldCorners()) rect = rect.Including(widget.GetCanvas()->WorldToScreen(corner));
-  return rect;
-}
+using support::OnScreen;
 
 Rect OnScreen(const Rect& world, float z, const Camera& camera) {
   Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};

@@ -50,6 +50,9 @@ void Tourist::AnswerPrompt() {
   if (const Ref<Object> bubble = engine::FindObject("Bubble/Prompt")) return Tap(bubble->Parent()->Parent());
   if (*TutorialManager::isActive && IsShown("Tutorials/Hand")) return Tap("HintButton");
   if (IsInLesson() && !TheMinigame()->pause) return Tap(Target::AtWorld(Vec3(0)));
+  // Any tap puts a minigame's rule away, also one that a lesson waiting behind the rule takes.
+  if (*TutorialManager::isActive && IsShown("Description"))
+    return Tap(Target::AtPixel(OnScreen(*Find<engine::Widget>("Description/Sheet")).Center()));
   const auto prompt =
       std::ranges::find_if(kPrompts, [&](const char* name) { return IsShown(name) && player.CanTap(name); });
   if (prompt != kPrompts.end()) Tap(*prompt);

@@ -10,6 +10,10 @@
 #include "support/log_watch.h"
 #include "support/temporary_folder.h"
 
+namespace engine {
+class Widget;
+}
+
 namespace support {
 
 using engine::Object;
@@ -146,5 +150,8 @@ Ref<T> Find(std::string_view name) {
 
 /// Whether an object of that name or path is active.
 inline bool IsShown(std::string_view name) { return static_cast<bool>(engine::FindObject(name)); }
+
+/// Where a widget lies on the screen, in pixels.
+engine::Rect OnScreen(const engine::Widget& widget);
 
 }  // namespace support

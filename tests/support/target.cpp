@@ -38,6 +38,12 @@ std::optional<Vec2> OnScreen(const Object& object, Vec2 at) {
 
 Target Target::AtWorld(Vec3 point) { return AtPixel(Camera::Main()->WorldToScreen(point)); }
 
+Rect OnScreen(const Widget& widget) {
+  Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vec3 corner : widget.WorldCorners()) rect = rect.Including(widget.GetCanvas()->WorldToScreen(corner));
+  return rect;
+}
+
 Ref<Object> Target::Find() const {
   const auto* name = std::get_if<std::string>(&what);
   const Ref<Object> object = name ? FindObject(*name) : std::get<Ref<Object>>(what);

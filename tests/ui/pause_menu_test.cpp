@@ -144,6 +144,13 @@ TEST_F(Achievements, AreAnnouncedClaimedOnceAndKept) {
   EXPECT_EQ(Manager()->Find(COMPLETE_6_LVL_IN_1_MIN)->coununterCurrentValue, 1);
 }
 
+TEST_F(Achievements, AreAnnouncedClearOfEveryCounter) {
+  WinQuickly();
+  player.WaitUntil([] { return IsShown("Unlocked"); });
+  ExpectClearOf(player, "Unlocked",
+                {"Counters/Energy", "Counters/Coins", "Counters/Hints", "Counters/Skips", "OpenPlay", "OpenTasks"});
+}
+
 TEST_F(Achievements, WithoutAPopupCanBeClaimedFromTheNextStartAndAreForgottenByANewGame) {
   XmlLoader::profile->Achievement.FinishedInLessThanMinute = 1;
   WinQuickly();

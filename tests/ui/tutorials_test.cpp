@@ -93,6 +93,27 @@ TEST_F(Tutorials, TheHintIsOnTheHouse) {
   EXPECT_TRUE(TutorialManager::Instance()->CheckFinished("Hints"));
 }
 
+TEST(FirstSearchTutorial, WaitsForTheRuleToBePutAway) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, HintList: {HintObjects: [{obj: Jar}]}}
+  - {name: Jar, SpriteRenderer: {sprite: emoji/🍯}, BoxCollider: {}}
+)");
+  GameResources::Instance()->SetLevel(3);
+  player.WaitUntil([] { return IsShown("Description"); });
+  Minigame::StartTutorial("FirstSearch");
+  player.Wait(1);
+  EXPECT_TRUE(IsShown("Description"));
+  EXPECT_FALSE(IsShown("TryAHint")) << "the lesson lies over the rule";
+  player.Tap(Target::AtWorld({}));
+  player.WaitFor("TryAHint");
+  EXPECT_FALSE(IsShown("Description"));
+  player.Screenshot("hint-lesson-after-rule");
+  TapSoon(player, "TryAHint");
+  TapSoon(player, "HintButton");
+  player.WaitUntil([] { return !*TutorialManager::isActive; });
+  EXPECT_TRUE(TutorialManager::Instance()->CheckFinished("FirstSearch"));
+}
+
 TEST_F(Tutorials, NeverLeaveTheSceneLocked) {
   for (const char* broken : {"Nowhere", "Lost"}) {
     manager->SpawnTutorial(broken);

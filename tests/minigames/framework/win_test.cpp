@@ -85,6 +85,13 @@ TEST_F(Wins, CountAsQuickOncePerTaskAndAsCleanOnlyWithAnUnusedReset) {
   }
 }
 
+TEST_F(Wins, AnnounceAnAchievementClearOfTheirPanel) {
+  Play(2, 3);
+  Finish(false);
+  player.WaitUntil([] { return IsShown("Unlocked") && IsShown("Won/Sheet/Claim"); });
+  ExpectClearOf(player, "Unlocked", {"Won/Sheet", "Controls/Skip", "Controls/Hint"});
+}
+
 TEST_F(Wins, AreReportedOnlyForTheCurrentTaskAndPayNothingForAnUnknownOne) {
   const int coins = Wallet().Coins();
   Play(2, 99);
