@@ -36,7 +36,6 @@ DESCRIBE(TaskObject, Component,
 
 void TaskObject::SetupTaskObject() {
   if (!std::exchange(initialSetupDone, true)) Wire();
-  if (taskHeaderTextUI) taskHeaderTextUI->text = std::to_string(taskData->dayID);
   UpdateTaskObject();
 }
 
@@ -51,6 +50,8 @@ void TaskObject::Wire() {
 void TaskObject::UpdateTaskObject() {
   const TaskState state = taskData->taskState;
   const bool isLocked = state == TaskState::locked;
+  // The play panel's card is painted again for each new task, which may belong to another day.
+  if (taskHeaderTextUI) taskHeaderTextUI->text = std::to_string(taskData->dayID);
   if (const auto* look = LevelsController::Instance()->SettingsFor(state)) Show(stateImageUI, look->stateImage);
   if (playBtnUI) playBtnUI->interactable = !isLocked;
   SetActiveIfSet(buttonObject, !isLocked);

@@ -22,9 +22,8 @@ class TaskObject : public Component {
   Ref<SpriteAddressable> addressableLoad;
   bool initialSetupDone = false;
 
-  /// Paints the whole card; the first time it also wires it.
+  /// Paints the card; the first time it also wires it.
   void SetupTaskObject();
-  /// Paints all but the day's number.
   void UpdateTaskObject();
   void LocalizeText() const;
   void GetTaskImage();

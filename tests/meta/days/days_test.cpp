@@ -77,6 +77,9 @@ TEST_F(Story, ADayEndedByASkipDoesNotCountAsWatchedAndUnknownTasksAreIgnored) {
   player.Wait(1);
   EXPECT_EQ(support::Find<Text>("NewTask/Task")->text, "Errand 1");
   player.Screenshot("new_task");
+  const TaskObject& playPanel = *UIManagerMobile::Instance()->playPanelTaskObject;
+  EXPECT_EQ(playPanel.taskTextUI->text, "Errand 1");
+  EXPECT_EQ(playPanel.taskHeaderTextUI->text, "2") << "the play panel names the day of its new task";
 }
 
 TEST_F(Story, AProfileOfAnotherVersionKeepsItsRowsAndGainsTheNewOnes) {
