@@ -44,7 +44,7 @@ void GlimmerSystem::OnCreate() {
 
 Routine GlimmerSystem::Begin() {
   co_await While([] { return ContainsText(Scenes::ActiveName(), "menu"); });
-  // Taken once: a later change of difficulty reaches the next glimmer, not this one.
+  // Taken once: a later change of difficulty does not reach this glimmer.
   if (const auto difficulty = DifficultySystem::Instance())
     interval = static_cast<float>(difficulty->glimmeringInterval);
   while (true) {

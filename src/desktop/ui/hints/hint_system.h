@@ -11,7 +11,7 @@ class ItemBehaviour;
 /// Its object's second and third children are the trails that fly to a hint's second and first target. A press
 /// searches, in this order, the registers of items, of items that lie behind a zone, of inventory slots and of zones,
 /// then the scene's objects tagged "Exit" and "Dummy". The window scene, whose view can be lowered, has rules of its
-/// own. The registers outlast scenes; only the operations below change them.
+/// own. The registers are class-wide: the scenes' hint entries fill them, and the operations below change them.
 class HintSystem : public Component, public Single<HintSystem> {
  public:
   struct ItemStruct {

@@ -89,8 +89,6 @@ std::tuple<bool, std::shared_ptr<Sprite>, bool, bool> LookOf(const LocationContr
   return {button.IsActive(), button.Get<Image>()->sprite, button.Child(0)->IsActive(), button.Child(1)->IsActive()};
 }
 
-// A profile without a map file sees the locations as the scene writes them until one of their scenes loads. Each is
-// written as its state would paint it, so that a hidden one neither shows nor takes a click that does nothing.
 TEST(LocationMap, AScenesMarksChangeOtherPlacesAndLeaveThePlayersOwnMarked) {
   Player player = Playing("guide_garden", {"regular", "invisible", "invisible"});
   Settle(player);
@@ -115,6 +113,8 @@ TEST(LocationMap, AScenesMarksChangeOtherPlacesAndLeaveThePlayersOwnMarked) {
   EXPECT_FALSE(Marked(kGarden, "Here"));
 }
 
+// A profile without a map file sees the locations as the scene writes them until one of their scenes loads. Each is
+// written as its state would paint it, so that a hidden one neither shows nor takes a click that does nothing.
 TEST(LocationMap, EachMapWritesItsLocationsAsTheirStatesShowThem) {
   for (const char* scene : {"lane_porch", "guide_porch"}) {
     Player player = Player::In(scene, {.edition = "desktop", .bare = true});
