@@ -250,6 +250,7 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("after-loft");
   EXPECT_TRUE(visitor.InBag("mill_spanner"));
   EXPECT_THAT(BlankSlots(), testing::IsEmpty());
+  EXPECT_TRUE(IsShown("LoftWindow/Searched/Card")) << "the yard says that the loft is done with";
   visitor.Take("LoftGhost");
   EXPECT_EQ(Keepsakes("Ghosts"), 1);
   EXPECT_FALSE(IsShown("LoftWindow")) << "the window goes once its keepsake is taken";
@@ -270,6 +271,12 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Click("Lever");
   player.Wait(1.5f);
   EXPECT_EQ(StateOnTheMap("Mill*03_mill"), State::disabled) << "the mill is done with";
+  // The whole mill is at work: the tower says so, and the cog in the gearbox turns with the sails.
+  EXPECT_TRUE(IsShown("TurningTower") && !IsShown("Tower"));
+  EXPECT_TRUE(IsShown("WorkingGears") && !IsShown("Gears"));
+  const float cogWas = FindObject("WorkingGears/Cog")->LocalAngles().z;
+  player.Wait(0.25f);
+  EXPECT_GT(std::abs(FindObject("WorkingGears/Cog")->LocalAngles().z - cogWas), 1.0f);
   visitor.Picture("mill-turning");
   visitor.Enter("Supper", "MG_03_supper");
   visitor.Picture("supper");
@@ -336,6 +343,7 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageBackToTheTitle) {
   for (const char* item : {"oil_can", "cottage_key", "cottage_lantern", "mill_cog", "sewing_spool", "mill_spanner"})
     ExpectGone(visitor, item);
   EXPECT_THAT(BlankSlots(), testing::IsEmpty());
+  EXPECT_TRUE(IsShown("TurningTower") && IsShown("WorkingGears")) << "the mill is still at work";
 
   PlayHomecoming(player, visitor);
 }
