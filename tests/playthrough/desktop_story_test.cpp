@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
+#include "interaction/hand/hand_control.h"
 #include "interaction/hidden_objects/ho_behaviour.h"
 #include "interaction/inventory/bars.h"
 #include "interaction/inventory/item_slot_behaviour.h"
@@ -346,6 +347,30 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageBackToTheTitle) {
   EXPECT_TRUE(IsShown("TurningTower") && IsShown("WorkingGears")) << "the mill is still at work";
 
   PlayHomecoming(player, visitor);
+}
+
+/// The book and a talk lie over the lane: the pointer over them meets nothing of the lane, so Torvin beneath shows no
+/// lens, as he does with nothing over him.
+TEST(DesktopStory, ThePointerMeetsNothingOfTheLaneUnderTheGuideOrATalk) {
+  Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitForScene("02_lane");
+  player.Wait(0.6f);
+  Visitor visitor(player);
+  const Target overTorvin = Target::AtPixel(Target("Miller").Middle());
+  const auto lensAt = [&](const Target& point) {
+    player.Hover(Target::AtPixel({640, 40}));
+    player.Step(2);
+    player.Hover(point);
+    player.Step(3);
+    return HandControl::Instance()->state == HandControl::HandStates::lookFor;
+  };
+  EXPECT_TRUE(lensAt(overTorvin));
+  visitor.Click("StrategyButton");
+  EXPECT_FALSE(lensAt(overTorvin)) << "under the book";
+  visitor.Click("Guide/Book/Close");
+  EXPECT_TRUE(lensAt(overTorvin));
+  visitor.Enter("Miller", "DLG_02_miller");
+  EXPECT_FALSE(lensAt(overTorvin)) << "under the talk";
 }
 
 /// Eight clicks on nothing in a row cost an expert a few seconds, under a veil that takes the clicks.
