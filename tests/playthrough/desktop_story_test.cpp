@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "interaction/collectibles/collectibles_manager.h"
+#include "interaction/hand/hand_control.h"
 #include "interaction/hidden_objects/ho_behaviour.h"
 #include "interaction/inventory/bars.h"
 #include "interaction/inventory/item_slot_behaviour.h"
@@ -250,6 +251,7 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("after-loft");
   EXPECT_TRUE(visitor.InBag("mill_spanner"));
   EXPECT_THAT(BlankSlots(), testing::IsEmpty());
+  EXPECT_TRUE(IsShown("LoftWindow/Searched/Card")) << "the yard says that the loft is done with";
   visitor.Take("LoftGhost");
   EXPECT_EQ(Keepsakes("Ghosts"), 1);
   EXPECT_FALSE(IsShown("LoftWindow")) << "the window goes once its keepsake is taken";
@@ -270,6 +272,12 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Click("Lever");
   player.Wait(1.5f);
   EXPECT_EQ(StateOnTheMap("Mill*03_mill"), State::disabled) << "the mill is done with";
+  // The whole mill is at work: the tower says so, and the cog in the gearbox turns with the sails.
+  EXPECT_TRUE(IsShown("TurningTower") && !IsShown("Tower"));
+  EXPECT_TRUE(IsShown("WorkingGears") && !IsShown("Gears"));
+  const float cogWas = FindObject("WorkingGears/Cog")->LocalAngles().z;
+  player.Wait(0.25f);
+  EXPECT_GT(std::abs(FindObject("WorkingGears/Cog")->LocalAngles().z - cogWas), 1.0f);
   visitor.Picture("mill-turning");
   visitor.Enter("Supper", "MG_03_supper");
   visitor.Picture("supper");
@@ -336,8 +344,33 @@ TEST(DesktopStory, PlaysFromANewProfileThroughTheVillageBackToTheTitle) {
   for (const char* item : {"oil_can", "cottage_key", "cottage_lantern", "mill_cog", "sewing_spool", "mill_spanner"})
     ExpectGone(visitor, item);
   EXPECT_THAT(BlankSlots(), testing::IsEmpty());
+  EXPECT_TRUE(IsShown("TurningTower") && IsShown("WorkingGears")) << "the mill is still at work";
 
   PlayHomecoming(player, visitor);
+}
+
+/// The book and a talk lie over the lane: the pointer over them meets nothing of the lane, so Torvin beneath shows no
+/// lens, as he does with nothing over him.
+TEST(DesktopStory, ThePointerMeetsNothingOfTheLaneUnderTheGuideOrATalk) {
+  Player player = Player::In("02_lane", {.edition = "desktop", .frameSeconds = kFrame});
+  player.WaitForScene("02_lane");
+  player.Wait(0.6f);
+  Visitor visitor(player);
+  const Target overTorvin = Target::AtPixel(Target("Miller").Middle());
+  const auto lensAt = [&](const Target& point) {
+    player.Hover(Target::AtPixel({640, 40}));
+    player.Step(2);
+    player.Hover(point);
+    player.Step(3);
+    return HandControl::Instance()->state == HandControl::HandStates::lookFor;
+  };
+  EXPECT_TRUE(lensAt(overTorvin));
+  visitor.Click("StrategyButton");
+  EXPECT_FALSE(lensAt(overTorvin)) << "under the book";
+  visitor.Click("Guide/Book/Close");
+  EXPECT_TRUE(lensAt(overTorvin));
+  visitor.Enter("Miller", "DLG_02_miller");
+  EXPECT_FALSE(lensAt(overTorvin)) << "under the talk";
 }
 
 /// Eight clicks on nothing in a row cost an expert a few seconds, under a veil that takes the clicks.
