@@ -189,6 +189,8 @@ void PlayGrandmothersRoom(Player& player, Visitor& visitor) {
   EXPECT_FALSE(IsShown("SewingBasketTrigger")) << "the basket is tidied away";
   EXPECT_TRUE(visitor.InBag("sewing_spool"));
   EXPECT_THAT(BlankSlots(), testing::IsEmpty());
+  EXPECT_TRUE(HintCircles(player, "ArrowHint_up"))
+      << "the room opens on its window again, and the hint goes by what is seen";
   visitor.LookDown();
   EXPECT_TRUE(HintCircles(player, "DoorHint_down_Trigger")) << "the key is taken: the chest is done with";
   UseUp(player, visitor, "cottage_key", "Door");

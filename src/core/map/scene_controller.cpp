@@ -87,6 +87,8 @@ Ref<Object> SceneCharacter::Bone(HoldBone bone) const {
 
 void SceneController::OnCreate() {
   ClaimInstance(SecondCopy::Replace);
+  // A room of two views opens on its upper one, whichever the player left it on.
+  if (windowAnimation) bottom = false;
   if (isKeyholt) {
     GatherFromHolders();
   } else {
