@@ -74,6 +74,30 @@ TEST(GemBrooch, ATapTurnsSixGemsAnticlockwiseOnBothBoards) {
   EXPECT_EQ(made[made.size() - 11], "Gem10_slot");
 }
 
+TEST(Gems, AResetBeforeTheBoardIsFirstSwitchedOnIsIgnored) {
+  Player player = Player::InYaml(R"(
+  - use: kit/minigame
+    with: {reset: true, onReset: [{on: /Gems, call: TqGemSwap.ResetGems}]}
+    Minigame: {showDescription: false}
+  - name: Gems
+    AnimationEditor: {}
+    TqGemSwap:
+      pairs: [{slot: ., gem: Gem}]
+      onResetEvents: [{call: AnimationEditor.Log, with: undone}]
+    children: [{name: Gem}]
+  - {name: Early, TqVariable: {onEnableObject: {on: /Gems, call: TqGemSwap.ResetGems}}}
+)");
+  player.Step(2);
+  EXPECT_FALSE(TheMinigame()->isReset) << "the puzzle still counts as won without a reset";
+  EXPECT_FALSE(Logged("undone"));
+  FindObject("Gems", engine::Inactive::Include)->SetActive(true);
+  player.Step(2);
+  player.Tap("Reset");
+  player.Wait(0.5f);
+  EXPECT_TRUE(TheMinigame()->isReset);
+  EXPECT_EQ(TimesLogged("undone"), 1);
+}
+
 TEST(NumberDials, OneButtonIsEnoughToScrambleAndSlotsReportEachChange) {
   Player player = Player::InYaml(R"(
   - use: kit/minigame
