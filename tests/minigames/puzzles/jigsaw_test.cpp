@@ -1,6 +1,7 @@
 #include "core/camera/camera_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/puzzles/jigsaw/tq_jigsaw_minigame.h"
 #include "support/minigames.h"
 
 namespace game {
@@ -92,6 +93,42 @@ TEST(LockedJigsaw, WaitsToBeActivatedAndKeepsAPartWhereTheFingerTookIt) {
   player.Tap("Start");
   player.Drag(Target::AtWorld({0.4f, 0, 0}), Target::AtWorld({2.4f, 1, 0}));
   EXPECT_TRUE(Near(Vec2(FindObject("Part")->Position()), {2, 1}, 0.02f));
+}
+
+TEST(OddPartJigsaw, APartWithoutATargetTurnsButIsNeverFixedAndKeepsTheFinishAway) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - {name: Table, position: [0, 0, 1], BoxCollider: {size: [8, 4]}}
+  - {name: Home, position: [-2, 1.5], BoxCollider: {}}
+  - {name: Part, repeat: 2, step: [4, 0], position: [-2, -1], SpriteRenderer: {sprite: shapes/square}, BoxCollider: {}, TqJigsawPart: {scaleAnimation: false}}
+  - name: Jigsaw
+    AnimationEditor: {}
+    TqJigsawMinigame:
+      draggableArea: Table
+      partsList: [{jigsawPart: Part0, correctPlaceCollider: Home}, {jigsawPart: Part1}]
+      onFinishEventsList: [{delayEvent: {call: AnimationEditor.Log, with: finished}}]
+)",
+                                 {.bare = true});
+  player.Tap("Part1");
+  player.Wait(0.4f);
+  EXPECT_EQ(FindObject("Part1")->Angles().z, 270);
+  for (int taps = 0; taps < 3; ++taps) {
+    player.Tap("Part1");
+    player.Wait(0.4f);
+  }
+  player.Drag("Part1", "Home");
+  player.Wait(0.4f);
+  EXPECT_TRUE(FindObject("Part1")->Get<Collider>()->Enabled()) << "upright over a target that is not its own";
+
+  player.Drag("Part0", "Home");
+  player.Wait(0.4f);
+  EXPECT_EQ(FindObject("Part0")->Position(), FindObject("Home")->Position());
+  EXPECT_FALSE(FindObject("Part0")->Get<Collider>()->Enabled());
+  player.Wait(1);
+  EXPECT_FALSE(Logged("finished"));
+  Find<TqJigsawMinigame>("Jigsaw")->FinishMinigame();
+  player.Step(2);
+  EXPECT_TRUE(Logged("finished"));
 }
 
 TEST(StackedJigsaw, PartsOfEqualOrderAreStackedAsTheExchangeOfEveryPairLeavesThem) {

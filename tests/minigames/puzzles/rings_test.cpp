@@ -74,6 +74,55 @@ TEST(GemBrooch, ATapTurnsSixGemsAnticlockwiseOnBothBoards) {
   EXPECT_EQ(made[made.size() - 11], "Gem10_slot");
 }
 
+TEST(Gems, AResetBeforeTheBoardIsFirstSwitchedOnIsIgnored) {
+  Player player = Player::InYaml(R"(
+  - use: kit/minigame
+    with: {reset: true, onReset: [{on: /Gems, call: TqGemSwap.ResetGems}]}
+    Minigame: {showDescription: false}
+  - name: Gems
+    AnimationEditor: {}
+    TqGemSwap:
+      pairs: [{slot: ., gem: Gem}]
+      onResetEvents: [{call: AnimationEditor.Log, with: undone}]
+    children: [{name: Gem}]
+  - {name: Early, TqVariable: {onEnableObject: {on: /Gems, call: TqGemSwap.ResetGems}}}
+)");
+  player.Step(2);
+  EXPECT_FALSE(TheMinigame()->isReset) << "the puzzle still counts as won without a reset";
+  EXPECT_FALSE(Logged("undone"));
+  FindObject("Gems", engine::Inactive::Include)->SetActive(true);
+  player.Step(2);
+  player.Tap("Reset");
+  player.Wait(0.5f);
+  EXPECT_TRUE(TheMinigame()->isReset);
+  EXPECT_EQ(TimesLogged("undone"), 1);
+}
+
+TEST(NumberDials, EveryScramblePressIsUndoneByOneLessPressThanItsRingIsLong) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false, onStartEvents: [{on: /Game, call: SetActive, with: true}]}}
+  - name: Game
+    TqNeighborClickSwap:
+      rotations: [{button: Turn, neighborToSwap: [Slot*], mpNeighborToSwap: []}, {button: Still, neighborToSwap: [Slot0], mpNeighborToSwap: []}]
+      usingMinipanel: false
+      solution: [{slot: Slot0, correctChild: Game}]
+    children:
+      - {name: Slot, repeat: 3, children: [{name: Token$i}]}
+      - {name: Turn, position: [-2, -2], SpriteRenderer: {sprite: shapes/square}, BoxCollider: {}}
+      - {name: Still, position: [2, -2], SpriteRenderer: {sprite: shapes/square}, BoxCollider: {}}
+)");
+  player.Step(4);
+  // The ten presses take turns, so the three-place ring went round five times and waits for five times two presses.
+  EXPECT_EQ(Layout("Game"), "Token1Token2Token0");
+  int presses = 0;
+  for (; presses < 20 && !HintList::GetList()->HintObjects.empty(); ++presses) {
+    EXPECT_EQ(FirstHinted(), FindObject("Game/Turn"));
+    Press(player, FirstHinted());
+  }
+  EXPECT_EQ(presses, 10);
+  EXPECT_EQ(Layout("Game"), "Token0Token1Token2");
+}
+
 TEST(NumberDials, OneButtonIsEnoughToScrambleAndSlotsReportEachChange) {
   Player player = Player::InYaml(R"(
   - use: kit/minigame

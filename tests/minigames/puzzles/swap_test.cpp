@@ -329,6 +329,22 @@ TEST(PairSwaps, APickOfAnObjectNotListedIsRefusedAndOneGoneMidwayLeavesTheOtherT
   EXPECT_TRUE(second->Get<Collider>()->Enabled() && !IsShown("Guest1/Glow"));
 }
 
+TEST(ArrangementPuzzles, AClipCanLetTheSwapBoardEndTheMinigame) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false}}
+  - name: Board
+    PuzzleController: {canSwap: true, puzzleSlot: [{slot: Slot0, pieceName: Piece1}, {slot: Slot1, pieceName: Piece0}]}
+    ClipPlayer: {playOnEnable: true, clip: {tracks: [{set: PuzzleController.CanFinishMinigame, keys: {0: false, 0.5: true}}]}}
+    children: [{name: Slot, repeat: 2, step: [2, 0], children: [{name: Piece$i, BoxCollider: {}}]}]
+)");
+  player.Step(2);
+  EXPECT_FALSE(Find<PuzzleController>("Board")->finishMinigame);
+  player.Wait(1);
+  Swap(player, "Piece0", "Piece1");
+  EXPECT_THAT(Row("Slot"), ElementsAre("Piece1", "Piece0"));
+  EXPECT_TRUE(TheMinigame()->Finished());
+}
+
 TEST(ArrangementPuzzles, ReportBadWiringAndNeedNoMinigame) {
   Player player = Player::InYaml(R"(
   - use: kit/camera

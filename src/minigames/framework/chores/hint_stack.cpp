@@ -5,9 +5,12 @@
 namespace game {
 
 void HintStack::Record(const Ref<Object>& tapped, int cycleLength) {
-  if (!tapped) return;
-  if (tapped == Front()) return taps.pop_front();
-  taps.insert(taps.begin(), std::max(cycleLength - 1, 0), tapped);
+  if (tapped && tapped == Front()) return taps.pop_front();
+  Push(tapped, cycleLength);
+}
+
+void HintStack::Push(const Ref<Object>& tapped, int cycleLength) {
+  if (tapped) taps.insert(taps.begin(), std::max(cycleLength - 1, 0), tapped);
 }
 
 void HintStack::Play(const Ref<Object>& tapped, int cycleLength) {

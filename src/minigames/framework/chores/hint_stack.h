@@ -13,6 +13,8 @@ class HintStack {
 
   /// A move of the scramble or of the player. The one that was due is done; any other must be undone first.
   void Record(const Ref<Object>& tapped, int cycleLength);
+  /// A move that must be undone first, even the one that was due.
+  void Push(const Ref<Object>& tapped, int cycleLength);
   /// The same, and the scene's hint list follows.
   void Play(const Ref<Object>& tapped, int cycleLength);
 

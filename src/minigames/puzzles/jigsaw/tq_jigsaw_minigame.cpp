@@ -19,9 +19,10 @@ namespace {
 
 int& OrderOf(const Ref<TqJigsawPart>& part) { return part->Get<SpriteRenderer>()->order; }
 
+/// A part without a target stays: it can be picked up and turned, but it is never fixed, so it keeps the finish away.
 bool IsUnusable(const TqJigsawMinigame::JigsawPart& record) {
   const Ref<TqJigsawPart> part = record.jigsawPart;
-  return !part || !part->Get<SpriteRenderer>() || !part->Get<Collider>() || !record.correctPlaceCollider;
+  return !part || !part->Get<SpriteRenderer>() || !part->Get<Collider>();
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ Routine TqJigsawMinigame::DelayEvent::InvokeEvent() const { return InvokeAfter(d
 void TqJigsawMinigame::OnCreate() {
   tqSound = AddEffectsSound(*this);
   if (std::erase_if(partsList, IsUnusable) > 0)
-    LogError("TQ: {} has a part without picture, collider or target", Whereabouts());
+    LogError("TQ: {} has a part without picture or collider", Whereabouts());
   Prepare();
 }
 

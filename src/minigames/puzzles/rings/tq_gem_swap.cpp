@@ -47,7 +47,7 @@ class TqGemSwap : public Component {
   };
 
   void OnCreate() override;
-  void OnEnable() override { StartRoutine(WaitCo()); }
+  void OnEnable() override;
   void OnStart() override;
   void MakeMirror();
   void AddWheel(const Ref<Collider>& collider);
@@ -62,6 +62,8 @@ class TqGemSwap : public Component {
   Arrangement original;
   Ref<TqSound> tqSound;
   bool canSwap = false;
+  /// A board that has never been switched on is not reset.
+  bool canReset = false;
 };
 
 DESCRIBE_RECORD(TqGemSwap::GemOrder, FIELDS(slot, gem, minipanelSlot));
@@ -142,6 +144,11 @@ void TqGemSwap::OnStart() {
   if (showHint) hints.Offer();
 }
 
+void TqGemSwap::OnEnable() {
+  canReset = true;
+  StartRoutine(WaitCo());
+}
+
 Routine TqGemSwap::WaitCo() {
   canSwap = false;
   BlockInput(true);
@@ -174,13 +181,17 @@ void TqGemSwap::WinCheck() {
 }
 
 void TqGemSwap::ResetGems() {
+  // Also keeps a reset event that calls for another reset from running twice.
+  if (!std::exchange(canReset, false)) return;
   MarkReset();
   RunEventsOr(*this, onResetEvents);
   original.Restore();
-  if (!showHint) return;
-  hints.Withdraw();
-  hints = originalHints;
-  hints.Offer();
+  if (showHint) {
+    hints.Withdraw();
+    hints = originalHints;
+    hints.Offer();
+  }
+  canReset = true;
 }
 
 }  // namespace game

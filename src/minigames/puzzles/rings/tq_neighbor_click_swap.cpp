@@ -112,7 +112,7 @@ void TqNeighborClickSwap::Scramble() {
     last = drawn;
 
     const RotateObj& rotation = rotations[drawn];
-    hintList.Record(ObjectOf(rotation.button), Count(rotation.neighborToSwap));
+    hintList.Push(ObjectOf(rotation.button), Count(rotation.neighborToSwap));
     for (const Slots& ring : RingsOf(rotation)) {
       CycleTokens(ring);
       SettleTokensNow(ring);

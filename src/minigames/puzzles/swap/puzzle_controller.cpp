@@ -21,7 +21,7 @@ DESCRIBE(PuzzleController, Component,
                 startTangentConstraints, endTangentConstraints),
          FIELDS(hasMinipanel, suffix, minipanelSlots, minipanelPieces, useScaleAnimation, scaleTime, maxScale,
                 selectSound, swapSound),
-         ACTIONS(CanSwap, SetCanFinishMinigame));
+         ACTIONS(CanSwap), PROPERTIES(CanFinishMinigame));
 
 namespace {
 

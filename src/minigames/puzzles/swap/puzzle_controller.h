@@ -53,6 +53,8 @@ class PuzzleController : public Component {
   /// Shows `piece` in `slot`, and lets the swapping begin if it was the last to come.
   void Receive(const Ref<Object>& piece, const Ref<Object>& slot);
   void CanSwap();
+  /// Scenes and clips switch the ending of the minigame on or off with this.
+  bool CanFinishMinigame() const { return finishMinigame; }
   void SetCanFinishMinigame(bool on) { finishMinigame = on; }
 
   /// From now on that object is neither an item nor a body.
