@@ -203,6 +203,37 @@ TEST(Differences, AMissWipesTheMarksAndFiveFindsWin) {
   player.WaitUntil(MinigameWon);
 }
 
+// A spot under the root is found with it, also one that is not marked as its part.
+TEST(Differences, FindingADifferenceFindsEverySpotAmongItsParts) {
+  Player player = Player::InYaml(R"(
+  - use: kit/minigame
+    ObjectDifferences:
+      checkPrefab: template:search/mark
+      checkHolder: Marks
+      differencesLocations: Differences
+      blockers: Picture
+      resetEvents: [{call: ObjectDifferences.Reset}]
+  - {name: Picture, position: [0, 0, 1], SpriteRenderer: {sprite: boards/wood, size: [9, 6]}, BoxCollider: {}}
+  - name: Differences
+    children:
+      - use: kit/thing
+        name: Spot
+        position: [-2, 0]
+        DiffObject: {}
+        children: [{use: kit/thing, name: Part, with: {glyph: 🦋}, position: [4, 0], DiffObject: {}}]
+      - {use: kit/thing, name: Other, with: {glyph: 🦆}, position: [0, 2], DiffObject: {}}
+  - name: Marks)");
+  Begin(player);
+  const Ref<Object> marks = FindObject("Marks");
+  player.Tap("Spot");
+  player.Tap("Part");
+  EXPECT_EQ(marks->ChildCount(), 2);
+  EXPECT_FALSE(TheMinigame()->Finished());
+
+  player.Tap("Other");
+  EXPECT_TRUE(TheMinigame()->Finished());
+}
+
 TEST(Clutter, OnlyPairsVanishAndTheLastEndsTheScene) {
   Player player = Player::In("clutter");
   player.Screenshot("clutter");

@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "picnic.h"
@@ -128,6 +129,21 @@ TEST_F(Dialogues, GoOnWithoutAPortraitWhenItsAtlasFails) {
   EXPECT_EQ(Box().speaker1.speakerImage->Alpha(), 0);
   Watch(20);
   EXPECT_TRUE(HasEnded());
+}
+
+TEST_F(Dialogues, TheSkipButtonsImageFadesInAndOnlyThenTakesATap) {
+  Keep({kTalk});
+  Start();
+  const auto picture = [] { return Box().dialogueSkipBtn->Get<Image>(); };
+  player.WaitUntil([&] { return DialogueObject::Instance() && picture()->Alpha() > 0; });
+  EXPECT_LT(picture()->Alpha(), 1);
+  EXPECT_FALSE(Box().dialogueSkipBtn->interactable);
+  EXPECT_EQ(Widget::Of(Box().dialogueSkipBtn->Owner()).alpha, 1);
+  EXPECT_EQ(support::Find<Image>("SkipDialogue/Icon")->Alpha(), 1);
+
+  player.Wait(0.6f);
+  EXPECT_EQ(picture()->Alpha(), 1);
+  EXPECT_TRUE(Box().dialogueSkipBtn->interactable);
 }
 
 TEST_F(Dialogues, WithoutLinesEndAtOnce) {

@@ -49,6 +49,29 @@ TEST(Panels, AFadeTakesTheImageOfAnObjectOrElseItsLabel) {
   EXPECT_EQ(Find<RawImage>("Card/Photo")->Alpha(), 1);
 }
 
+TEST(Panels, FadingOutAndInSetsTheAlphaOfEveryActiveImageAndLabelAlone) {
+  Player player = Player::InYaml(R"(
+  - name: Card
+    Image: {color: "#ff000080"}
+    Text: {text: Card}
+    TqUiAnimation: {}
+    children:
+      - {name: Words, Text: {text: Words}}
+      - {name: Photo, RawImage: {}}
+      - {name: Hidden, active: false, Image: {}})",
+                                 {.bare = true});
+  const auto alphas = [] {
+    return std::vector{Find<Image>("Card")->Alpha(), Find<Text>("Card")->Alpha(), Find<Text>("Card/Words")->Alpha(),
+                       Find<RawImage>("Card/Photo")->Alpha(), Find<Image>("Card/Hidden")->Alpha()};
+  };
+  Find<TqUiAnimation>("Card")->FadeOut();
+  EXPECT_THAT(alphas(), testing::ElementsAre(0, 0, 0, 1, 1));
+  Find<RawImage>("Card/Photo")->SetAlpha(0.5f);
+  Find<TqUiAnimation>("Card")->FadeIn();
+  EXPECT_THAT(alphas(), testing::ElementsAre(1, 1, 1, 0.5f, 1));
+  EXPECT_EQ(Find<Image>("Card")->color.WithAlpha(0), Color(1, 0, 0, 0));
+}
+
 TEST(ListPools, AnEntryKeepsItsPlaceInTheWorldWhenItIsLentAndReturned) {
   Player player = Player::InYaml(R"(
   - {name: Card, Widget: {size: [100, 50]}}

@@ -173,6 +173,22 @@ TEST_F(Achievements, WithoutAPopupCanBeClaimedFromTheNextStartAndAreForgottenByA
   EXPECT_EQ(Manager()->Find(COMPLETE_3_LVL_IN_1_MIN)->coununterCurrentValue, 0);
 }
 
+// A count saved above a maximum that has since been lowered is reached, and so it is saved and can be claimed.
+TEST_F(Achievements, ACountAboveTheMaximumIsSavedCompletedAndCanBeClaimed) {
+  XmlLoader::profile->AchievementsData.AchievementDataList.push_back({"COMPLETE_3_LVL_IN_1_MIN", "LOCKED", 5});
+  Manager()->LoadAchievements();
+  WinQuickly();
+  EXPECT_THAT(XmlLoader::profile->AchievementsData.AchievementDataList,
+              testing::Contains(testing::FieldsAre("COMPLETE_3_LVL_IN_1_MIN", "COMPLETED", 5)));
+  player.Wait(0.5f);
+
+  player.Restart("test");
+  ShowDisplay();
+  OpenPage("OpenAchievements");
+  TapSoon(player, "COMPLETE_3_LVL_IN_1_MIN/Take");
+  EXPECT_TRUE(Manager()->Find(COMPLETE_3_LVL_IN_1_MIN)->isClaimed);
+}
+
 TEST_F(Achievements, CountOnlyWithinTheirRange) {
   const Ref<Day> day = Object::Create("Day")->Add<Day>();
   for (const int id : {0, 2, 15, 16}) {

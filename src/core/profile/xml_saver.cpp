@@ -5,6 +5,7 @@
 #include "core/profile/profile_texts.h"
 #include "core/profile/xml_loader.h"
 #include "engine/storage/records.h"
+#include "meta/energy/energy_system.h"
 
 namespace game {
 
@@ -37,7 +38,8 @@ std::shared_ptr<Profile> XmlSaver::CreateEmptyProfile(const std::string& email) 
   LogInfo("TQ: Creating empty profile");
   const std::string now = DateTime::Now().ToText();
   const std::string yesterday = DateTime::Now().AddDays(-1).ToText();
-  const int energy = *startingEnergy;
+  const auto energySystem = EnergySystem::Instance();
+  const int energy = energySystem ? energySystem->maxEnergyAmount : *startingEnergy;
 
   auto profile = std::make_shared<Profile>(Profile{
       .Email = email,

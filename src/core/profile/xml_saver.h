@@ -11,7 +11,8 @@ class XmlSaver : public Component, public Single<XmlSaver> {
  public:
   /// An upload is in flight.
   static inline PerRun<bool> isSaving;
-  /// The energy, and its maximum, of a new profile. The energy system keeps this at its own maximum.
+  /// The energy, and its maximum, of a new profile made while there is no energy system: the scene's maximum of the
+  /// last one made. While there is one, a new profile takes its current maximum.
   static inline PerRun<int> startingEnergy{100};
 
   static Path LocalFile() { return Path::Data() / "user_data"; }

@@ -46,12 +46,17 @@ class DiffObject : public Component {
   Ref<ObjectDifferences> minigameDifferences;
 
   void RemoveObjectFromList();
-  void Reset() { Root().clicked = false; }
+  void Reset();
 
  private:
   void OnPointerDown() override {
-    if (!Root().clicked) RemoveObjectFromList();
+    if (clicked) return;
+    clicked = true;
+    RemoveObjectFromList();
   }
+
+  /// Found or forgotten together: the root of the difference and every spot among its children.
+  void MarkFound(bool found);
 
   DiffObject& Root() { return isChild ? *Owner().Parent()->Get<DiffObject>() : *this; }
 
@@ -62,9 +67,20 @@ DESCRIBE(ObjectDifferences, Component, FIELDS(checkPrefab, differencesLocations,
          ACTIONS(Reset, UsedObjectsChecker));
 DESCRIBE(DiffObject, Component, FIELDS(isChild, runInParallel, onClickEvents), ACTIONS(RemoveObjectFromList, Reset));
 
-void DiffObject::RemoveObjectFromList() {
+void DiffObject::MarkFound(bool found) {
   DiffObject& root = Root();
-  root.clicked = true;
+  root.clicked = found;
+  for (const Ref<Object>& part : root.Owner().Children()) {
+    if (const auto spot = part->Get<DiffObject>()) spot->clicked = found;
+  }
+  clicked = found;
+}
+
+void DiffObject::Reset() { MarkFound(false); }
+
+void DiffObject::RemoveObjectFromList() {
+  MarkFound(true);
+  DiffObject& root = Root();
   for (const Ref<Object>& part : root.Owner().Children()) root.minigameDifferences->Mark(*part);
   root.minigameDifferences->Mark(root.Owner());
   root.minigameDifferences->UsedObjectsChecker();

@@ -98,8 +98,8 @@ void DialogueObject::CloseAny() {
 
 Routine DialogueObject::FadeInSkipButton() {
   if (!dialogueSkipBtn || !dialogueSkipBtn->Get<Image>()) co_return LogError("Dialogue skip button is null!");
-  Widget& button = Widget::Of(dialogueSkipBtn->Owner());
-  co_await Over(skipBtnFadeInDuration, [&](float t) { button.alpha = t; }, kCutscenePace);
+  Image& image = *dialogueSkipBtn->Get<Image>();
+  co_await Over(skipBtnFadeInDuration, [&](float t) { image.SetAlpha(t); }, kCutscenePace);
   dialogueSkipBtn->SetInteractable(true);
 }
 

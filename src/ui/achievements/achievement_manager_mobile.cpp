@@ -156,6 +156,8 @@ void AchievementManagerMobile::SaveAchievement(Achievement achievementName) {
   if (!data || !XmlLoader::profile) return;
   records::AchievementData* row = SavedRow(achievementName);
   if (!row) row = &XmlLoader::profile->AchievementsData.AchievementDataList.emplace_back();
+  // A count above the maximum, which a maximum lowered since the count was saved leaves, is reached as well: saved so,
+  // it can be claimed after the next load.
   const bool isReached = data->coununterCurrentValue >= data->coununterMaxValue;
   const State state = data->isClaimed ? State::CLAIMED : isReached ? State::COMPLETED : State::LOCKED;
   *row = {std::string(NameOf(achievementName)), std::string(NameOf(state)), data->coununterCurrentValue};

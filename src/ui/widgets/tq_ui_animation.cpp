@@ -73,7 +73,9 @@ void TqUiAnimation::Begin(const AnimationPart& part, bool instant) {
 }
 
 void TqUiAnimation::SetAlphas(float alpha) const {
-  for (const Ref<Graphic>& graphic : Owner().GetAllInChildren<Graphic>()) graphic->SetAlpha(alpha);
+  for (const Ref<Graphic>& graphic : Owner().GetAllInChildren<Graphic>()) {
+    if (graphic.As<Image>() || graphic.As<Text>()) graphic->SetAlpha(alpha);
+  }
 }
 
 }  // namespace game

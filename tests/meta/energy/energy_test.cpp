@@ -135,13 +135,14 @@ TEST_F(EnergyTest, TheCountdownHidesWhileFullAndShowsOnlyWhenSpentFromFull) {
   EXPECT_FALSE(Label("Timer/Left").Enabled());
 }
 
-TEST_F(EnergyTest, ANewGameEndsTheUnlimitedPeriodAndBeginsAtTheFirstMaximum) {
+TEST_F(EnergyTest, ANewGameEndsTheUnlimitedPeriodAndBeginsFullAtTheMaximumReached) {
   Energy().ExpandMaxEnergy(10);
   Energy().AddEnergyForTime(2);
   XmlLoader::Instance()->CreateLocalSave();
+  EXPECT_EQ(std::pair(Saved().Energy.Current, Saved().Energy.Max), std::pair(110, 110));
   Wallet().LoadData();
   Energy().UseEnergy(10);
-  EXPECT_EQ(Label("Amount").text, "90 / 100");
+  EXPECT_EQ(Label("Amount").text, "100 / 110");
   EXPECT_TRUE(Label("Amount").Enabled());
 }
 
