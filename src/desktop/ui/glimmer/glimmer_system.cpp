@@ -44,9 +44,14 @@ void GlimmerSystem::OnCreate() {
 
 Routine GlimmerSystem::Begin() {
   co_await While([] { return ContainsText(Scenes::ActiveName(), "menu"); });
+  // A new player's first title has no level yet, and no pause to take from it: the glimmer waits for one, rather than
+  // glimmering every frame.
+  co_await While([] {
+    const auto difficulty = DifficultySystem::Instance();
+    return !difficulty || difficulty->glimmeringInterval <= 0;
+  });
   // Taken once: a later change of difficulty does not reach this glimmer.
-  if (const auto difficulty = DifficultySystem::Instance())
-    interval = static_cast<float>(difficulty->glimmeringInterval);
+  interval = static_cast<float>(DifficultySystem::Instance()->glimmeringInterval);
   while (true) {
     co_await Seconds(*interval);
     GlimmerOnScene(Scenes::ActiveName());

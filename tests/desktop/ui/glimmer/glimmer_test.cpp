@@ -1,6 +1,7 @@
 #include "desktop/ui/glimmer/glimmer_system.h"
 
 #include "desktop/ui/glimmer/black_bar.h"
+#include "desktop/ui/hints/difficulty_system.h"
 #include "desktop/ui/hints/hint_system.h"
 #include "desktop/ui/interface_room.h"
 #include "interaction/items/item_behaviour.h"
@@ -73,6 +74,26 @@ TEST(Glimmer, WaitsOutAMenuAndAPause) {
   Time::SetScale(1);
   player.Wait(3.4f);
   EXPECT_EQ(SparkleAt(), -4);
+}
+
+TEST(Glimmer, BeforeAnyLevelIsChosenWaitsForOneAndTakesItsPause) {
+  support::Setup setup{.edition = "desktop", .bare = true};
+  std::string room = InterfaceRoom(kShelf);
+  const std::string chosen = "DifficultySystem: {difficulty: casual, hintRechargeTime: 5, glimmeringInterval: 5}";
+  room.replace(room.find(chosen), chosen.size(), "DifficultySystem: {}");
+  setup.files["scenes/parlour.yaml"] = room;
+  Player player = Player::In("parlour", std::move(setup));
+  player.Wait(3);
+  EXPECT_FALSE(SparkleAt()) << "no level, no glimmer";
+  EXPECT_FALSE(Find<BlackBar>("Jug")->visited);
+  const auto difficulty = DifficultySystem::Instance();
+  difficulty->difficulty = "casual";
+  difficulty->SetDifficulty();
+  ASSERT_GT(difficulty->glimmeringInterval, 0);
+  player.Wait(static_cast<float>(difficulty->glimmeringInterval) - 0.4f);
+  EXPECT_FALSE(SparkleAt());
+  player.Wait(0.8f);
+  EXPECT_EQ(SparkleAt(), -4) << "the level's pause after it was chosen";
 }
 
 TEST(Glimmer, AnItemComesFirstAndAZoneShowsOnce) {
