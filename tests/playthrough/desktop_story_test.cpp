@@ -283,6 +283,7 @@ void PlayMill(Player& player, Visitor& visitor) {
   visitor.Picture("mill-turning");
   visitor.Enter("Supper", "MG_03_supper");
   visitor.Picture("supper");
+  EXPECT_TRUE(HintCirclesOneOf(player, "Supper/Blocks")) << "a thing on the table still to be paired";
   visitor.LaySupper();
   EXPECT_TRUE(HintCircles(player, "PuzzlePiece"));
   visitor.Take("PuzzlePiece");
