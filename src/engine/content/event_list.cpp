@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/per_run.h"
 #include "engine/content/describe.h"
 #include "engine/content/reader.h"
 
@@ -39,9 +40,15 @@ void EventList::Dispatch(const Value& offered) const {
   snapshot.listeners.Emit();
 }
 
+void EventList::MarkWritten() {
+  static PerRun<uint64_t> written;
+  writtenAt = ++*written;
+}
+
 void EventList::Read(EventList& list, const Node& node, Reader& reader) {
   list = {};
   if (node.IsNull()) return;
+  list.MarkWritten();
   std::vector<Call> calls;
   for (const Node& call : node.IsMap() ? std::span(&node, 1) : std::span(node.Items())) ReadCall(calls, call, reader);
   list.calls = std::make_shared<std::vector<Call>>(std::move(calls));

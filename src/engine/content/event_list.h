@@ -25,8 +25,12 @@ class EventList {
   int CallCount() const { return calls ? static_cast<int>(calls->size()) : 0; }
 
   void AddListener(ListenerOwner owner, std::function<void()> callback) {
+    if (!IsSet() && !HasListeners()) MarkWritten();
     listeners.Connect(std::move(owner), std::move(callback));
   }
+  /// When the list got its first entry, by the scene or from code: a later one has a greater mark. Lists that are
+  /// written together, such as the lists of one component, can so be put back in the order in which they were written.
+  uint64_t WrittenAt() const { return writtenAt; }
   void RemoveListeners(const ListenerOwner& owner) { listeners.Disconnect(owner); }
   bool HasListeners() const { return listeners.HasListeners(); }
   /// The wired calls stay.
@@ -46,10 +50,12 @@ class EventList {
 
   static void ReadCall(std::vector<Call>& calls, const Node& node, Reader& reader);
   void Dispatch(const Value& offered) const;
+  void MarkWritten();
 
   /// Replaced, never changed, so copies share it and a dispatch survives whatever its calls do.
   std::shared_ptr<const std::vector<Call>> calls;
   Signal<> listeners;
+  uint64_t writtenAt = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,18 @@ void EventTrigger::Clear() {
   for (const auto list : kLists) this->*list = {};
 }
 
+std::optional<PointerEvent> EventTrigger::FirstEntry() const {
+  const auto writtenAt = [this](PointerEvent event) {
+    return (this->*kLists.at(static_cast<size_t>(event))).WrittenAt();
+  };
+  std::optional<PointerEvent> first;
+  for (int kind = 0; kind < static_cast<int>(PointerEvent::Count); ++kind) {
+    const auto event = static_cast<PointerEvent>(kind);
+    if (Handles(event) && (!first || writtenAt(event) < writtenAt(*first))) first = event;
+  }
+  return first;
+}
+
 bool EventTrigger::Handles(PointerEvent event) const {
   const EventList& list = this->*kLists.at(static_cast<size_t>(event));
   return list.IsSet() || list.HasListeners();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/content/event_list.h"
 #include "engine/input/pointer.h"
 
@@ -13,6 +15,10 @@ class EventTrigger : public Component, public PointerHandler {
   EventList& ListFor(PointerEvent event);
   /// Drops the scene's entries and those from code.
   void Clear();
+
+  /// The kind of the first entry that it was given: the scene's lists in the order in which the scene wrote them,
+  /// then those that code began. None when it has no entry.
+  std::optional<PointerEvent> FirstEntry() const;
 
   bool Handles(PointerEvent event) const override;
   void OnPointerEvent(PointerEvent event) override { ListFor(event).Invoke(); }

@@ -1,3 +1,4 @@
+#include "core/camera/camera_controller.h"
 #include "engine/input/event_trigger.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/minigames.h"
@@ -72,6 +73,34 @@ TEST(OddTiles, AResetStopsTheFadeOfTheLayerItBringsBack) {
   player.Tap("Low2");
   player.Wait(2.5f);
   EXPECT_EQ(Find<SpriteRenderer>("Top2")->Alpha(), 1);
+}
+
+TEST(OddTiles, AShuffleWithoutWaitsIsOverAtOnceAndLeavesTheResetItsBlockerAndItsTaps) {
+  Player player = Player::InYaml(R"(
+  - use: kit/puzzle_camera
+  - name: Board
+    TqBClassic02:
+      fieldContainer: .
+      shuffle: true
+      resetOnWrong: true
+      onWrongDelay: 1
+      differentFields:
+        - {differentField: Top0, secondDifferentField: Top1, onGuessEventFirst: [{eventTotrigger: {on: /Guessed, call: SetActive, with: true}}]}
+    children:
+      - {name: Stack, repeat: 3, step: [2, 0], children: [{name: Top$i, SpriteRenderer: {sprite: shapes/tile}}]}
+  - {name: Guessed, active: false})");
+  player.WaitFor("Top2");
+  player.Tap("Top2");
+  player.Wait(0.5f);
+  EXPECT_TRUE(CameraController::Instance()->IsBlockerActive()) << "the reset still waits";
+  Find<EventTrigger>("Top0")->pointerDown.Invoke();
+  player.Wait(0.1f);
+  EXPECT_FALSE(IsShown("Guessed")) << "taps stay shut until the reset is over";
+  player.Wait(0.6f);
+  EXPECT_FALSE(CameraController::Instance()->IsBlockerActive());
+  player.Tap("Top0");
+  player.Wait(0.1f);
+  EXPECT_TRUE(IsShown("Guessed"));
 }
 
 TEST(OddTiles, ACellSpeaksForTheLayerItWasWiredOn) {

@@ -134,6 +134,30 @@ TEST(ClockDials, TheHintGoesByTheSceneNumberAndATurnWithoutATimeIsAtOnce) {
   EXPECT_EQ(Count(HintList::GetList()->HintObjects), 3);
 }
 
+TEST(ClockDials, ADialThatStartsBelowNoughtIsNotYetOnElevenAndGoesRoundToIt) {
+  Player player = Player::InYaml(R"(
+- use: machines/panel
+  TqMachineMinigame:
+    machineMg: Machine03
+    needles: [{needle: Dial/Needle, currentNumber: -1, correctNumber: 11}, {needle: Other/Needle, correctNumber: 1}]
+- {name: $it, each: [Dial, Other], step: [3, 0], BoxCollider: {size: [2, 2]}, children: [{name: Needle}]}
+)");
+  Begin(player);
+  EXPECT_EQ(FindObject("Dial/Needle")->Angles().z, 30) << "it points where eleven is";
+  player.Tap("Other");
+  player.Wait(0.1f);
+  EXPECT_FALSE(TheMinigame()->Finished()) << "minus one is not eleven";
+  player.Tap("Dial");
+  player.Wait(0.1f);
+  EXPECT_EQ(FindObject("Dial/Needle")->Angles().z, 0);
+  for (int number = 1; number <= 11; ++number) {
+    EXPECT_FALSE(TheMinigame()->Finished()) << number;
+    player.Tap("Dial");
+    player.Wait(0.1f);
+  }
+  EXPECT_TRUE(TheMinigame()->Finished());
+}
+
 TEST(GearScale, AWrongSetGoesBackAndTheRightOneWins) {
   Player player = Player::In("gear_scale");
   Begin(player);

@@ -44,22 +44,31 @@ TEST(MoonStones, FinishEventsInTurnAddUpTheirDelays) {
   player.WaitUntil([] { return IsShown("Lamp1"); }, 1);
 }
 
-// The trigger's lists come in the order enter, exit, down, up, click: this one is pressed by a release anywhere.
-TEST(MoonStones, AStoneIsPressedByTheKindOfTheFirstEntryOfItsTrigger) {
+// A press let go away from the stone is a release of it, but no click.
+TEST(MoonStones, AStoneIsPressedByTheKindOfTheFirstEntryThatTheSceneWroteForIt) {
   Player player = Player::InYaml(R"(
   - use: kit/camera
   - {name: Board, TqEgypt02Board: {tokens: Stones}}
   - name: Stones
     children:
-      - name: Stone
+      - name: ClickFirst
         BoxCollider: {size: [1, 1]}
         TqEgypt02Token: {pressedObject: ./Pressed}
         EventTrigger: {pointerClick: [{call: SetActive, with: true}], pointerUp: [{call: SetActive, with: true}]}
+        children: [{name: Pressed, active: false}]
+      - name: UpFirst
+        position: [0, 2]
+        BoxCollider: {size: [1, 1]}
+        TqEgypt02Token: {pressedObject: ./Pressed}
+        EventTrigger: {pointerUp: [{call: SetActive, with: true}], pointerClick: [{call: SetActive, with: true}]}
         children: [{name: Pressed, active: false}])",
                                  {.bare = true});
   player.Step();
-  player.Drag("Stone", Target::AtWorld({3, 0, 0}));
-  EXPECT_TRUE(IsShown("Stone/Pressed"));
+  for (const char* stone : {"ClickFirst", "UpFirst"}) player.Drag(stone, Target::AtWorld({3, 0, 0}));
+  EXPECT_FALSE(IsShown("ClickFirst/Pressed"));
+  EXPECT_TRUE(IsShown("UpFirst/Pressed"));
+  player.Tap("ClickFirst");
+  EXPECT_TRUE(IsShown("ClickFirst/Pressed"));
 }
 
 TEST(SpiceJars, JarsTradePlacesWithTheirContentsUntilTheyAreInOrder) {
@@ -74,6 +83,32 @@ TEST(SpiceJars, JarsTradePlacesWithTheirContentsUntilTheyAreInOrder) {
 
   TapAll(player, {"Orange", "Violet", "Yellow", "Green", "Green", "Blue", "Blue", "Violet"});
   player.WaitUntil(MinigameWon);
+}
+
+TEST(SpiceJars, TheWinSwitchesOffTheBoxesOfTheJarsOnly) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Shelf
+    TqEgypt02Figurines:
+      coversStartingOrder: [{coverObject: Round}, {coverObject: Square}]
+      coversCorrectOrder: [Square, Round]
+      finishedEvents: [{eventTotrigger: {on: Done, call: SetActive, with: true}}]
+  - name: Round
+    SpriteRenderer: {sprite: shapes/ball}
+    CircleCollider: {radius: 0.5}
+    EventTrigger: {pointerDown: {on: Shelf, call: TqEgypt02Figurines.SelectJar, with: Round}}
+  - name: Square
+    position: [2, 0]
+    SpriteRenderer: {sprite: shapes/tile}
+    BoxCollider: {}
+    EventTrigger: {pointerDown: {on: Shelf, call: TqEgypt02Figurines.SelectJar, with: Square}}
+  - {name: Done, active: false})",
+                                 {.bare = true});
+  player.Step();
+  TapAll(player, {"Round", "Square"});
+  player.WaitUntil([] { return IsShown("Done"); }, 1);
+  EXPECT_TRUE(player.CanTap("Round"));
+  EXPECT_FALSE(player.CanTap("Square"));
 }
 
 TEST(AnimalGate, AThirdTapDuringASwapIsIgnored) {

@@ -86,6 +86,22 @@ TEST(PicnicPlates, DeselectAllClearsOneBlockButLeavesTwoToTheirVerdict) {
   EXPECT_EQ(Selected(), 2);
 }
 
+TEST(PicnicPlates, WithoutARightPairClipABlockWhosePlayerIsOnStaysInSight) {
+  Player player = Player::InYaml(R"(
+  - use: kit/camera
+  - name: Blocks
+    Minigame_BlockController: {blocksHolder: .}
+    children:
+      - {use: kit/thing, name: Playing, ClipPlayer: {}, Minigame_Block: {pair: Resting}}
+      - {use: kit/thing, name: Resting, position: [1.5, 0], ClipPlayer: {enabled: false}, Minigame_Block: {pair: Playing}})",
+                                 {.bare = true});
+  ObjectTracker::onLoadFinish->Emit();
+  Choose(player, {"Playing", "Resting"});
+  EXPECT_EQ(Find<SpriteRenderer>("Playing")->Alpha(), 1);
+  EXPECT_EQ(Find<SpriteRenderer>("Resting")->Alpha(), 0);
+  EXPECT_FALSE(player.CanTap("Playing"));
+}
+
 class PairTracker : public Component, public ObjectTracker {
   void OnCreate() override { TakeRole(); }
   void ChangeObjectState(const std::string& name, bool, Change change) override {

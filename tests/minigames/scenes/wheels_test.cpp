@@ -82,6 +82,20 @@ TEST_F(MillBelts, ACrossingKeepsWhatHangsFromASpecialAndTheResetClearsAll) {
   EXPECT_EQ(FindObject("Mill")->ChildCount(), 1);
 }
 
+TEST_F(MillBelts, TheWheelWhereAnOpenChainIsCrossedKeepsItsTurnAndTheLooseRestTurnsBack) {
+  Draw({22, 12, 2, 1});
+  player.Wait(0.3f);
+  Draw({2});
+  const float turned = Wheel(12)->Angles().z;
+  ASSERT_NE(turned, 0);
+  ASSERT_NE(Wheel(2)->Angles().z, 0);
+  Draw({11, 12});
+  EXPECT_THAT(Marked(kBlue), ElementsAre(12));
+  EXPECT_TRUE(Marked(kGreen).empty());
+  EXPECT_EQ(Wheel(12)->Angles().z, turned);
+  EXPECT_EQ(Wheel(2)->Angles().z, 0);
+}
+
 TEST_F(MillBelts, BeltsRunAndHumWhileAPairIsJoinedAndTheSceneLasts) {
   const auto isRunning = [&](Kind kind) {
     return specials[kind].ropes.at(0)->GetInChildren<Animator>()->GetBool("Play");

@@ -179,14 +179,11 @@ void TqBClassic02::OnWrong() {
   if (!canClick || finished) return;
   canClick = false;
   selectedObj = nullptr;
-  if (shuffle) {
-    isShuffle = true;
-    StartRoutine(Shuffle());
-  }
-  if (resetOnWrong) {
-    isOnWrong = true;
-    StartRoutine(OnWrongCo());
-  }
+  // Both are marked first, so that a shuffle which is over at once leaves taps shut for the reset.
+  isShuffle = shuffle;
+  isOnWrong = resetOnWrong;
+  if (shuffle) StartRoutine(Shuffle());
+  if (resetOnWrong) StartRoutine(OnWrongCo());
 }
 
 /// Taps come back when the later of the two penalties is over.
@@ -230,9 +227,15 @@ Routine TqBClassic02::Shuffle() {
       moves.push_back({stacks[i]->Child(k), stacks[i]->Child(k)->Position(), takesPlaceOf[i]->Child(k)->Position()});
     }
   }
-  co_await Over(shuffleDuration, [&](float t) {
+  const auto place = [&](float t) {
     for (const auto& [cell, start, target] : moves) cell->SetPosition(Lerp(start, target, t));
-  });
+  };
+  // Without a glide the stacks jump, and the shuffle is over with no wait.
+  if (shuffleDuration > 0) {
+    co_await Over(shuffleDuration, place);
+  } else {
+    place(1);
+  }
   Recover(isShuffle);
 }
 

@@ -31,10 +31,12 @@ void TqMachineMinigame::SetUpNeedles() {
     LogError("TQ: {} has a needle without a dial", Whereabouts());
   }
   for (Needle& needle : needles) {
-    // The hint goes by the scene's own number, before it is brought within 0 to 11.
+    // The hint goes by the scene's own number, before it is brought below twelve.
     if (!needle.IsCorrect()) AddHint(needle);
     if (!needle.Dial()->Get<Collider>()) needle.Dial()->Add<BoxCollider>();
-    needle.currentNumber = Wrap(needle.currentNumber, kNumbers);
+    // A remainder keeps its sign: a dial that starts at -1 points where 11 is, yet reads as no number of the face
+    // until it is turned round to 0.
+    needle.currentNumber %= kNumbers;
     needle.offsetAngle = needle.needle->Angles().z;
     needle.needle->SetRotation(needle.Aim());
   }

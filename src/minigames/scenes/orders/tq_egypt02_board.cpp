@@ -12,7 +12,7 @@ class TqEgypt02Token : public Component {
 /// Tokens are pressed in some order, and a button asks whether it was the right one. If not, all spring back.
 class TqEgypt02Board : public Component {
  public:
-  /// Each child is a token. It is pressed by the kind of pointer event of its trigger's first entry.
+  /// Each child is a token. It is pressed by the kind of pointer event of the first entry that its trigger was given.
   Ref<Object> tokens;
   /// A token may come more than once.
   std::vector<Ref<Object>> tokensSolution;
@@ -48,12 +48,9 @@ void TqEgypt02Board::OnStart() {
   }
 }
 
-/// The kind of the trigger's first entry: the first of its lists, in the trigger's order, that holds one.
 PointerEvent TqEgypt02Board::PressOf(const Object& token) {
   if (const auto trigger = token.Get<EventTrigger>()) {
-    for (int kind = 0; kind < static_cast<int>(PointerEvent::Count); ++kind) {
-      if (trigger->Handles(static_cast<PointerEvent>(kind))) return static_cast<PointerEvent>(kind);
-    }
+    if (const std::optional<PointerEvent> first = trigger->FirstEntry()) return *first;
   }
   LogError("TQ: {} has no trigger entry to press it by", token.Path());
   return PointerEvent::Down;

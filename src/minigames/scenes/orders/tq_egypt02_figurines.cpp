@@ -89,7 +89,10 @@ void TqEgypt02Figurines::SwitchPlaces(Ref<Object> jar) {
 
 void TqEgypt02Figurines::CheckWin() {
   if (!std::ranges::equal(coversStartingOrder, coversCorrectOrder, {}, &CoverObject::coverObject)) return;
-  for (const Ref<Object>& cover : coversCorrectOrder) SetColliderEnabled(cover, false);
+  // Only the box that takes a cover's taps is switched off; a collider of another shape stays as it is.
+  for (const CoverObject& cover : coversStartingOrder) {
+    if (const auto box = ComponentOf<BoxCollider>(cover.coverObject)) box->SetEnabled(false);
+  }
   RunEventsOn(*this, finishedEvents, invokeParallel);
 }
 

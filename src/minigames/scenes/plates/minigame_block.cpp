@@ -127,7 +127,11 @@ Routine Minigame_Block::CorrectSelected() {
 }
 
 void Minigame_Block::Vanish(bool bothHavePlayers) const {
-  if (bothHavePlayers && Play(game->correctPairFoundAnimationClip)) return;
+  // A block whose player is on goes as the right-pair clip takes it; without such a clip it stays in sight.
+  if (bothHavePlayers && Get<ClipPlayer>()->Enabled()) {
+    Play(game->correctPairFoundAnimationClip);
+    return;
+  }
   const auto sprite = Get<SpriteRenderer>();
   if (!sprite) return LogError("{} has no picture", Whereabouts());
   sprite->SetAlpha(0);

@@ -164,7 +164,9 @@ void TqWheelsAndRopes::BreakAt(const Wheel& wheel) {
     chains.emplace_back(crossed->rbegin(), crossed->rend() - place - 1);
     crossed->resize(place);
   } else {
-    for (const Wheel& dropped : CutAt(*crossed, place)) dropped->ResetToDefault();
+    // The crossed wheel passes to the new chain as it has turned; only what hung loose beyond it turns back.
+    const Chain dropped = CutAt(*crossed, place);
+    for (const Wheel& loose : std::span(dropped).subspan(1)) loose->ResetToDefault();
   }
   Redraw(id);
 }
