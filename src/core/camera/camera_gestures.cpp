@@ -56,6 +56,8 @@ void CameraController::BlockSceneInMinigame(bool on) {
   if (Minigame::CurrentMinigame()) ActivateSceneBlocker(on);
 }
 
+// The plane camera measures with the main camera's size and its crop, so that the view moves as far as the finger
+// also between black bands.
 Vec3 CameraController::GetPlaneMousePos(Vec2 screenPoint) const {
   planeCamera->size = orthoCamera->size;
   planeCamera->viewport = orthoCamera->viewport;

@@ -122,10 +122,9 @@ void GameManagerMobile::ReloadSave() {
 }
 
 void GameManagerMobile::PlayVideo() {
-  const auto hub = UIManagerMobile::Instance();
-  if (XmlLoader::profile->VideoWatched || !hub) {
+  if (XmlLoader::profile->VideoWatched) {
     LoadScene(mainScene, true, true);
-  } else {
+  } else if (const auto hub = UIManagerMobile::Instance()) {
     hub->PlayVideo();
   }
 }

@@ -56,7 +56,6 @@ void SpriteAddressable::LoadSprite(bool newLoad) {
   }
 
   state = State::loading;
-  ++loadsBegun;
   if (!atlasReference.empty()) return Request<Atlas>(atlasReference);
   if (spriteReference.IsSet()) return Request<Sprite>(spriteReference.address);
   if (isOnMap) state = State::loaded;
@@ -67,14 +66,21 @@ void SpriteAddressable::LoadSprite(bool newLoad) {
 template <class T>
 void SpriteAddressable::Request(const std::string& address) {
   const auto ticket = std::make_shared<LoadTicket>(isOnMap ? CameraController::Instance() : nullptr);
-  LoadAsset<T>(address, this, [this, ticket, load = loadsBegun](const std::shared_ptr<T>& asset) {
-    if (load != loadsBegun) return;
+  // Every load that ends shows what it brought, also one that a later request has overtaken.
+  LoadAsset<T>(address, this, [this, ticket](const std::shared_ptr<T>& asset) {
     LeaveTaskImages();
-    const bool isUnwanted = std::exchange(state, asset ? State::loaded : State::unloaded) == State::toUnload;
-    if (!asset) return;
+    if (!asset) {
+      state = State::unloaded;
+      return;
+    }
     Show(asset);
     handle = asset;
-    if (isUnwanted) UnloadSprite(true, false);
+    if (state == State::toUnload) {
+      state = State::loaded;
+      UnloadSprite(true, false);
+    } else if (state == State::loading) {
+      state = State::loaded;
+    }
   });
 }
 

@@ -61,8 +61,6 @@ class SpriteAddressable : public Component {
 
   /// The sprite or the atlas.
   std::shared_ptr<Asset> handle;
-  /// Only the latest load counts.
-  int loadsBegun = 0;
   std::optional<Rect> measured;
 };
 

@@ -173,6 +173,18 @@ TEST_F(MapCamera, ReturnsToItsSavedPlaceUnlessThatIsUnreadable) {
   }
 }
 
+// Between the black bands of a 4:3 window the view is narrower than the screen, and must still move with the finger.
+TEST(BandedMapCamera, TheGroundStaysUnderAFinger) {
+  Player player = Player::InYaml("- use: map/camera", {.window = {960, 720}});
+  const Vec3 held = GroundAt({480, 360});
+  player.Press(Target::AtPixel({480, 360}));
+  player.MoveTo(Target::AtPixel({280, 460}));
+  player.Wait(0.4f);
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_TRUE(Near(GroundAt({280, 460}), held, 0.01f));
+}
+
 constexpr const char* kBoard = R"(
 - {use: kit/puzzle_camera, CameraController: {zoom: true}}
 - {name: Peg, BoxCollider: {}}
@@ -228,6 +240,31 @@ TEST(PuzzleCamera, IsCroppedBelowTwoToOneAndStaysCentredAsTheWindowChanges) {
     EXPECT_TRUE(Near(Eye(), {0, 0, -20}, 0.001f)) << window.width;
   }
   EXPECT_TRUE(support::IsShown("backgroundCamera"));
+}
+
+TEST(PuzzleCamera, AWindowThatWidensKeepsTheBoardInTheMiddle) {
+  Player player = Player::InYaml(kBoard);
+  player.host.window.size = {1584, 720};
+  player.Step(2);
+  player.Hover(Target::AtPixel({792, 360}));
+  player.Wheel(3);
+  player.Wait(1);
+  Controller()->ZoomOut(0.5f, true);
+  player.Wait(0.6f);
+  EXPECT_TRUE(Near(Eye(), {0, 0, -20}, 0.001f));
+  EXPECT_TRUE(Near(Controller()->orthoCamera->ViewportToWorld({1, 1, 0}), {7.92f, 3.6f, -20}, 0.01f));
+}
+
+// A camera without limits to its zoom keeps the size it was given, rather than shrinking to nothing.
+TEST(PuzzleCamera, WithoutZoomLimitsKeepsItsOwnSize) {
+  Player player = Player::InYaml(
+      "- {use: kit/camera, Camera: {size: 3}, CameraController: {isMinigame: true, zoom: true}}\n"
+      "- {name: Peg, BoxCollider: {}}");
+  player.Hover(kMiddle);
+  player.Wheel(3);
+  player.Wait(1);
+  EXPECT_EQ(Size(), 3);
+  EXPECT_TRUE(player.CanTap("Peg"));
 }
 
 TEST(LastingCanvases, FindTheirCamerasAfterEachLoad) {

@@ -148,6 +148,19 @@ TEST_F(StreamedSprite, ATaskImageIsWaitedForUntilItArrivesOrCannot) {
   }
 }
 
+TEST_F(StreamedSprite, EachOfTwoOverlappingLoadsShowsItsPictureAsItEnds) {
+  const auto shown = [&] { return std::pair(card->state, card->image->sprite ? card->image->sprite->Name() : ""); };
+  card->LoadSprite(true);
+  player.Step(1);
+  card->UnloadSprite(true, false);
+  card->spriteReference.address = "shapes/heart";
+  card->LoadSprite(true);
+  player.WaitUntil([&] { return card->image->sprite != nullptr; });
+  EXPECT_EQ(shown(), std::pair(loaded, std::string("star")));
+  player.Step(1);
+  EXPECT_EQ(shown(), std::pair(loaded, std::string("heart")));
+}
+
 TEST_F(StreamedSprite, TheLoaderFillsBothDisplays) {
   const auto loader = AddressablesLoader::Instance();
   loader->LoadAtlasedSprite("shapes", "heart", Find<SpriteRenderer>("Gem"), card->image);

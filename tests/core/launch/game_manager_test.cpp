@@ -147,6 +147,18 @@ TEST_F(GameManager, ASceneChangeWithoutTheLoadingPanelStillClearsTheMapsPanelsAw
   EXPECT_TRUE(player.CanTap("Goal") && !IsShown("Map/Counters"));
 }
 
+// Only the interface can play the intro; without it the title's play does nothing until the intro has been watched.
+TEST_F(GameManager, PlayWithoutTheInterfaceDoesNotSkipTheIntro) {
+  Manager().mainScene = "town";
+  Saved().VideoWatched = false;
+  engine::Destroy(Ref<UIManagerMobile>(UIManagerMobile::Instance()));
+  player.Step(1);
+  Manager().PlayVideo();
+  player.Wait(1);
+  EXPECT_FALSE(GameManagerMobile::IsLoadingScene());
+  EXPECT_EQ(Scenes::ActiveName(), "hall");
+}
+
 TEST_F(GameManager, TheMapOpensWithTheCutsceneThatIsDueOrElseWithItsButtons) {
   const auto opensWithCutscene = [&] {
     Manager().mainScene = "town";

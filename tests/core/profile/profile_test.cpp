@@ -101,6 +101,19 @@ TEST(Saving, IsRefusedUntilTheChoiceAndStaysOnTheDeviceWhileLoggedOut) {
   EXPECT_EQ(GameResources::Instance()->Level(), 3);
 }
 
+// A save replaces the file whole, so that a crash leaves the old profile or the new one, and no tail of the old.
+TEST(Saving, AShorterProfileLeavesNothingOfTheLongerOneBefore) {
+  ProfileStage stage;
+  Profile longer = ProfileStage::Played(10, 50);
+  longer.Map.mapEventsToTrigger.assign(40, "the_lantern_festival_begins");
+  SaveRecord(XmlSaver::LocalFile(), longer);
+  stage.Launch();
+  XmlLoader::profile->Map.mapEventsToTrigger = {"empty"};
+  stage.Save();
+  EXPECT_EQ(ReadFile(XmlSaver::LocalFile()).value_or(""), ToBinary(*XmlLoader::profile));
+  EXPECT_EQ(ProfileStage::LocalCopy().Map.mapEventsToTrigger, std::vector<std::string>{"empty"});
+}
+
 TEST(Saving, SavesDuringAnUploadBecomeOneAfterItEvenIfItFails) {
   ProfileStage stage;
   ProfileStage::RememberLogIn();
