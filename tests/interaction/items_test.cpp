@@ -1,9 +1,12 @@
 #include "core/camera/camera_controller.h"
 #include "core/localization/localization_manager.h"
+#include "engine/content/assets.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/scroll_view.h"
 #include "interaction/effects/item_effects.h"
+#include "interaction/inventory/item_slot_behaviour.h"
 #include "interaction/inventory/toolbar_control.h"
+#include "interaction/items/item_behaviour.h"
 #include "minigames/framework/minigame_ui.h"
 #include "room.h"
 #include "ui/tutorials/tutorial_progress_mobile.h"
@@ -110,6 +113,24 @@ TEST(Picking, WithoutAnInterfaceItSaysSo) {
                                  {.bare = true});
   Take(player, "Key");
   EXPECT_TRUE(Logged("FATAL ERROR: Can't spawn inv slot"));
+}
+
+TEST(Inventory, AThingThatIsAlsoASlotIsMadeOfTheThingsDefinitionOnBothSides) {
+  Player player = InRoom(R"(
+  - name: Board
+    Canvas: {}
+    children:
+      - {use: inventory/slot, name: Both, ItemSlotBehaviour: {item: test/own}, ItemBehaviour: {item: test/lamp}})",
+                         "  lamp: {text: Lamp}\n  own: {text: Own}\n");
+  player.Step(3);
+  const Ref<Object> both = FindObject("Board/Both");
+  const std::shared_ptr<Item> asSlot = both->Get<ItemSlotBehaviour>()->item, asThing = RunTimeItemOn(both);
+  ASSERT_TRUE(asSlot && asThing && asSlot != asThing);
+  for (const std::shared_ptr<Item>& item : {asSlot, asThing}) {
+    EXPECT_EQ(item->Name(), "lamp");
+    EXPECT_EQ(item->text, "Lamp");
+    EXPECT_EQ(&item->Definition(), FindAsset<Item>("test/lamp").get());
+  }
 }
 
 TEST(Inventory, TheSelectionMovesFromSlotToSlotAndAMissEndsIt) {

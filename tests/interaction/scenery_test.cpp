@@ -66,7 +66,24 @@ TEST(Waver, ItGoesThereAndBackAndCalmsDownAfterAPush) {
   expectPose(0.5f, {1, 2, 3, 0.5});
 }
 
-TEST(Waver, ATextBesideTheSpriteFadesBetweenTheSpritesColoursAndAloneItStays) {
+TEST(Waver, PlayedAgainItAddsLoopsThatAStopLeavesRunning) {
+  Player player = InRoom(R"(
+  - {use: kit/thing, name: Buoy, Waver: {playOnStart: false, positionY: true, positionOffset: [0, 3]}})");
+  const auto waver = Find<Waver>("Buoy");
+  waver->Play();
+  player.Wait(0.5f);
+  waver->Play();
+  waver->Stop();
+  const float stopped = waver->Owner().Position().y;
+  player.Wait(0.3f);
+  EXPECT_GT(waver->Owner().Position().y, stopped + 0.3f) << "the first loops go on";
+  waver->Stop();
+  const float stoppedAgain = waver->Owner().Position().y;
+  player.Wait(0.7f);
+  EXPECT_LT(waver->Owner().Position().y, stoppedAgain - 0.5f) << "a second stop has nothing left to end";
+}
+
+TEST(Waver, OnlyTheSpriteFadesOnAndATextBesideItTakesTheSpritesColourOnce) {
   Player player = InRoom(R"(
   - use: kit/thing
     name: Sign
@@ -75,12 +92,16 @@ TEST(Waver, ATextBesideTheSpriteFadesBetweenTheSpritesColoursAndAloneItStays) {
     Waver: {alpha: true}
   - {name: Note, WorldText: {text: Shut, color: "#3355ff"}, Waver: {alpha: true}})");
   const auto text = Find<WorldText>("Sign"), alone = Find<WorldText>("Note");
-  const Color sprite = Find<SpriteRenderer>("Sign")->color, own = alone->color;
+  const auto sprite = Find<SpriteRenderer>("Sign");
+  // The fade has begun by now.
+  const Color rest = sprite->color.WithAlpha(1), own = alone->color;
   const auto near = [](Color a, Color b) { return Near(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a), 0.05f); };
-  player.WaitUntil([&] { return text->color.a < 0.52f; }, 2);
-  EXPECT_TRUE(near(text->color, sprite.WithAlpha(0.5f)));
-  player.Wait(0.9f);
-  EXPECT_TRUE(near(text->color.WithAlpha(1), sprite) && text->color.a > 0.9f) << "on its way back";
+  player.Wait(1);
+  EXPECT_TRUE(near(sprite->color, rest.WithAlpha(0.5f)));
+  EXPECT_TRUE(near(text->color, rest)) << "its fade there and its fade back ran together";
+  player.Wait(1.5f);
+  EXPECT_EQ(text->color, rest);
+  EXPECT_LT(sprite->color.a, 0.9f) << "the sprite's fade loops";
   EXPECT_EQ(alone->color, own);
 }
 

@@ -105,7 +105,9 @@ TEST(HiddenObjects, EachFindLeavesTheBarAndTheLastWins) {
     Begin(player);
     player.Screenshot(scene);
     EXPECT_TRUE(isListed());
-    EXPECT_FALSE(InventoryBar()->IsActiveInHierarchy() || IsShown("Inventory/Picture"));
+    // Only the bag's slots give way to the list: the bag's picture stays, under the list's own.
+    EXPECT_FALSE(InventoryBar()->IsActiveInHierarchy());
+    EXPECT_TRUE(IsShown("Inventory/Picture") && IsShown("Inventory/WantedBack"));
 
     for (const Ref<Object>& thing : HiddenObject::AllUnderItems()) {
       EXPECT_FALSE(TheMinigame()->Finished());

@@ -46,41 +46,44 @@ void Waver::Play() {
 }
 
 void Waver::Stop() {
-  for (const Tween& loop : std::exchange(loops, {})) loop.Kill();
+  for (Tween* loop : {&scaleSequence, &positionSequence, &alphaSequence}) std::exchange(*loop, Tween()).Kill();
   StopRotate();
 }
 
 void Waver::SetScale() {
   const Vec3 rest = Owner().LocalScale(), far(scaleX ? scale.x : rest.x, scaleY ? scale.y : rest.y, rest.z);
-  loops.push_back(ThereAndBack(
+  scaleSequence = ThereAndBack(
       WithEasing(Tween::Scale(&Owner(), far, period), scaleInEasing, customScaleInEasing, customScaleInEasingCurve),
       WithEasing(Tween::Scale(&Owner(), rest, period), scaleOutEasing, customScaleOutEasing,
-                 customScaleOutEasingCurve)));
+                 customScaleOutEasingCurve));
 }
 
 void Waver::SetPosition() {
   const Vec3 rest = Owner().LocalPosition(), far = rest + WithZ(positionOffset * Vec2(positionX, positionY), 0);
-  loops.push_back(ThereAndBack(WithEasing(Tween::Position(&Owner(), far, period), positionInEasing,
-                                          customPositionInEasing, customPositionInEasingCurve),
-                               WithEasing(Tween::Position(&Owner(), rest, period), positionOutEasing,
-                                          customPositionOutEasing, customPositionOutEasingCurve)));
+  positionSequence = ThereAndBack(WithEasing(Tween::Position(&Owner(), far, period), positionInEasing,
+                                             customPositionInEasing, customPositionInEasingCurve),
+                                  WithEasing(Tween::Position(&Owner(), rest, period), positionOutEasing,
+                                             customPositionOutEasing, customPositionOutEasingCurve));
 }
 
 void Waver::SetAlpha() {
   const auto picture = Get<SpriteRenderer>();
   if (!picture) return;
   const Color rest = picture->color, far = rest.WithAlpha(alphaValue);
+  // Each target gets its pair, which starts at once. Only the pair made last, the sprite's, is put in a loop.
+  Tween alphaIn, alphaOut;
   const auto fade = [&]<class T>(const Ref<T>& tinted) {
     if (!tinted) return;
-    loops.push_back(ThereAndBack(
-        WithEasing(Tween::Tint(tinted, far, period), alphaInEasing, customAlphaInEasing, customAlphaInEasingCurve),
-        WithEasing(Tween::Tint(tinted, rest, period), alphaOutEasing, customAlphaOutEasing,
-                   customAlphaOutEasingCurve)));
+    alphaIn =
+        WithEasing(Tween::Tint(tinted, far, period), alphaInEasing, customAlphaInEasing, customAlphaInEasingCurve);
+    alphaOut =
+        WithEasing(Tween::Tint(tinted, rest, period), alphaOutEasing, customAlphaOutEasing, customAlphaOutEasingCurve);
   };
   fade(Get<Text>());
   fade(Get<WorldText>());
   fade(Get<Image>());
   fade(picture);
+  alphaSequence = ThereAndBack(alphaIn, alphaOut);
 }
 
 void Waver::SetRotate(float seconds) {

@@ -32,14 +32,17 @@ class Waver : public Component {
   bool customScaleInEasing = false, customScaleOutEasing = false;
   Curve customScaleInEasingCurve, customScaleOutEasingCurve;
 
-  /// Only on an object with a sprite. A text or an image beside it fades too, between the sprite's colours.
+  /// Only on an object with a sprite, whose fade loops. A text or an image beside it plays the fade there and the fade
+  /// back once, at the same time, so that it takes the sprite's colour over one period and keeps it.
   bool alpha = false;
   float alphaValue = 0.5f;
   Ease alphaInEasing = Ease::InOutSine, alphaOutEasing = Ease::InOutSine;
   bool customAlphaInEasing = false, customAlphaOutEasing = false;
   Curve customAlphaInEasingCurve, customAlphaOutEasingCurve;
 
+  /// Started again while it plays, it adds a second set of loops beside the first; only the swing is replaced.
   void Play();
+  /// Ends the loops of the last `Play()` and the swing.
   void Stop();
   void StopRotate() { rotateTweener.Kill(); }
   /// Swings by `newAngle` in `newSpeed` seconds, and calms down to its settings over that many swings.
@@ -55,7 +58,7 @@ class Waver : public Component {
   void SetRotate(float seconds);
   void OnRotateStepComplete();
 
-  std::vector<Tween> loops;
+  Tween scaleSequence, positionSequence, alphaSequence;
   Tween rotateTweener;
   /// The swing under way goes to the negative side.
   bool back = false;

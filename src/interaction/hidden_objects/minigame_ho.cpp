@@ -16,7 +16,7 @@ Routine MinigameHo::FillBar() {
   // The interface is made after the scene has loaded.
   while (!MinigameUI::Instance()) co_await NextFrame();
   const auto display = MinigameUI::Instance();
-  display->ShowItemBar(false);
+  SetActiveIfSet(display->InventoryItems, false);
   display->ShowHiddenObjectBar(showInventory);
 
   for (const Ref<Object>& object : hoItems) {

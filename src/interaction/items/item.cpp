@@ -7,6 +7,7 @@
 #include "interaction/inventory/item_slot_behaviour.h"
 #include "interaction/items/collectible_item.h"
 #include "interaction/items/composite_item.h"
+#include "interaction/items/item_behaviour.h"
 #include "interaction/items/morph_item.h"
 #include "interaction/items/reusable_item.h"
 #include "interaction/items/usable_item.h"
@@ -41,14 +42,17 @@ template <class Kind>
 std::shared_ptr<Kind> Item::CopyAs(const Ref<Object>& object) {
   const auto made = std::make_shared<Kind>();
   Item& copy = *made;
-  copy = *this;
-  copy.definition = Definition().Shared();
+  // An object that is both a thing and a slot is made of the thing's definition, on either side.
+  const std::shared_ptr<Item> thing = DefinitionOn(object);
+  Item& source = thing ? *thing : *this;
+  copy = source;
+  copy.definition = source.Definition().Shared();
   // Pictures are always taken from the definition.
   copy.slotImage = copy.mid_image = copy.placedImage = nullptr;
   copy.itemObject = object;
   if (object->Get<ItemSlotBehaviour>()) copy.slot = object;
 
-  object->SetTag(usingType == UsingType::usable ? "Usable" : "Pickable");
+  object->SetTag(copy.usingType == UsingType::usable ? "Usable" : "Pickable");
   copy.FollowLanguage();
   copy.SetUp();
   return made;
