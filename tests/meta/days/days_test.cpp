@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "meta/days/task_object.h"
 #include "meta/days/task_object_loader.h"
+#include "story/cutscenes/cutscene.h"
 #include "support/town.h"
 #include "ui/hub/ui_manager_mobile.h"
 #include "ui/lists/scroll_object_pool.h"
@@ -64,6 +65,22 @@ TEST_F(Story, RunsFromTaskToTaskUntilItIsToBeContinued) {
   player.Tap("ToBeContinued/Sheet/Yes");
   player.Step(3);
   EXPECT_TRUE(Saved().DaysSys.Tasks.Task[3].cutsceneWatched);
+}
+
+// The wait after a cutscene counts from the end of the frame in which the cutscene ended.
+TEST_F(Story, TheFocusAfterACutsceneEndsAtTheFirstEndOfFrameThatPassesItsDuration) {
+  Enter();
+  const auto cutscene = std::make_shared<Cutscene>();
+  for (const auto [duration, frames] : {std::pair(0.0f, 1), std::pair(0.03f, 2)}) {
+    SCOPED_TRACE(duration);
+    Days().StartRoutine(Days().WaitForFocusOut(duration, cutscene, true));
+    player.Step(frames - 1);
+    EXPECT_FALSE(IsShown("ToBeContinued"));
+    player.Step();
+    EXPECT_TRUE(IsShown("ToBeContinued"));
+    UIManagerMobile::Instance()->CloseToBeContinuedPanel();
+    player.Step(2);
+  }
 }
 
 TEST_F(Story, ADayEndedByASkipDoesNotCountAsWatchedAndUnknownTasksAreIgnored) {
