@@ -126,6 +126,17 @@ TEST_F(Building, ASlotSwitchedOnAgainTakesItsRecordUnlessItShowsItAlready) {
   EXPECT_TRUE(switchOnAgain(nullptr));
 }
 
+TEST_F(Building, AVariantWithoutAPictureLeavesTheOneThatStandsAndSaysSo) {
+  const auto cottage = support::Find<SpriteRenderer>("Cottage");
+  const std::shared_ptr<Sprite> ruin = cottage->sprite;
+  support::Find<BuildingSlotInfo>("Cottage")->choiceBuilding2.buildingSprite = {};
+  BuildSystem::FinishedBuilding(1, 1, true);
+  player.Step(4);
+  EXPECT_EQ(cottage->sprite, ruin);
+  EXPECT_EQ(support::Find<SpriteRenderer>("Garden")->sprite->Name(), "🌹");
+  EXPECT_TRUE(Logged("Cottage: There is no valid asset reference!"));
+}
+
 TEST_F(Building, ACutsceneCanAskForTwoChoicesInARow) {
   const auto cutscene = CutscenePlayer::Instance()->cutsceneToPlay = std::make_shared<Cutscene>();
   for (const int id : {1, 2}) {
