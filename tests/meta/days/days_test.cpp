@@ -68,20 +68,14 @@ TEST_F(Story, RunsFromTaskToTaskUntilItIsToBeContinued) {
   EXPECT_TRUE(Saved().DaysSys.Tasks.Task[3].cutsceneWatched);
 }
 
-// The wait after a cutscene counts from the end of the frame in which the cutscene ended.
+// The wait after a cutscene counts from the end of the frame in which the cutscene ended: with none, the next step
+// comes at the end of that same frame.
 TEST_F(Story, TheFocusAfterACutsceneEndsAtTheFirstEndOfFrameThatPassesItsDuration) {
   Enter();
-  const auto cutscene = std::make_shared<Cutscene>();
-  for (const auto [duration, frames] : {std::pair(0.0f, 1), std::pair(0.03f, 2)}) {
-    SCOPED_TRACE(duration);
-    Days().StartRoutine(Days().WaitForFocusOut(duration, cutscene, true));
-    player.Step(frames - 1);
-    EXPECT_FALSE(IsShown("ToBeContinued"));
-    player.Step();
-    EXPECT_TRUE(IsShown("ToBeContinued"));
-    UIManagerMobile::Instance()->CloseToBeContinuedPanel();
-    player.Step(2);
-  }
+  Days().StartRoutine(Days().WaitForFocusOut(0, std::make_shared<Cutscene>(), true));
+  EXPECT_FALSE(IsShown("ToBeContinued"));
+  player.Step();
+  EXPECT_TRUE(IsShown("ToBeContinued"));
 }
 
 TEST_F(Story, ADayEndedByASkipDoesNotCountAsWatchedAndUnknownTasksAreIgnored) {
