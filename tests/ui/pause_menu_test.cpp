@@ -6,6 +6,7 @@
 #include "meta/days/day.h"
 #include "story/audio/audio_manager_mobile.h"
 #include "ui/achievements/achievement_manager_mobile.h"
+#include "ui/lists/scroll_object_pool.h"
 #include "ui/menus/main_menu_mobile.h"
 #include "ui/menus/options_controller_mobile.h"
 #include "ui/menus/pause_menu_mobile.h"
@@ -187,6 +188,28 @@ TEST_F(Achievements, ACountAboveTheMaximumIsSavedCompletedAndCanBeClaimed) {
   OpenPage("OpenAchievements");
   TapSoon(player, "COMPLETE_3_LVL_IN_1_MIN/Take");
   EXPECT_TRUE(Manager()->Find(COMPLETE_3_LVL_IN_1_MIN)->isClaimed);
+}
+
+// With a pool of one, every row shows its reward on the same entry in turn.
+TEST_F(Achievements, CoinsAndALargerMaximumShowTheEntrysOwnIconWhateverItShowedBefore) {
+  const auto pool = Hub()->achievementsListPool;
+  pool->poolSize = 1;
+  pool->LoadObjects();
+  OpenPage("OpenAchievements");
+  AchievementDataMobile& coins = *Manager()->Find(COMPLETE_1_LVL_IN_1_MIN);
+  AchievementDataMobile& hints = *Manager()->Find(COMPLETE_3_LVL_IN_1_MIN);
+  const auto iconOf = [&](AchievementDataMobile& row) {
+    for (const AchievementDataMobile* each : {&coins, &hints}) each->achievementLoader->UnloadObject();
+    row.achievementLoader->LoadObject();
+    player.Step(3);
+    const Ref<Image> icon = row.achievementLoader->ahievementObject->claimRewardImage;
+    return icon->Enabled() && icon->sprite ? icon->sprite->Name() : std::string("none");
+  };
+  EXPECT_EQ(iconOf(hints), "hints");
+  EXPECT_EQ(iconOf(coins), "🪙");
+  EXPECT_EQ(iconOf(hints), "hints");
+  hints.reward.type = AchievementMobile::RewardType::MAX_ENERGY;
+  EXPECT_EQ(iconOf(hints), "🪙");
 }
 
 TEST_F(Achievements, CountOnlyWithinTheirRange) {

@@ -161,7 +161,6 @@ void BuildSystem::CutsceneFocusBuilding(int id, bool skip) {
     return each && each->slotId == id && each->Owner().IsActiveInHierarchy();
   });
   if (slot == slots.end()) return LogError("There is no active building with id {}", id);
-  EndHold();
   currentBuildingSlotInfo = *slot;
   isEditable = false;
   OpenPanel(skip);

@@ -16,9 +16,7 @@ void LoadSprite(const Ref<SpriteAddressable>& loader, const SpriteAddress& pictu
   loader->atlasedSpriteName = picture.atlasedSpriteName;
   loader->spriteReference = picture.spriteReference;
   if (!picture.spriteReference.IsSet() && picture.sprite) loader->spriteReference = {picture.sprite->Address()};
-
-  if (picture != SpriteAddress()) return loader->LoadSprite(true);
-  if (loader->renderer) loader->renderer->sprite = nullptr;
+  loader->LoadSprite(true);
 }
 
 /// One that is added here is in no chunk's list, so the camera does not stream it.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "meta/building/tq_objects_upgrade_system.h"
@@ -81,11 +83,15 @@ Routine TqCorrectUpgradesCounter::Turn(bool dontEnableColl) {
   const int correctCount = upgradeSystem->GetCorrectCount();
   const float from = wheelArrow->LocalAngles().z;
   co_await Over(spinTime, [&](float t) {
-    const float turned = 360 * t;
-    wheelArrow->SetLocalAngles({0, 0, from - turned});
+    const float angle = from - 360 * t;
+    wheelArrow->SetLocalAngles({0, 0, angle});
+    // A field at 0 or above is passed once the arrow stands at its angle or above it, one below 0 once the arrow
+    // stands at its angle or below it.
+    const float turn = std::fmod(angle, 360.0f);
     for (int i = 0; i < Count(wheelFieldsList); ++i) {
       WheelField& field = wheelFieldsList[i];
-      if (!field.marked && turned >= Repeat(from - field.arrowAngle, 360)) Light(field, i < correctCount);
+      const bool isPassed = field.arrowAngle >= 0 ? turn >= field.arrowAngle : turn <= field.arrowAngle;
+      if (!field.marked && isPassed) Light(field, i < correctCount);
     }
   });
 

@@ -198,8 +198,9 @@ void TqObjectsUpgradeSystem::PlaceGlow() {
   const UpgradeObject& object = Selected();
   const auto shown = ComponentOf<SpriteRenderer>(object.activeVariant);
   const bool isCustom = object.customHighlightedGraphic != nullptr;
-  glow->sprite = isCustom || !shown ? object.customHighlightedGraphic : shown->sprite;
-  if (!glow->sprite) return;
+  // With nothing to take it from, the glow keeps the picture and the place that it had.
+  if (!isCustom && !shown) return;
+  glow->sprite = isCustom ? object.customHighlightedGraphic : shown->sprite;
   glow->order = isCustom ? object.customHighlightLayer : shown->order + 1;
   glow->maskInteraction = object.glowMaskInteraction;
   glow->Owner().SetParent(isCustom ? object.scaleParent : object.activeVariant, Keep::LocalPose);

@@ -265,7 +265,6 @@ void DaysController::CutsceneFinished(bool showToBeContinued) {
 
 Routine DaysController::WaitForFocusOut(float duration, std::shared_ptr<Cutscene> finishedCutscene,
                                         bool showToBeContinued) {
-  co_await EndOfFrame();
   for (float timer = 0; timer <= duration; timer += Time::Delta()) co_await EndOfFrame();
 
   const auto hub = UIManagerMobile::Instance();

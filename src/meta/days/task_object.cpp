@@ -57,6 +57,7 @@ void TaskObject::UpdateTaskObject() {
   SetActiveIfSet(buttonObject, !isLocked);
   SetActiveIfSet(lockedBanner, isLocked);
   SetActiveIfSet(skippedBanner, state == TaskState::skipped);
+  if (taskImageUI && state == TaskState::unlocked) taskImageUI->SetEnabled(true);
   isLocked ? ShowLock() : ShowTask();
   LocalizeText();
 }
@@ -93,8 +94,6 @@ void TaskObject::GetTaskImage() {
   addressableLoad->isOnMap = false;
   addressableLoad->image = taskImageUI;
   addressableLoad->UnloadSprite(true, false);
-  // Until the picture arrives, the image would show as a blank rectangle.
-  taskImageUI->SetEnabled(false);
   addressableLoad->atlasReference = taskData->taskSpriteAtlas;
   addressableLoad->atlasedSpriteName = taskData->taskSpriteName;
 

@@ -88,8 +88,9 @@ void LimitedTimeEventManager::Run() {
   StartRoutine(RefreshTimer());
 }
 
+// The event keeps its own time once it runs: setting the device's clock does not move its end.
 Routine LimitedTimeEventManager::EndEvent() {
-  co_await Until([this] { return XmlLoader::profile && DateTime::Now() >= endTime; });
+  co_await RealSeconds(static_cast<float>(DateTime::Now().SecondsUntil(endTime)));
   ToggleRewardOption();
   Close();
 }

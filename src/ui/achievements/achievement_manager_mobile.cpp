@@ -42,9 +42,9 @@ DESCRIBE_RECORD(AchievementDataMobile,
                        atlasReference, atlasedSpriteName));
 DESCRIBE_RECORD(AchievementManagerMobile::AtlasedSprite, FIELDS(atlasReference, atlasedSpriteName));
 DESCRIBE(AchievementManagerMobile, Component,
-         FIELDS(achievements, AchievementScrollView, AchievementContent, achievementTemplate, coinsRewardImage,
-                hintRewardImage, skipRewardImage, energyRewardImage, achievementPopup, achievementPopupText,
-                achievementPopupImage, popupImageSpriteAddressable),
+         FIELDS(achievements, AchievementScrollView, AchievementContent, achievementTemplate, hintRewardImage,
+                skipRewardImage, energyRewardImage, achievementPopup, achievementPopupText, achievementPopupImage,
+                popupImageSpriteAddressable),
          ACTIONS(CheckAchievementInsancesVisibility, CloseAchievementPanel));
 
 void AchievementObjectLoader::InitialSetup() {
@@ -218,11 +218,18 @@ void AchievementManagerMobile::ApplyAchievementData(AchievementMobile& entry,
   entry.achievementImageSpriteAddressable->ShowFromAtlas(definition.atlasReference, definition.atlasedSpriteName,
                                                          entry.achievementImage);
 
-  // Entries are passed from row to row, so every kind of reward must set its picture.
-  const std::array icons{&coinsRewardImage, &energyRewardImage, &energyRewardImage, &hintRewardImage, &skipRewardImage};
-  const AtlasedSprite& icon = *icons.at(static_cast<size_t>(definition.reward.type));
-  entry.claimRewardImageSpriteAddressable->ShowFromAtlas(icon.atlasReference, icon.atlasedSpriteName,
-                                                         entry.claimRewardImage);
+  using enum AchievementMobile::RewardType;
+  const AchievementMobile::RewardType type = definition.reward.type;
+  const AtlasedSprite* icon = type == SKIP     ? &skipRewardImage
+                              : type == HINT   ? &hintRewardImage
+                              : type == ENERGY ? &energyRewardImage
+                                               : nullptr;
+  if (icon) {
+    entry.claimRewardImageSpriteAddressable->ShowFromAtlas(icon->atlasReference, icon->atlasedSpriteName,
+                                                           entry.claimRewardImage);
+  } else {
+    entry.ShowOwnRewardIcon();
+  }
   entry.UpdateGraphics();
 }
 

@@ -52,7 +52,8 @@ class AchievementManagerMobile : public Component, public Single<AchievementMana
   Ref<Object> AchievementScrollView, AchievementContent;
   /// A row.
   Ref<Object> achievementTemplate;
-  AtlasedSprite coinsRewardImage, hintRewardImage, skipRewardImage, energyRewardImage;
+  /// Coins and a larger maximum of energy show the icon that the entry is made with.
+  AtlasedSprite hintRewardImage, skipRewardImage, energyRewardImage;
   Ref<Object> achievementPopup;
   Ref<Text> achievementPopupText;
   Ref<Image> achievementPopupImage;

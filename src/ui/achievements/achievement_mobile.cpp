@@ -28,7 +28,20 @@ DESCRIBE(AchievementMobile, Component,
                 claimParticle));
 
 void AchievementMobile::OnCreate() {
+  ownRewardIcon = claimRewardImage->sprite;
   claimButton->onClick.AddListener(this, [this] { ClaimReward(reward); });
+}
+
+void AchievementMobile::ShowOwnRewardIcon() const {
+  SpriteAddressable& loader = *claimRewardImageSpriteAddressable;
+  if (loader.state == SpriteAddressable::State::unloaded && claimRewardImage->sprite == ownRewardIcon) return;
+  loader.UnloadSprite(true, false);
+  if (!ownRewardIcon) return;
+  loader.atlasReference.clear();
+  loader.atlasedSpriteName.clear();
+  loader.spriteReference = {ownRewardIcon->Address()};
+  loader.image = claimRewardImage;
+  loader.LoadSprite(true);
 }
 
 void AchievementMobile::UpdateGraphics() const {

@@ -59,10 +59,14 @@ class AchievementMobile : public Component {
 
   void UpdateGraphics() const;
   void ClaimReward(AchievemntReward claimed) const;
+  /// Entries are passed from row to row: this puts back the reward icon that the entry was made with.
+  void ShowOwnRewardIcon() const;
 
  private:
   void OnCreate() override;
   void ShowClaimed(bool claimed) const;
+
+  std::shared_ptr<Sprite> ownRewardIcon;
 };
 
 }  // namespace game

@@ -239,10 +239,15 @@ TEST_F(GameManager, APauseNotesTheEnergyWithoutWritingAndResumingAddsWhatWasEarn
 
 TEST_F(GameManager, AStarEventStartsOnAnyDayOfTheMonthButThatOfItsLastEnd) {
   const Ref<LimitedTimeEventManager> event = Hub().limitedTimeEventManager;
+  // Each event here runs out half a second after it begins.
+  event->durationHours = 0.5f / 3600;
+  event->StartEvent();
   const auto isActiveOn = [&](DateTime day) {
     WallClock::Set(day);
     player.Step(5);
-    return event->IsEventActive();
+    const bool isActive = event->IsEventActive();
+    player.Wait(1);
+    return isActive;
   };
   EXPECT_TRUE(isActiveOn({2030, 3, 4, 12, 30}));
   EXPECT_FALSE(isActiveOn({2030, 3, 4, 23, 59}));

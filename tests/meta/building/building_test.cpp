@@ -126,6 +126,17 @@ TEST_F(Building, ASlotSwitchedOnAgainTakesItsRecordUnlessItShowsItAlready) {
   EXPECT_TRUE(switchOnAgain(nullptr));
 }
 
+TEST_F(Building, AVariantWithoutAPictureLeavesTheOneThatStandsAndSaysSo) {
+  const auto cottage = support::Find<SpriteRenderer>("Cottage");
+  const std::shared_ptr<Sprite> ruin = cottage->sprite;
+  support::Find<BuildingSlotInfo>("Cottage")->choiceBuilding2.buildingSprite = {};
+  BuildSystem::FinishedBuilding(1, 1, true);
+  player.Step(4);
+  EXPECT_EQ(cottage->sprite, ruin);
+  EXPECT_EQ(support::Find<SpriteRenderer>("Garden")->sprite->Name(), "🌹");
+  EXPECT_TRUE(Logged("Cottage: There is no valid asset reference!"));
+}
+
 TEST_F(Building, ACutsceneCanAskForTwoChoicesInARow) {
   const auto cutscene = CutscenePlayer::Instance()->cutsceneToPlay = std::make_shared<Cutscene>();
   for (const int id : {1, 2}) {
@@ -219,6 +230,68 @@ TEST(Renovation, ACustomButtonSelectsItsObjectAndConfirmEventsCanWaitForAll) {
   TqObjectsUpgradeSystem::Instance()->ChangeObject(0);
   player.Step(2);
   EXPECT_TRUE(IsShown("Wall1/Paint0") && !IsShown("Wall1/Paint1"));
+}
+
+// A chair that shows its first style, which is right, and a lamp that shows nothing; a wheel with a field at the
+// arrow's rest and one a quarter turn on.
+constexpr const char* kParlour = R"(
+  - use: kit/camera
+  - {name: Panel, active: false}
+  - name: Chair
+    children:
+      - {name: Plain, SpriteRenderer: {sprite: emoji/🪑}}
+      - {name: Soft, active: false, SpriteRenderer: {sprite: emoji/🛋️}}
+  - name: Lamp
+    children: [{name: Off, active: false, SpriteRenderer: {sprite: emoji/💡}}]
+  - name: Work
+    TqObjectsUpgradeSystem:
+      upgradesPanel: /Panel
+      upgradeObjects:
+        - {scaleParent: /Chair, variantObjects: [/Chair/Plain, /Chair/Soft]}
+        - {scaleParent: /Lamp, variantObjects: [/Lamp/Off]}
+  - name: Wheel
+    SpriteRenderer: {sprite: story/wheel, size: [1.7, 1.7]}
+    CircleCollider: {}
+    EventTrigger: {pointerClick: {call: TqCorrectUpgradesCounter.Spin, with: false}}
+    TqCorrectUpgradesCounter:
+      upgradeSystem: /Work
+      wheelArrow: ./Arrow
+      clickSound: effects/click
+      wheelFieldsList:
+        - {arrowAngle: 0, correctLight: ./Field0/Right, wrongLight: ./Field0/Wrong}
+        - {arrowAngle: -90, correctLight: ./Field1/Right, wrongLight: ./Field1/Wrong}
+    children:
+      - {name: Arrow}
+      - {name: Field, repeat: 2, children: [{name: Right, active: false}, {name: Wrong, active: false}]})";
+
+TEST(Renovation, AnObjectThatShowsNothingKeepsTheGlowThatWasLastShown) {
+  auto player = support::Player::InYaml(kParlour, {.bare = true});
+  TqObjectsUpgradeSystem& work = *TqObjectsUpgradeSystem::Instance();
+  work.SelectObject(0);
+  player.Step(2);
+  const auto glow = support::Find<SpriteRenderer>("Glow_Object");
+  EXPECT_EQ(glow->sprite->Name(), "🪑");
+  work.DeclineChanges();
+  work.SelectObject(1);
+  player.Step(2);
+  EXPECT_TRUE(glow->Owner().IsActive());
+  ASSERT_TRUE(glow->sprite);
+  EXPECT_EQ(glow->sprite->Name(), "🪑");
+  EXPECT_EQ(glow->Owner().Parent()->Name(), "Plain");
+}
+
+TEST(Renovation, TheWheelLightsAFieldOnceTheArrowStandsAtItsAngle) {
+  auto player = support::Player::InYaml(kParlour, {.bare = true});
+  for (int spin = 0; spin < 2; ++spin) {
+    SCOPED_TRACE(spin);
+    player.Tap("Wheel");
+    // The arrow winds up for half a second, then turns through negative angles for a second.
+    player.Wait(0.9f);
+    EXPECT_TRUE(IsShown("Wheel/Field1/Wrong")) << "the quarter turn is passed";
+    EXPECT_FALSE(IsShown("Wheel/Field0/Right")) << "the field at rest is passed only as the arrow comes back to it";
+    player.Wait(0.8f);
+    EXPECT_TRUE(IsShown("Wheel/Field0/Right") && !IsShown("Wheel/Field0/Wrong"));
+  }
 }
 
 }  // namespace

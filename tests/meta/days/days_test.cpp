@@ -1,10 +1,12 @@
 #include "core/localization/text_object.h"
+#include "core/map/sprite_addressable.h"
 #include "core/profile/xml_saver.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "meta/days/task_object.h"
 #include "meta/days/task_object_loader.h"
+#include "story/cutscenes/cutscene.h"
 #include "support/town.h"
 #include "ui/hub/ui_manager_mobile.h"
 #include "ui/lists/scroll_object_pool.h"
@@ -64,6 +66,16 @@ TEST_F(Story, RunsFromTaskToTaskUntilItIsToBeContinued) {
   player.Tap("ToBeContinued/Sheet/Yes");
   player.Step(3);
   EXPECT_TRUE(Saved().DaysSys.Tasks.Task[3].cutsceneWatched);
+}
+
+// The wait after a cutscene counts from the end of the frame in which the cutscene ended: with none, the next step
+// comes at the end of that same frame.
+TEST_F(Story, TheFocusAfterACutsceneEndsAtTheFirstEndOfFrameThatPassesItsDuration) {
+  Enter();
+  Days().StartRoutine(Days().WaitForFocusOut(0, std::make_shared<Cutscene>(), true));
+  EXPECT_FALSE(IsShown("ToBeContinued"));
+  player.Step();
+  EXPECT_TRUE(IsShown("ToBeContinued"));
 }
 
 TEST_F(Story, ADayEndedByASkipDoesNotCountAsWatchedAndUnknownTasksAreIgnored) {
@@ -137,6 +149,25 @@ TEST_F(Story, CardsShowTheirStateAndOnlyRowsOnTheScreenHaveOne) {
   player.WaitForScene("chore");
   EXPECT_EQ(std::pair(Days().playingDayID, Days().playingTaskID), std::pair(1, 1));
   EXPECT_EQ(Energy().CurrentEnergy(), 90);
+}
+
+// A card is painted before its picture arrives. With no picture loaded yet, as on a card that a row of the list has
+// just borrowed, an unlocked one shows its picture's place at once, and the others stay as they were.
+TEST_F(Story, OnlyAnUnlockedCardShowsItsPictureBeforeItArrives) {
+  Enter();
+  TaskObject& card = *UIManagerMobile::Instance()->playPanelTaskObject;
+  for (const auto [state, shown] : {std::pair(done, false), std::pair(unlocked, true), std::pair(skipped, true)}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    TaskData task = *card.taskData;
+    task.taskState = state;
+    card.taskData = ShownTask(task);
+    DestroyNow(card.Get<SpriteAddressable>());
+    card.taskImageUI->SetEnabled(state == skipped);
+    card.UpdateTaskObject();
+    EXPECT_EQ(card.taskImageUI->Enabled(), shown);
+    player.Step(3);
+    EXPECT_TRUE(card.taskImageUI->Enabled() && card.taskImageUI->sprite);
+  }
 }
 
 TEST_F(Story, ANewTaskReachesItsAnnouncementButNotTheCopiesOfThePlayPanelAndARefreshedRow) {

@@ -151,9 +151,16 @@ TEST_F(StarEvent, EachThresholdPaysOnceEvenAcrossARestartAndAReplay) {
 
 TEST_F(StarEvent, RunsOutInPlayOrWhileAwayAndTheNextDayOffersTheOtherPackages) {
   player.Step(2);
-  Saved().EventInfo.CompletedLevels = 1;
+  // In play it runs out when its time has gone by, whatever the device's clock is set to.
   WallClock::Advance(2 * 3600);
   player.Step(3);
+  EXPECT_TRUE(Event().IsEventActive());
+  Event().durationHours = 1.0f / 3600;
+  Event().StartEvent();
+  Saved().EventInfo.CompletedLevels = 1;
+  player.Wait(0.9f);
+  EXPECT_TRUE(Event().IsEventActive());
+  player.Wait(0.2f);
   EXPECT_FALSE(Event().IsEventActive());
   EXPECT_THAT(Saved().EventInfo, testing::FieldsAre(false, 0, testing::_, 1));
 
@@ -168,14 +175,16 @@ TEST_F(StarEvent, RunsOutInPlayOrWhileAwayAndTheNextDayOffersTheOtherPackages) {
 
 TEST_F(StarEvent, StartingOneWhileOneRunsBeginsAfresh) {
   player.Step(2);
+  Event().durationHours = 1.0f / 3600;
+  Event().StartEvent();
   Event().SliderAnimation();
   WallClock::Advance(3600);
+  Event().durationHours = 2;
   Event().StartEvent();
   EXPECT_EQ(Event().collectedStars, 0);
   EXPECT_EQ(Saved().EventInfo.EndTime, DateTime::Now().AddHours(2).ToText());
-  WallClock::Advance(1.5 * 3600);
-  player.Step(3);
-  EXPECT_TRUE(Event().IsEventActive());
+  player.Wait(1.5f);
+  EXPECT_TRUE(Event().IsEventActive()) << "the end of the first is forgotten";
 }
 
 class LateStarEvent : public StarEvent {
