@@ -176,8 +176,8 @@ TEST_F(Dialogues, APortraitChangesOnlyOnceItsPictureIsThere) {
 
 // An image without a picture would be drawn as a plain box.
 TEST_F(Dialogues, APortraitThatTheAtlasLacksIsNotShown) {
-  talk->hasSecondSpeaker = false;
   talk->speaker1.speakerImageName = "nowhere";
+  talk->speaker2.speakerImageName = "nowhere";
   const std::shared_ptr<Sprite> basket = FindAsset<Sprite>("emoji/🧺");
   talk->sequences = {{.text = "One.", .speakerImage = basket}, {.text = "Two.", .speakerImageName = "glad"}};
   Keep({kTalk, kGoHome});
@@ -186,6 +186,7 @@ TEST_F(Dialogues, APortraitThatTheAtlasLacksIsNotShown) {
   Image& portrait = *Box().speaker1.speakerImage;
   Image& fading = *Box().speaker1.speakerFadeImage;
   player.Step();
+  EXPECT_TRUE(!Box().speaker2.speakerImage->sprite && Box().speaker2.speakerImage->Alpha() == 0);
   ASSERT_TRUE(portrait.sprite) << "the set-up, over first, leaves the first line's own picture";
   EXPECT_EQ(portrait.sprite, basket);
   player.Wait(0.5f);
