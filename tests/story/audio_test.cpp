@@ -148,6 +148,18 @@ TEST(Sounds, NeedNoMixer) {
   EXPECT_EQ(TimesPlaying("effects/hammer"), 0);
 }
 
+TEST(Sounds, RepeatTheirClipFromTheFrameAfterThePlay) {
+  Player player = Player::In("sounds", {.bare = true});
+  TqObjectSound& drum = *Find<TqObjectSound>("Drum");
+  const AudioSource& source = *Find<AudioSource>("Drum");
+  ASSERT_FALSE(source.IsPlaying());
+  drum.Play();
+  EXPECT_FALSE(source.IsPlaying()) << "the wait for a silent source still takes a frame";
+  EXPECT_EQ(drum.status, TqObjectSound::Status::Playing);
+  player.Step();
+  EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST(TitleAudio, TheBackgroundMusicRestsForAnExtraAndReturnsWhenItEnds) {
   Player player = Player::In("sounds", {.bare = true});
   AudioManager& audio = *AudioManager::Instance();

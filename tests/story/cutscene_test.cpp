@@ -2,6 +2,7 @@
 #include "core/profile/xml_loader.h"
 #include "engine/services/local/local_analytics.h"
 #include "picnic.h"
+#include "ui/hub/ui_manager_mobile.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,28 @@ TEST(Cutscenes, ATeleportAdvancesOnceWhateverItsDuration) {
   }
 }
 
+// Walking or turning comes before the jump, which then never comes: its step ends by its duration, as any other does.
+TEST(Cutscenes, AStepThatWalksOrTurnsInsteadOfItsJumpEndsAtOnceWithoutATime) {
+  for (const bool walk : {true, false}) {
+    Picnic picnic;
+    picnic.Keep({kWalk, kTalk, kWave});
+    CutsceneSequence& step = *picnic.play->sequences[0];
+    step.setSequenceDuration = true;
+    step.sequenceDuration = 0;
+    step.characterSettings = {.walkTo = walk,
+                              .walkToMarker = "home",
+                              .face = !walk,
+                              .faceMarker = "home",
+                              .teleport = true,
+                              .teleportMarker = "home"};
+    picnic.Start();
+    picnic.player.Step();
+    EXPECT_EQ(picnic.play->currentSequenceIndex, 1) << walk;
+    picnic.player.Wait(3);
+    EXPECT_EQ(picnic.play->currentSequenceIndex, 1) << walk;
+  }
+}
+
 TEST(Cutscenes, ABlackScreenKeepsItsWordsInTheStepAndGoesOnWithoutTheDays) {
   Picnic picnic;
   picnic.Keep({kLater, kTalk});
@@ -143,6 +166,21 @@ TEST(Cutscenes, ABlackScreenKeepsItsWordsInTheStepAndGoesOnWithoutTheDays) {
   DestroyNow(Ref<Component>(DaysController::Instance()));
   picnic.player.Wait(3);
   EXPECT_TRUE(Logged("Dialogue sequence"));
+}
+
+TEST(Cutscenes, ABlackScreenLiesUnderTheInterfaceAndLeavesItsSkipButtonWithinReach) {
+  Picnic picnic;
+  picnic.Keep({kWalk, kLater, kWave});
+  picnic.Start();
+  picnic.player.WaitUntil([] { return Logged("BlackScreen sequence"); });
+  const Ref<Object> screen = FindObject("BlackScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->Parent(), &UIManagerMobile::Instance()->Owner());
+  picnic.player.Wait(1);
+  EXPECT_TRUE(IsShown("BlackScreen/Words"));
+  picnic.player.Tap("SkipCutscene");
+  picnic.player.Step();
+  EXPECT_FALSE(screen);
 }
 
 TEST(Cutscenes, AReplayDoesNotMoveTheStoryOn) {

@@ -131,6 +131,73 @@ TEST_F(Dialogues, GoOnWithoutAPortraitWhenItsAtlasFails) {
   EXPECT_TRUE(HasEnded());
 }
 
+TEST_F(Dialogues, APortraitChangesOnlyOnceItsPictureIsThere) {
+  const std::shared_ptr<Sprite> borrowed = FindAsset<Sprite>("portraits/torvin/calm");
+  talk->hasSecondSpeaker = false;
+  talk->sequences = {{.text = "One."},
+                     {.text = "Two.", .speakerImageName = "nowhere"},
+                     {.text = "Three.", .speakerImage = borrowed},
+                     {.text = "Four.", .speakerImageName = "glad"}};
+  const auto atlas = [] { return Box().speaker1.handle.Get(); };
+  const auto next = [&] {
+    player.Wait(0.5f);  // The speaker's portrait has grown, and the line is typed out.
+    player.WaitUntil([] { return Box().state == DialogueObject::DialogueState::idle; });
+    Tap();
+  };
+  Keep({kTalk, kGoHome});
+  Start();
+  // The first line starts in the frame in which the set-up ends.
+  player.WaitUntil([] { return DialogueObject::Instance() && Box().speaker1.speakerLineObject->IsActive(); });
+  Image& portrait = *Box().speaker1.speakerImage;
+  Image& fading = *Box().speaker1.speakerFadeImage;
+  EXPECT_EQ(portrait.sprite.get(), atlas()->Find("calm").get());
+
+  next();
+  player.Wait(1);
+  EXPECT_TRUE(!portrait.sprite && portrait.Alpha() == 0);
+  EXPECT_EQ(fading.sprite.get(), atlas()->Find("calm").get())
+      << "a name that the atlas lacks leaves the old portrait on show";
+  EXPECT_EQ(fading.Alpha(), 1);
+
+  next();
+  player.WaitUntil([&] { return portrait.sprite == borrowed; });
+  EXPECT_EQ(portrait.Alpha(), 1);
+  EXPECT_TRUE(fading.sprite) << "a line's own picture lets the switch under way end as it would";
+  player.Wait(0.2f);
+  EXPECT_FALSE(fading.sprite);
+
+  next();
+  player.WaitUntil([&] { return portrait.sprite != borrowed; });
+  EXPECT_EQ(fading.sprite.get(), atlas()->Find("calm").get())
+      << "the outgoing portrait as its speaker's atlas draws it";
+  player.Wait(0.2f);
+  EXPECT_TRUE(portrait.sprite == atlas()->Find("glad") && portrait.Alpha() == 1 && !fading.sprite);
+}
+
+// An image without a picture would be drawn as a plain box.
+TEST_F(Dialogues, APortraitThatTheAtlasLacksIsNotShown) {
+  talk->speaker1.speakerImageName = "nowhere";
+  talk->speaker2.speakerImageName = "nowhere";
+  const std::shared_ptr<Sprite> basket = FindAsset<Sprite>("emoji/🧺");
+  talk->sequences = {{.text = "One.", .speakerImage = basket}, {.text = "Two.", .speakerImageName = "glad"}};
+  Keep({kTalk, kGoHome});
+  Start();
+  player.WaitUntil([] { return DialogueObject::Instance() && Box().speaker1.speakerLineObject->IsActive(); });
+  Image& portrait = *Box().speaker1.speakerImage;
+  Image& fading = *Box().speaker1.speakerFadeImage;
+  player.Step();
+  EXPECT_TRUE(!Box().speaker2.speakerImage->sprite && Box().speaker2.speakerImage->Alpha() == 0);
+  ASSERT_TRUE(portrait.sprite) << "the set-up, over first, leaves the first line's own picture";
+  EXPECT_EQ(portrait.sprite, basket);
+  player.Wait(0.5f);
+  player.WaitUntil([] { return Box().state == DialogueObject::DialogueState::idle; });
+  Tap();
+  player.WaitUntil([&] { return portrait.sprite != basket; });
+  EXPECT_TRUE(!fading.sprite && fading.Alpha() == 0) << "the atlas has no picture of the outgoing name";
+  player.Step();
+  EXPECT_EQ(portrait.Alpha(), 1);
+}
+
 TEST_F(Dialogues, TheSkipButtonsImageFadesInAndOnlyThenTakesATap) {
   Keep({kTalk});
   Start();

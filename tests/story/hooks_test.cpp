@@ -1,9 +1,11 @@
+#include "core/edition/desktop_front_end.h"
 #include "core/edition/trackers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/content/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
+#include "interaction/inventory/item_slot_behaviour.h"
 #include "interaction/inventory/tq_slot.h"
 #include "interaction/items/composite_item.h"
 #include "interaction/items/items_list.h"
@@ -202,6 +204,40 @@ Item:
   AnimationEvents::DestroyItemSlot(FindAsset<Item>("test/cup"));
   player.Step();
   EXPECT_TRUE(SlotsHolding("nail").empty() && SlotsHolding("cup").empty() && cup);
+}
+
+/// The desktop interface, of which the hooks reach only the bar.
+class DesktopBar : public Component, public DesktopHud {
+  void OnCreate() override {
+    Inventory = &Owner();
+    TakeRole();
+  }
+  void ActivateInventoryImages() override {}
+};
+
+TEST(AnimationHooks, OnTheDesktopTakeOutTheSlotOfThatVeryItem) {
+  const std::map<std::string, std::string> cups = {{"data/test.yaml", "Item:\n  cup: {}\n"},
+                                                   {"data/other.yaml", "Item:\n  cup: {}\n"}};
+  Player player = Player::InYaml("\n  - {name: Bar}\n", {.files = cups, .bare = true});
+  const Ref<Object> bar = FindObject("Bar");
+  bar->Add<DesktopBar>();
+  const std::shared_ptr<Item> cup = FindAsset<Item>("test/cup");
+  // Each slot holds a run-time copy of a definition, as a slot that an item lands in does.
+  const auto slotHolding = [&](const std::string& name, const std::shared_ptr<Item>& definition, bool active) {
+    const Ref<Object> slot = Object::Create(name, bar);
+    slot->SetActive(active);
+    slot->Add<ItemSlotBehaviour>()->item = definition->GetCategorizedItem(slot);
+    return slot;
+  };
+  const Ref<Object> hidden = slotHolding("Hidden", cup, false);
+  const Ref<Object> namesake = slotHolding("Namesake", FindAsset<Item>("other/cup"), true);
+  const Ref<Object> held = slotHolding("Held", cup, true);
+
+  AnimationEvents::DestroyItemSlot(cup);
+  EXPECT_FALSE(held->Parent()) << "the slot is taken out of the bar";
+  EXPECT_TRUE(held) << "and left in the scene";
+  EXPECT_EQ(hidden->Parent(), bar) << "a slot that is not shown is passed over";
+  EXPECT_EQ(namesake->Parent(), bar) << "another item of the same name is not that one";
 }
 
 TEST(AnimationHooks, MissingEntriesAreReportedAndPassedOver) {

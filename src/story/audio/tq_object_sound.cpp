@@ -32,7 +32,8 @@ void TqObjectSound::Stop() {
 
 Routine TqObjectSound::PlayRepeatedly() {
   for (int played = 0; played < timesToPlay; ++played) {
-    while (audioSource->IsPlaying()) co_await NextFrame();
+    // Waiting is itself a pause: even a silent source starts the first repetition on the next frame.
+    co_await While([this] { return audioSource->IsPlaying(); });
     TakeEffectsVolume();
     audioSource->Play();
   }

@@ -18,7 +18,8 @@ using Kind = Cutscene::SequenceType;
 /// Before and after a gesture's trigger is set.
 constexpr float kGesturePause = 0.5f;
 
-/// A teleport that is given no time of its own ends by itself, a moment after the jump.
+/// A teleport that is given no time of its own ends by itself, a moment after the jump. A step that walks or turns
+/// never jumps, and is ended by its time like any other: waiting for the jump would hold the cutscene for good.
 bool EndsItself(const CutsceneSequence& step) {
   if (!step.setSequenceDuration || step.Is(Kind::Dialogue)) return true;
   const CutsceneSequence::CutsceneCharacter& act = step.characterSettings;
@@ -144,7 +145,7 @@ Routine CutscenePlayer::TriggerCharAnimation(SceneController::SceneCharacter act
 
 void CutscenePlayer::ShowBlackScreen(CutsceneSequence& step) {
   LogInfo("BlackScreen sequence");
-  blackScreen = Instantiate(playing->blackScreenPrefab, UIManagerMobile::Instance()->dialogueHolder);
+  blackScreen = Instantiate(playing->blackScreenPrefab, &UIManagerMobile::Instance()->Owner());
   const Ref<BlackScreenObject> screen = blackScreen->Get<BlackScreenObject>();
   screen->cutscene = playing;
   // The step keeps the text in the language last shown, and falls back on it where a language lacks the key.

@@ -29,13 +29,15 @@ void Mirror(Object& object) { object.SetLocalScale(object.LocalScale() * Vec3(-1
 
 void DialogueObject::SetupSpeakers(const Dialogue::Speaker& first, const Dialogue::Speaker* second) {
   twoSpeakers = second != nullptr;
+  // Its wait begins before those of the first portraits, which wait for it: they are then in place in the frame in
+  // which the set-up ends, before the first line, which may bring its own picture.
+  StartRoutine(FinishSetup(first.animateOnStart, second && second->animateOnStart));
   if (second) {
     SetUp(speaker2, *second);
   } else {
     speaker2.speakerObject->SetActive(false);
   }
   SetUp(speaker1, first);
-  StartRoutine(FinishSetup(first.animateOnStart, second && second->animateOnStart));
 }
 
 void DialogueObject::SetUp(Speaker& side, const Dialogue::Speaker& speaker) {
@@ -65,13 +67,16 @@ Routine DialogueObject::FinishSetup(bool animateFirst, bool animateSecond) {
 
 // A side keeps the first atlas that it has loaded, so all portraits of one speaker come from one.
 void DialogueObject::UpdatePortrait(Speaker& side, const Dialogue::DialogueSequence& line) {
-  const std::shared_ptr<Sprite>& shown = side.speakerImage->sprite;
-  const bool namesAnother =
-      !line.speakerImageName.empty() && TakesAtlas(side) && !(shown && shown->Name() == line.speakerImageName);
-  if (!line.speakerImage && !namesAnother) return;
+  Image& portrait = *side.speakerImage;
+  const std::shared_ptr<Sprite>& shown = portrait.sprite;
+  if (line.speakerImage) {
+    // A line's own picture only sets the portrait: a switch under way goes on.
+    if (!shown || shown->Name() != line.speakerImage->Name()) portrait.sprite = line.speakerImage;
+    return portrait.SetAlpha(1);
+  }
+  if (line.speakerImageName.empty() || !TakesAtlas(side) || (shown && shown->Name() == line.speakerImageName)) return;
   side.imageFadeCoroutine.Stop();
   Show(*side.speakerFadeImage, nullptr);
-  if (line.speakerImage) return Show(*side.speakerImage, line.speakerImage);
   if (!side.handle.Get()) side.atlasReference = line.speakerAtlasAddress;
   side.imageFadeCoroutine = StartRoutine(SpeakerImageSwitch(&side, line.speakerImageName, false));
 }
@@ -83,19 +88,29 @@ void DialogueObject::LoadAtlas(Speaker& side) {
   });
 }
 
+// An image given no picture stays transparent: shown, it would be a plain box over the portrait.
 Routine DialogueObject::SpeakerImageSwitch(Speaker* side, std::string spriteName, bool isInstant) {
+  Image& portrait = *side->speakerImage;
   if (!side->handle.Get()) {
-    side->speakerImage->SetAlpha(0);
+    portrait.SetAlpha(0);
     LoadAtlas(*side);
-    while (!IsAtlasSettled(*side)) co_await NextFrame();
+    // After a failed load the portrait stays transparent.
+    co_await Until([this, side] { return side->handle.Get() && setupDone; });
   }
-  const std::shared_ptr<Atlas> atlas = side->handle.Get();
-  const std::shared_ptr<Sprite> old = side->speakerImage->sprite;
-  Show(*side->speakerImage, atlas ? atlas->Find(spriteName) : nullptr);
-  if (isInstant || !old) co_return;
+  const Atlas& atlas = *side->handle.Get();
+  if (isInstant) {
+    Show(portrait, atlas.Find(spriteName));
+    co_return;
+  }
 
   Image& outgoing = *side->speakerFadeImage;
-  Show(outgoing, old);
+  if (portrait.sprite) Show(outgoing, atlas.Find(portrait.sprite->Name()));
+  portrait.SetAlpha(0);
+  portrait.sprite = atlas.Find(spriteName);
+  // A name that the atlas lacks leaves the old portrait on show until a later line replaces it.
+  co_await Until([&portrait] { return portrait.sprite != nullptr; });
+  portrait.SetAlpha(1);
+  if (!outgoing.sprite) co_return;
   co_await Over(kCrossFadeTime, [&](float t) { outgoing.SetAlpha(1 - t); });
   Show(outgoing, nullptr);
 }

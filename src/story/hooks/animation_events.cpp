@@ -160,10 +160,15 @@ void AnimationEvents::SaveUnlockItem(const std::string& name) {
 void AnimationEvents::DestroyItemSlot(const std::shared_ptr<Item>& item) {
   if (!item) return;
   const Ref<DesktopHud> desktop = DesktopHud::Current();
-  for (const auto& slot : desktop ? desktop->Inventory->GetAllInChildren<ItemSlotBehaviour>(Inactive::Include)
-                                  : SlotsHolding(item->Name())) {
-    // A slot holds a copy of the definition that a clip names.
-    if (slot->item && slot->item->Name() == item->Name()) return slot->Owner().SetParent(nullptr);
+  if (!desktop) {
+    if (const auto slots = SlotsHolding(item->Name()); !slots.empty()) slots.front()->Owner().SetParent(nullptr);
+    return;
+  }
+  // A clip names the definition, and a slot holds the run-time copy made of it; another item of the same name is not
+  // that one.
+  for (const auto& slot : desktop->Inventory->GetAllInChildren<ItemSlotBehaviour>()) {
+    if (slot->item && (slot->item == item || &slot->item->Definition() == item.get()))
+      return slot->Owner().SetParent(nullptr);
   }
 }
 
