@@ -323,6 +323,23 @@ TEST_F(BurgerBar, ALayerLandsAtTheEndOfTheSegmentThatItsCurvePlaysAndGoesOnAsThe
   EXPECT_TRUE(IsAt(layer, "Plate/Height0")) << "its curve has paused after the segment";
 }
 
+TEST_F(BurgerBar, TheRestartIsPutFirstOnceAtTheFirstWrongLayerAndTakenOutOnlyByARestart) {
+  HintList& hints = *HintList::GetList();
+  hints.AddToHint(bar.restartButton);
+  Stack({"lower_bun"});
+  EXPECT_TRUE(hints.InList(bar.restartButton)) << "a right layer leaves the list as it is";
+  hints.RemoveFromHint(bar.restartButton);
+  Stack({"sliced_cheese"});
+  EXPECT_EQ(FirstHinted(), bar.restartButton);
+  const Ref<Object> card = FindObject("Card0");
+  hints.AddToHintFirst(card);
+  Stack({"crisp_lettuce"});
+  EXPECT_EQ(FirstHinted(), card) << "the restart is listed once, where it stands";
+  EXPECT_TRUE(hints.InList(bar.restartButton));
+  TapInTurn(player, {"Reset"});
+  EXPECT_FALSE(hints.InList(bar.restartButton));
+}
+
 TEST_F(BurgerBar, WithoutAChoiceAnotherCardChangesNothing) {
   bar.canChoseInstruction = false;
   Stack({"lower_bun"});

@@ -2,6 +2,7 @@
 
 #include "core/launch/game_manager_mobile.h"
 #include "engine/render/sprite_renderer.h"
+#include "interaction/hints/hint_list.h"
 #include "interaction/items/item.h"
 #include "interaction/items/item_behaviour.h"
 #include "minigames/framework/minigame_ui.h"
@@ -91,8 +92,11 @@ void Burger::TestOrder(bool isClosed) {
     return ResetMinigame();
   }
   LockItems(false);
-  isCombinationWrong |= std::ranges::mismatch(usedItemNames, recipe).in1 != usedItemNames.end();
-  HintFirst(restartButton, isCombinationWrong);
+  // The restart button goes first once, at the first wrong layer, and stays listed until a restart.
+  if (!isCombinationWrong && std::ranges::mismatch(usedItemNames, recipe).in1 != usedItemNames.end()) {
+    isCombinationWrong = true;
+    if (const Ref<HintList> hints = HintList::GetList(); hints && restartButton) hints->AddToHintFirst(restartButton);
+  }
   InventoryToHint();
 }
 
