@@ -14,6 +14,13 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Flight = BezierCurveTransformAnimation;
+
+/// At a time scale of 0 only real time goes on.
+struct FrozenTime {
+  FrozenTime() { Time::SetScale(0); }
+  ~FrozenTime() { Time::SetScale(1); }
+};
 
 void TapInTurn(Player& player, std::initializer_list<Target> targets, float pause = 0.6f) {
   for (const Target& target : targets) player.Tap(target);
@@ -95,6 +102,31 @@ TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
     TapInTurn(player, {"Reset"});
     EXPECT_TRUE(IsAt(flower, "Flower") && !IsShown("Top/Tick") && TheMinigame()->isReset);
     EXPECT_EQ(flower->Get<SpriteRenderer>()->order, 5);
+    // Its curves run forwards again.
+    TapInTurn(player, {At("Flower"), At("Cake/Top/Spot3")});
+    EXPECT_TRUE(IsAt(flower, "Cake/Top/Spot3"));
+  }
+}
+
+TEST(BirthdayCake, AnElementFliesByItsOwnCurveInTheCurvesModeAndTime) {
+  struct Case {
+    Flight::LoopMode loop;
+    Flight::UpdateMode update;
+    const char* landing;
+  };
+  for (const Case& c : {Case{Flight::LoopMode::Discrete, Flight::UpdateMode::Normal, "Cake/Bottom/Spot5"},
+                        {Flight::LoopMode::Default, Flight::UpdateMode::Normal, "Cake/Bottom/Spot6"},
+                        {Flight::LoopMode::Discrete, Flight::UpdateMode::Unscaled, "Cake/Bottom/Spot5"}}) {
+    Player player = Player::In("birthday_cake");
+    Begin(player);
+    Flight& curve = *Find<Flight>("Flower/Piece4/ToBottom");
+    curve.loopMode = c.loop;
+    curve.updateMode = c.update;
+    player.Tap(At("Flower"));
+    std::optional<FrozenTime> frozen;
+    if (c.update == Flight::UpdateMode::Unscaled) frozen.emplace();
+    TapInTurn(player, {At("Cake/Bottom/Spot5")}, 1);
+    EXPECT_TRUE(IsAt(FindObject("Flower/Piece4"), c.landing)) << c.landing;
   }
 }
 
@@ -163,6 +195,19 @@ TEST_F(PizzaOrder, AWrongPizzaIsRefusedAndTheResetIsHinted) {
   EXPECT_EQ(FirstHinted(), Ingredient(1));
 }
 
+TEST_F(PizzaOrder, AnIngredientFliesByItsOwnCurveInTheCurvesModeAndTime) {
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(0), "Slice0/Spot0")) << "its curve stops at the end of the segment";
+  pizza.pizzaItem[2].target[1].bezier->loopMode = Flight::LoopMode::Default;
+  Put(2, 1);
+  player.Wait(0.4f);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Slice1/Spot1")) << "its curve goes on with the next segment";
+  pizza.pizzaItem[4].target[2].bezier->updateMode = Flight::UpdateMode::Unscaled;
+  const FrozenTime frozen;
+  Put(4, 2);
+  EXPECT_TRUE(IsAt(Ingredient(4), "Slice2/Spot0")) << "on real time";
+}
+
 TEST_F(PizzaOrder, AResetIsRefusedWhileOneFliesOntoThePizzaButNotWhileOneReturns) {
   TapInTurn(player, {Ingredient(0), pizza.slice[0].slice}, 0);
   pizza.ResetPizza();
@@ -179,6 +224,14 @@ TEST_F(PizzaOrder, AResetIsRefusedWhileOneFliesOntoThePizzaButNotWhileOneReturns
   EXPECT_TRUE(IsAt(Ingredient(0), "Dish0") && IsAt(Ingredient(2), "Dish2"));
   Put(4, 0);
   EXPECT_TRUE(IsAt(Ingredient(4), "Slice0/Spot0"));
+}
+
+TEST_F(PizzaOrder, AnIngredientGoesBackFromThePositionWhereItLies) {
+  Put(2, 0);
+  Put(0, 0);
+  for (BezierCurveTransformSegment& segment : pizza.pizzaItem[0].target[0].bezier->segments) segment.duration = 30;
+  player.Tap(Ingredient(0));
+  EXPECT_LT(glm::distance(Ingredient(0)->Position(), PlaceOf("Slice0/Spot1")), 0.05f);
 }
 
 TEST_F(PizzaOrder, ANewSelectionEndsThePulseOfTheLast) {
@@ -248,8 +301,8 @@ TEST_F(BurgerBar, AShorterRecipeChosenInFlightIsADifference) {
   EXPECT_EQ(FirstHinted(), bar.restartButton);
 }
 
-TEST_F(BurgerBar, ALayerLandsAtTheEndOfItsFirstSegmentAndARestartStopsItsFlight) {
-  BezierCurveTransformAnimation& drop = *bar.items[0].bezier[0];
+TEST_F(BurgerBar, ALayerLandsAtTheEndOfTheSegmentThatItsCurvePlaysAndGoesOnAsTheCurveDoes) {
+  Flight& drop = *bar.items[0].bezier[0];
   BezierCurveTransformSegment back = drop.segments[0];
   back.Reverse();
   back.duration = 1;
@@ -262,7 +315,29 @@ TEST_F(BurgerBar, ALayerLandsAtTheEndOfItsFirstSegmentAndARestartStopsItsFlight)
   bar.ResetMinigame();
   EXPECT_TRUE(bar.isReset);
   player.Wait(0.8f);
-  EXPECT_EQ(layer->Position(), start);
+  EXPECT_TRUE(Near(layer->Position(), start, 1e-4f));
+
+  drop.loopMode = Flight::LoopMode::Discrete;
+  Stack({"lower_bun"});
+  player.Wait(0.8f);
+  EXPECT_TRUE(IsAt(layer, "Plate/Height0")) << "its curve has paused after the segment";
+}
+
+TEST_F(BurgerBar, TheRestartIsPutFirstOnceAtTheFirstWrongLayerAndTakenOutOnlyByARestart) {
+  HintList& hints = *HintList::GetList();
+  hints.AddToHint(bar.restartButton);
+  Stack({"lower_bun"});
+  EXPECT_TRUE(hints.InList(bar.restartButton)) << "a right layer leaves the list as it is";
+  hints.RemoveFromHint(bar.restartButton);
+  Stack({"sliced_cheese"});
+  EXPECT_EQ(FirstHinted(), bar.restartButton);
+  const Ref<Object> card = FindObject("Card0");
+  hints.AddToHintFirst(card);
+  Stack({"crisp_lettuce"});
+  EXPECT_EQ(FirstHinted(), card) << "the restart is listed once, where it stands";
+  EXPECT_TRUE(hints.InList(bar.restartButton));
+  TapInTurn(player, {"Reset"});
+  EXPECT_FALSE(hints.InList(bar.restartButton));
 }
 
 TEST_F(BurgerBar, WithoutAChoiceAnotherCardChangesNothing) {

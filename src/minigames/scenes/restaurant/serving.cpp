@@ -35,19 +35,11 @@ bool FlightPath::Exists() const {
          curve->segments[segment].endPoint;
 }
 
-Routine FlightPath::Follow(FlightPath path, Ref<Object> piece, bool backwards) {
-  if (!path.Exists()) co_return;
-  BezierCurveTransformSegment way = path.curve->segments[path.segment];
-  if (backwards) way.Reverse();
-  co_await Over(way.duration, [&](float t) {
-    const float progress = t < 1 ? way.curve.Evaluate(t) : 1;
-    const auto pose = path.curve ? path.curve->PoseOn(way, progress) : std::nullopt;
-    if (!pose || !piece) return;
-    piece->SetPosition(pose->position);
-    piece->SetRotation(pose->rotation);
-    BezierCurveTransformAnimation::SetLossyScale(*piece, pose->scale);
-  });
+void FlightPath::Fly() const {
+  if (curve) curve->StartSegment(segment);
 }
+
+Routine Pass(float seconds) { co_await Seconds(seconds); }
 
 Routine Together(Component* host, std::vector<Routine> moves) {
   std::vector<RoutineHandle> running;

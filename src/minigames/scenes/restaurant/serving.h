@@ -29,7 +29,7 @@ class SelectionPulse {
   RoutineHandle pulse;
 };
 
-/// One segment of a curve, as a way for a piece. Following it leaves the curve as it is.
+/// One segment of a curve, as a way for a piece: the curve flies its own target, in its own time and loop mode.
 struct FlightPath {
   Ref<BezierCurveTransformAnimation> curve;
   int segment = 0;
@@ -41,14 +41,12 @@ struct FlightPath {
   /// Seconds; 0 without a path.
   float Duration() const { return Exists() ? curve->segments[segment].duration : 0; }
 
-  /// The piece ends exactly on the last point. Without a path it stays where it is.
-  Routine Carry(Ref<Object> piece) const { return Follow(*this, piece, false); }
-  /// Along the segment with its ends exchanged: each end keeps its own tangents, so the way back may differ.
-  Routine CarryBack(Ref<Object> piece) const { return Follow(*this, piece, true); }
-
- private:
-  static Routine Follow(FlightPath path, Ref<Object> piece, bool backwards);
+  /// Starts the curve on this segment, which puts its target at the start at once. Without a curve nothing moves.
+  void Fly() const;
 };
+
+/// Only waits, in scaled time: a move that stands for a flight whose curve runs it.
+Routine Pass(float seconds);
 
 /// Runs the moves side by side on `host`, and ends with the last of them.
 Routine Together(Component* host, std::vector<Routine> moves);

@@ -93,7 +93,13 @@ Routine Cake::Place(int elementIndex, int positionIndex) {
   Put(elementIndex, positionIndex);
 
   Raise(moved.element, addPlacementLayer);
-  co_await (wasOnCake ? MoveTo(moved.element, PathOf(moved).End()) : PathOf(moved).Carry(moved.element));
+  if (wasOnCake) {
+    co_await MoveTo(moved.element, PathOf(moved).End());
+  } else {
+    // The element's own curve for that level carries it: it lands when the segment's time is up.
+    PathOf(moved).Fly();
+    co_await Seconds(PathOf(moved).Duration());
+  }
   Raise(moved.element, -addPlacementLayer);
   CheckRules();
 }
@@ -110,9 +116,13 @@ Routine Cake::FlyHome(Element* element) {
   const FlightPath path = PathOf(*element);
   Lift(*element);
 
+  // Home along the same segment, with its ends exchanged until it has landed.
   Raise(element->element, addPlacementLayer);
-  co_await path.CarryBack(element->element);
+  path.curve->ReverseSegment(path.segment);
+  path.Fly();
+  co_await Seconds(path.Duration());
   Raise(element->element, -addPlacementLayer);
+  path.curve->ReverseSegment(path.segment);
   selectedElementIndex = -1;
   CheckRules();
 }
@@ -130,12 +140,21 @@ Routine Cake::SwitchPlaces(int first, int second) {
     selectedElementIndex = -1;
     co_return;
   }
+  // The switch curve of each one's place takes it to the other's, for as long as the longer of the two segments.
+  float time = 0;
   std::vector<Routine> moves;
   for (const Element* moved : {&elements[first], &elements[second]}) {
     const Vec3 end = PathOf(*moved).End();
     const FlightPath path = SwitchPath(moved->element->Position(), end);
-    moves.push_back(path.Exists() ? path.Carry(moved->element) : MoveTo(moved->element, end));
+    if (!path.Exists()) {
+      moves.push_back(MoveTo(moved->element, end));
+      continue;
+    }
+    path.curve->target = moved->element;
+    path.Fly();
+    time = std::max(time, path.Duration());
   }
+  moves.push_back(Pass(time));
   co_await Together(this, std::move(moves));
   CheckRules();
   selectedElementIndex = -1;
@@ -167,16 +186,45 @@ void Cake::ResetElements() {
   StartRoutine(ResetFlights());
 }
 
+// Every placed element flies home along its own curve run backwards; the curves are turned round again once the
+// longest flight is over.
 Routine Cake::ResetFlights() {
-  std::vector<Routine> flights;
+  std::vector<Ref<BezierCurveTransformAnimation>> reversed;
+  float time = 0;
   for (Element& element : elements) {
-    if (element.placedIndex >= 0) flights.push_back(PathOf(element).CarryBack(element.element));
+    if (element.placedIndex < 0) continue;
+    const FlightPath path = PathOf(element);
     Lift(element);
+    reversed.push_back(path.curve);
+    ReverseBezier(*path.curve, true);
+    path.Fly();
+    time = std::max(time, path.Duration());
   }
   BlockInput(true);
-  co_await Together(this, std::move(flights));
+  co_await Seconds(time);
+  for (const Ref<BezierCurveTransformAnimation>& curve : reversed) {
+    if (curve) ReverseBezier(*curve, false);
+  }
   BlockInput(false);
   CheckRules();
+}
+
+// Each segment runs backwards under its old number. Its start takes the tangents of its end; the end takes the first
+// start's tangent on the way out, or the start's own tangents on the way back.
+void Cake::ReverseBezier(BezierCurveTransformAnimation& bezier, bool sameStart) {
+  if (bezier.segments.empty() || !bezier.segments[0].startPoint) return;
+  const Vec3 firstStart = bezier.segments[0].startPoint->startTangent;
+  for (const BezierCurveTransformSegment& segment : bezier.segments) {
+    if (!segment.startPoint || !segment.endPoint) continue;
+    BezierCurveTransformPathPoint &from = *segment.startPoint, &to = *segment.endPoint;
+    const Vec3 fromStart = from.startTangent, fromEnd = from.endTangent;
+    from.startTangent = to.startTangent;
+    from.endTangent = to.endTangent;
+    to.startTangent = sameStart ? firstStart : fromStart;
+    if (!sameStart) to.endTangent = fromEnd;
+  }
+  std::ranges::reverse(bezier.segments);
+  bezier.ReverseSegments();
 }
 
 void Cake::CheckRules() {

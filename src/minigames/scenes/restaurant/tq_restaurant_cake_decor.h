@@ -93,6 +93,7 @@ class TqRestaurantCakeDecor : public Minigame, public SelectionPulse {
   Routine SwitchPlaces(int first, int second);
   Routine SwitchStraight(Ref<Object> one, Ref<Object> other) const;
   Routine ResetFlights();
+  static void ReverseBezier(BezierCurveTransformAnimation& bezier, bool sameStart);
   void CheckRules();
 
   void Put(int elementIndex, int positionIndex);

@@ -2,6 +2,7 @@
 
 #include "core/launch/game_manager_mobile.h"
 #include "engine/render/sprite_renderer.h"
+#include "interaction/hints/hint_list.h"
 #include "interaction/items/item.h"
 #include "interaction/items/item_behaviour.h"
 #include "minigames/framework/minigame_ui.h"
@@ -68,9 +69,11 @@ Routine Burger::MoveToBurger(ItemsOrder* ingredient) {
   const int height = Count(usedItemNames);
   usedItemNames.push_back(ItemNameOf(ingredient->item));
   ingredient->obj->Get<SpriteRenderer>()->order = startingLayer + height;
-  if (HasIndex(ingredient->bezier, height)) {
-    ingredient->flight = StartRoutine(Fly(ingredient->bezier[height], ingredient->obj));
-    co_await Seconds(FlightPath{ingredient->bezier[height]}.Duration());
+  if (HasIndex(ingredient->bezier, height) && ingredient->bezier[height]) {
+    // The curve flies its own target, on from the segment where it stands; the layer lands when that one is over.
+    BezierCurveTransformAnimation& curve = *ingredient->bezier[height];
+    curve.Play();
+    co_await Seconds(curve.ActiveSegment() ? curve.ActiveSegment()->duration : 0);
   } else {
     LogError("TQ: {} has no curve {} for {}", Whereabouts(), height, usedItemNames.back());
   }
@@ -78,10 +81,6 @@ Routine Burger::MoveToBurger(ItemsOrder* ingredient) {
   RunEvents(ingredient->onPlace);
   co_await Seconds(ingredient->animationTime);
   if (!finished) TestOrder(ingredient == &items.back());
-}
-
-Routine Burger::Fly(Ref<BezierCurveTransformAnimation> curve, Ref<Object> layer) {
-  for (FlightPath path{curve}; path.Exists(); ++path.segment) co_await path.Carry(layer);
 }
 
 void Burger::TestOrder(bool isClosed) {
@@ -93,8 +92,11 @@ void Burger::TestOrder(bool isClosed) {
     return ResetMinigame();
   }
   LockItems(false);
-  isCombinationWrong |= std::ranges::mismatch(usedItemNames, recipe).in1 != usedItemNames.end();
-  HintFirst(restartButton, isCombinationWrong);
+  // The restart button goes first once, at the first wrong layer, and stays listed until a restart.
+  if (!isCombinationWrong && std::ranges::mismatch(usedItemNames, recipe).in1 != usedItemNames.end()) {
+    isCombinationWrong = true;
+    if (const Ref<HintList> hints = HintList::GetList(); hints && restartButton) hints->AddToHintFirst(restartButton);
+  }
   InventoryToHint();
 }
 
@@ -113,7 +115,6 @@ void Burger::ResetMinigame() {
   HintFirst(restartButton, false);
   for (ItemsOrder& each : items) {
     if (std::exchange(each.placed, false)) RunEvents(each.onReturnToHand);
-    each.flight.Stop();
     each.obj->SetPosition(each.startPosition);
   }
   RunEvents(onReset);

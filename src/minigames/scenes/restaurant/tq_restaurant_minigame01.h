@@ -14,15 +14,13 @@ class TqRestaurantMinigame01 : public Minigame {
     Ref<ItemBehaviour> item;
     /// Curve k carries its layer when k others lie below. All have that layer as their target.
     std::vector<Ref<BezierCurveTransformAnimation>> bezier;
-    /// Between its landing, which is the end of the first segment of its curve, and the test of the order.
+    /// Between its landing, which is the end of the segment that its curve plays first, and the test of the order.
     float animationTime = 0;
     std::vector<DelayedEvents> onTargetFound, onPlace, onReturnToHand;
 
     bool placed = false;
     Ref<Object> obj;
     Vec3 startPosition{0};
-    /// Along every segment of its curve; it may go on after the landing.
-    RoutineHandle flight;
   };
 
   struct CorrectOrder {
@@ -47,7 +45,6 @@ class TqRestaurantMinigame01 : public Minigame {
   void CollectItems();
   void InventoryToHint() const;
   Routine MoveToBurger(ItemsOrder* ingredient);
-  static Routine Fly(Ref<BezierCurveTransformAnimation> curve, Ref<Object> layer);
   void TestOrder(bool isClosed);
 
   std::vector<std::string> usedItemNames;

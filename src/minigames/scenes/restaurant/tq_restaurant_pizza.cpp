@@ -88,27 +88,39 @@ Routine Pizza::PlacePizzaItem() {
   SetFlying(true);
   canReset = false;
   Raise(placed.item, addLayerOrder);
-  placed.flight = StartRoutine(placed.path.Carry(placed.item));
-  co_await placed.flight;
+  placed.path.Fly();
+  co_await Seconds(placed.path.Duration());
   Raise(placed.item, -addLayerOrder);
   SetFlying(false);
   canReset = !isSolved;
   if (std::ranges::all_of(pizzaItem, [](const PizzaItem& each) { return each.pizzaSliceId >= 0; })) WinCheck();
 }
 
+// Each flies home by its curve run backwards, from the position where it lies, and the curves are turned round again
+// once the longest flight is over.
 Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset) {
-  std::vector<Routine> flights;
+  float time = 0;
   for (PizzaItem* each : items) {
     each->pizzaSliceId = -1;
     each->item->SetParent(each->startParent);
-    flights.push_back(each->path.CarryBack(each->item));
+    const FlightPath home = WayBack(each->path);
+    if (home.curve) home.curve->ReverseSegments();
+    home.Fly();
+    time = std::max(time, home.Duration());
   }
   SetHints();
   SetFlying(true);
   if (isReset) canReset = false;
-  co_await Together(this, std::move(flights));
+  co_await Seconds(time);
+  for (PizzaItem* each : items) {
+    if (each->path.curve) each->path.curve->ReverseSegments();
+  }
   SetFlying(false);
   if (isReset) canReset = !isSolved;
+}
+
+FlightPath Pizza::WayBack(const FlightPath& way) {
+  return {way.curve, way.curve ? Count(way.curve->segments) - 1 - way.segment : way.segment};
 }
 
 // The blocker is one switch, which the first landing lowers; taps wait for the last.
@@ -144,7 +156,9 @@ void Pizza::WinCheck() {
 Routine Pizza::WaitToFinish() {
   float longest = 0;
   for (const PizzaItem& each : pizzaItem) {
-    if (each.pizzaSliceId >= 0 && each.flight) longest = std::max(longest, each.path.Duration());
+    const Ref<BezierCurveTransformAnimation>& curve = each.path.curve;
+    if (each.pizzaSliceId >= 0 && curve && curve->IsRunning())
+      longest = std::max(longest, curve->ActiveSegment()->duration);
   }
   co_await Seconds(longest);
   SetFinished(true);

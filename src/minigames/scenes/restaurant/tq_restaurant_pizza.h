@@ -34,7 +34,6 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
     /// The slice on which it lies, or -1, and the way that it took there. The segment is its position.
     int pizzaSliceId = -1;
     FlightPath path;
-    RoutineHandle flight;
     Ref<Object> startParent;
   };
 
@@ -59,6 +58,8 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
   Routine PlacePizzaItem();
   void SetFlying(bool flying);
   Routine ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset);
+  /// The same way, as it is numbered while its curve runs backwards.
+  static FlightPath WayBack(const FlightPath& way);
   void WinCheck();
   Routine WaitToFinish();
   void SetHints() const;
