@@ -116,7 +116,7 @@ TEST(BirthdayCake, AnElementFliesByItsOwnCurveInTheCurvesModeAndTime) {
   };
   for (const Case& c : {Case{Flight::LoopMode::Discrete, Flight::UpdateMode::Normal, "Cake/Bottom/Spot5"},
                         {Flight::LoopMode::Default, Flight::UpdateMode::Normal, "Cake/Bottom/Spot6"},
-                        {Flight::LoopMode::Discrete, Flight::UpdateMode::Unscaled, "Cake/Bottom/Spot5"}}) {
+                        {Flight::LoopMode::Discrete, Flight::UpdateMode::UnscaledTime, "Cake/Bottom/Spot5"}}) {
     Player player = Player::In("birthday_cake");
     Begin(player);
     Flight& curve = *Find<Flight>("Flower/Piece4/ToBottom");
@@ -124,7 +124,7 @@ TEST(BirthdayCake, AnElementFliesByItsOwnCurveInTheCurvesModeAndTime) {
     curve.updateMode = c.update;
     player.Tap(At("Flower"));
     std::optional<FrozenTime> frozen;
-    if (c.update == Flight::UpdateMode::Unscaled) frozen.emplace();
+    if (c.update == Flight::UpdateMode::UnscaledTime) frozen.emplace();
     TapInTurn(player, {At("Cake/Bottom/Spot5")}, 1);
     EXPECT_TRUE(IsAt(FindObject("Flower/Piece4"), c.landing)) << c.landing;
   }
@@ -202,7 +202,7 @@ TEST_F(PizzaOrder, AnIngredientFliesByItsOwnCurveInTheCurvesModeAndTime) {
   Put(2, 1);
   player.Wait(0.4f);
   EXPECT_TRUE(IsAt(Ingredient(2), "Slice1/Spot1")) << "its curve goes on with the next segment";
-  pizza.pizzaItem[4].target[2].bezier->updateMode = Flight::UpdateMode::Unscaled;
+  pizza.pizzaItem[4].target[2].bezier->updateMode = Flight::UpdateMode::UnscaledTime;
   const FrozenTime frozen;
   Put(4, 2);
   EXPECT_TRUE(IsAt(Ingredient(4), "Slice2/Spot0")) << "on real time";

@@ -5,7 +5,7 @@ namespace game {
 DESCRIBE(BezierCurveTransformPathPoint, Component, FIELDS(startTangent, endTangent, brokenTangent));
 DESCRIBE_RECORD(BezierCurveTransformSegment, FIELDS(startPoint, endPoint, duration, curve));
 DESCRIBE_ENUM(BezierCurveAnimation::LoopMode, Default, LoopAnimation, Discrete, LoopSegment);
-DESCRIBE_ENUM(BezierCurveAnimation::UpdateMode, Normal, Physics, Unscaled);
+DESCRIBE_ENUM(BezierCurveAnimation::UpdateMode, Normal, AnimatePhysics, UnscaledTime);
 DESCRIBE(BezierCurveAnimation, Component, FIELDS(segments, loopMode, updateMode, playOnAwake, restartOnEnable),
          ACTIONS(Play, StartSegment, Pause, Resume, Stop, Process, ReverseSegments, ReverseSegment));
 
@@ -18,12 +18,12 @@ void BezierCurveAnimation::OnEnable() {
 }
 
 void BezierCurveAnimation::OnUpdate() {
-  if (updateMode == UpdateMode::Physics || !IsRunning()) return;
-  ProcessSegment(updateMode == UpdateMode::Unscaled ? Time::RealDelta() : Time::Delta());
+  if (updateMode == UpdateMode::AnimatePhysics || !IsRunning()) return;
+  ProcessSegment(updateMode == UpdateMode::UnscaledTime ? Time::RealDelta() : Time::Delta());
 }
 
 void BezierCurveAnimation::OnFixedUpdate() {
-  if (updateMode == UpdateMode::Physics && IsRunning()) ProcessSegment(Time::kFixedStep);
+  if (updateMode == UpdateMode::AnimatePhysics && IsRunning()) ProcessSegment(Time::kFixedStep);
 }
 
 void BezierCurveAnimation::StartSegment(int index) {

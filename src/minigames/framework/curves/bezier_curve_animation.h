@@ -21,7 +21,7 @@ class BezierCurveAnimation : public Component {
   enum class Status { Idle, Running, Paused, Stopped };
   /// `Discrete` pauses before each further segment.
   enum class LoopMode { Default, LoopAnimation, Discrete, LoopSegment };
-  enum class UpdateMode { Normal, Physics, Unscaled };
+  enum class UpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
   std::vector<BezierCurveTransformSegment> segments;
   LoopMode loopMode = LoopMode::Default;
