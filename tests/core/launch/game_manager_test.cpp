@@ -225,6 +225,23 @@ TEST_F(GameManager, APauseNotesTheEnergyWithoutWritingAndResumingAddsWhatWasEarn
   EXPECT_EQ(ReadFile(XmlSaver::LocalFile()), written);
 }
 
+TEST_F(GameManager, APauseDuringTheCopyChoiceNotesTheEnergyInThePlayedProfile) {
+  Enter();
+  CreateFolder(ProfileStage::Bucket());
+  WriteFile(ProfileStage::Bucket() / "player@example.com.xml", ToXml(Saved(), "profile"));
+  const std::shared_ptr<Profile> played = XmlLoader::profile.Shared();
+  Energy().UseEnergy(20);
+  player.Wait(1.5f);
+  for (const char* button : {"OpenPause", "OpenOptions", "Connect"}) TapSoon(player, button);
+  player.WaitFor("TakeCloud");
+  ASSERT_FALSE(XmlLoader::profile);
+  WallClock::Advance(30);
+  player.Minimise(true);
+  EXPECT_EQ(played->Energy.LastCounted, DateTime::Now().ToText());
+  EXPECT_EQ(played->Energy.RemainingToNext, Energy().RemainingTimeSeconds());
+  player.Minimise(false);
+}
+
 TEST_F(GameManager, AStarEventStartsOnAnyDayOfTheMonthButThatOfItsLastEnd) {
   const Ref<LimitedTimeEventManager> event = Hub().limitedTimeEventManager;
   const auto isActiveOn = [&](DateTime day) {
