@@ -1,5 +1,6 @@
 // The game manager among the real interface, days and energy.
 #include "core/camera/camera_controller.h"
+#include "core/map/sprite_addressable.h"
 #include "core/profile/profile_stage.h"
 #include "engine/services/local/local_analytics.h"
 #include "meta/rewards/limited_time_event_manager.h"
@@ -240,6 +241,20 @@ TEST_F(GameManager, APauseDuringTheCopyChoiceNotesTheEnergyInThePlayedProfile) {
   EXPECT_EQ(played->Energy.LastCounted, DateTime::Now().ToText());
   EXPECT_EQ(played->Energy.RemainingToNext, Energy().RemainingTimeSeconds());
   player.Minimise(false);
+}
+
+TEST_F(GameManager, TheMapGoesOnWithoutATaskPictureThatNeverArrives) {
+  Manager().mainScene = "town";
+  Manager().LoadScene("town", false, false);
+  player.WaitForScene("town");
+  const Ref<SpriteAddressable> stuck = Object::Create("Stuck")->Add<SpriteAddressable>();
+  GameManagerMobile::currentlyLoadingTasksImages->push_back(stuck);
+  const double start = Time::RealNow();
+  player.WaitUntil([] { return Logged("The scene goes on without the tasks' pictures"); });
+  EXPECT_NEAR(Time::RealNow() - start, 20, 0.5);
+  AwaitMap();
+  EXPECT_TRUE(GameManagerMobile::currentlyLoadingTasksImages->empty());
+  EXPECT_TRUE(player.CanTap("OpenPlay"));
 }
 
 TEST_F(GameManager, AStarEventStartsOnAnyDayOfTheMonthButThatOfItsLastEnd) {
