@@ -209,6 +209,10 @@ TEST_F(Sale, LastsItsHoursOnceADayAndMovesOnWithTheDaysAway) {
   EXPECT_EQ(Running(), "picnic ") << "the labels change once the first second has passed";
   player.Wait(1.1f);
   EXPECT_EQ(Running(), "picnic 05:59");
+  Saved().ShopActions = {"never", 4, "never"};
+  Relaunch(0);
+  player.Wait(1.1f);
+  EXPECT_EQ(Running(), "detective 05:59") << "a stored package past the list goes round it";
 }
 
 TEST_F(Sale, EndsAtMidnightAndTheNextBeginsADayAfterIt) {
