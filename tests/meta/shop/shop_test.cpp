@@ -144,6 +144,9 @@ TEST_F(Shop, NothingIsChargedForWhatCannotBeGranted) {
     shop->BuyProduct(way, id, nullptr);
     EXPECT_TRUE(Logged(message)) << id;
   }
+  shop->product.push_back({true, "pile", false, 10, IAPManager::ProductPurpose::BUY_COINS});
+  shop->BuyProduct(BuyType::Coins, "pile", nullptr);
+  EXPECT_FALSE(Logged("pile")) << "coins for coins are simply not sold";
   player.Step(3);
   EXPECT_EQ(std::pair(Wallet().Coins(), Wallet().Hint()), std::pair(1000, 0));
 }
