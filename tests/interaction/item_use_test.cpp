@@ -93,6 +93,26 @@ TEST(Using, AReusableItemCanBeTakenUpAgainUntilItsFinalTarget) {
   }
 }
 
+TEST(Using, AReusableItemIsHeldUntilItsTargetHasPlayed) {
+  Player player = InRoom(R"(
+  - {use: kit/thing, name: Tool, position: [-2, 1], ItemBehaviour: {item: test/tool}}
+  - {use: kit/thing, name: Prize, position: [0, 1], ItemBehaviour: {item: test/prize}}
+  - {use: kit/thing, name: Target, position: [2, 1],
+     ClipPlayer: {clip: {tracks: [{set: LocalPosition.y, keys: {0: 1, 2: 2}}]}}})",
+                         "  prize: {slotImage: emoji/🏆}\n  tool: {slotImage: emoji/🔧, usingType: reusable, "
+                         "whenFound: playAnimation, allowedTargetsNames: [{targetName: Target}]}\n");
+  Take(player, "Tool");
+  Use(player, "tool", "Target");
+  EXPECT_TRUE(HandControl::IsHolding());
+  player.Tap("Prize");
+  player.Wait(0.2f);
+  EXPECT_TRUE(Logged("Hand is not empty"));
+  player.Wait(1.3f);
+  EXPECT_FALSE(HandControl::IsHolding());
+  Take(player, "Prize");
+  EXPECT_THAT(Inventory(), ElementsAre("tool", "prize"));
+}
+
 TEST(Using, AThingHeldInPlacePulsesUntilItIsReleasedOrUsed) {
   Player player = WithTool("usingType: usable, NotGoingInInventory: true, whenFound: playAndDestroy");
   const Ref<Object> tool = FindObject("Tool");

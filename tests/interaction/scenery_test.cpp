@@ -200,5 +200,24 @@ TEST(TimeManager, ACountdownStartedTwiceRunsTwiceAsFast) {
   EXPECT_TRUE(timer->finished);
 }
 
+TEST(Waver, APushWithNoSwingsToCalmDownIsOverAfterOne) {
+  for (const int swings : {0, -1}) {
+    SCOPED_TRACE(swings);
+    Player player = InRoom(R"(
+  - {use: kit/thing, name: Leaf, Waver: {playOnStart: false, rotate: true, angleOffset: 20}})");
+    const auto waver = Find<Waver>("Leaf");
+    const auto expectSide = [&](float after, float wanted) {
+      player.Wait(after);
+      EXPECT_NEAR(DeltaAngle(0, waver->Owner().Angles().z) / 20, wanted, 0.05f);
+    };
+    waver->Play();
+    player.Wait(2.5f);
+    waver->UpdateRotate(60, 1, swings);
+    expectSide(0.5f, 3);
+    expectSide(1, -1);
+    expectSide(1, 1);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -174,11 +174,17 @@ TEST_F(InAMinigame, ThePauseMenuLeadsBackToTheMap) {
   EXPECT_FALSE(IsShown("MinigameDisplay") || IsShown("Pause"));
 }
 
-TEST_F(InAMinigame, ADisplayThatCannotBeLoadedDoesNotHoldUpTheGame) {
-  Hub()->minigameUIReference.address = "nothing";
-  GameManagerMobile::Instance()->LoadScene("tilting_shelves", true, true);
-  Arrive(player, "tilting_shelves");
-  EXPECT_TRUE(Logged("FATAL ERROR: MinigameUI Failed to Load") && IsPlayable());
+TEST_F(InAMinigame, ADisplayThatCannotBeLoadedOrIsNotNamedDoesNotHoldUpTheGame) {
+  for (const std::string address : {"nothing", ""}) {
+    SCOPED_TRACE(address);
+    support::ClearLog();
+    Hub()->minigameUIPrefab = nullptr;
+    Hub()->minigameUIReference.address = address;
+    GameManagerMobile::Instance()->LoadScene("tilting_shelves", true, true);
+    Arrive(player, "tilting_shelves");
+    EXPECT_TRUE(IsPlayable());
+    EXPECT_EQ(Logged("FATAL ERROR: MinigameUI Failed to Load"), !address.empty());
+  }
 }
 
 class OnTheTitle : public OnTheMap {

@@ -1,4 +1,5 @@
 #include "core/localization/localization_manager.h"
+#include "core/localization/text_object.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
@@ -88,6 +89,11 @@ TEST_F(PauseMenu, OptionsLogInOnceAndWriteToSupport) {
   for (const char* button : {"OptionsPage/Close", "OpenOptions", "Support", "GameService", "Connect"})
     TapSoon(player, button);
   player.WaitUntil([] { return TextOf("Connect/Label") == "Connected"; });
+  const auto key = [] { return Find<TextObject>("Connect/Label")->LocalizationKey(); };
+  EXPECT_EQ(key(), "options.connect") << "a log-in sets the text, and the panel sets the key when it opens";
+  TapSoon(player, "OptionsPage/Close");
+  TapSoon(player, "OpenOptions");
+  EXPECT_EQ(key(), "options.connected");
   EXPECT_THAT(LocalAnalytics::Events(), testing::Contains("sign_up").Times(1));
   DestroyNow(LocalizationManager::Instance());
   OptionsControllerMobile::Instance()->CheckFacebookLogin();

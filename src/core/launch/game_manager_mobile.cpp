@@ -95,11 +95,12 @@ void GameManagerMobile::OnSceneWasSwitched(const std::string& current, const std
 }
 
 void GameManagerMobile::OnAppPause(bool paused) {
-  const Ref<EnergySystem> energy = XmlLoader::profile ? EnergySystem::Instance() : nullptr;
+  const Ref<EnergySystem> energy = EnergySystem::Instance();
   if (paused) {
+    // While the save dialogue is open, the energy notes its state in the profile that was being played.
     if (energy) energy->SaveEnergyState();
     pauseTime = DateTime::Now();
-  } else if (energy && *pauseTime) {
+  } else if (energy && XmlLoader::profile && *pauseTime) {
     energy->AddEnergyGeneratedOverTime(**pauseTime);
   }
 }

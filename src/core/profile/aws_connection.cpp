@@ -92,7 +92,7 @@ void AwsConnection::GetObject() {
 
 void AwsConnection::TakeFetched(const std::string& key, const Result& result) {
   const Ref<XmlLoader> loader = XmlLoader::Instance();
-  if (result.status == ObjectStorage::Status::Failed) return LogWarning("Server load failed: {}", result.error);
+  if (result.status == ObjectStorage::Status::Failed) return;
   // Another account may have logged in meanwhile, and the copy on offer must stay the one that the player sees.
   if (key != *FileName || loader->IsAskingPlayer()) return;
   const bool isPlayersCopy = !IsSharedKey(key) && Social::Get().IsLoggedIn();

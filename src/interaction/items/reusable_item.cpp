@@ -21,17 +21,18 @@ bool ReusableItem::CheckTarget() {
 }
 
 void ReusableItem::TargetFound(Ref<Object>) {
-  if (currentTarget) UseOnCurrentTarget();
+  // A use empties the hand when its target has played; a pick has nothing to wait for.
+  const bool isUsed = currentTarget && UseOnCurrentTarget();
   if (*ItemsManager::holdingItem) {
     LogInfo("TQ: Reset hand");
     ItemEffects::Instance()->ResetSelectedScene();
   }
   // Last, because the target asks the held slot what was used on it.
-  HandControl::LetGo();
+  if (*ItemsManager::holdingItem || !isUsed) HandControl::LetGo();
   ItemSlotBehaviour::holdingItem = nullptr;
 }
 
-void ReusableItem::UseOnCurrentTarget() const {
+bool ReusableItem::UseOnCurrentTarget() const {
   LogInfo("TQ: Reusable target Found {}", currentTarget->Name());
   const bool isFinal = hasFinalTarget ? currentTarget->Name() == finalTarget.targetName : DestroyAfterUsing;
   const auto use = [&](bool destroy, std::optional<std::string> parameter) {
@@ -45,7 +46,10 @@ void ReusableItem::UseOnCurrentTarget() const {
     use(false, parametarToActivate);
   } else if (whenFound != WhenFound::pick) {
     use(whenFound == WhenFound::playAndDestroy, std::nullopt);
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace game

@@ -13,7 +13,8 @@ class ReusableItem : public Item {
  private:
   /// Null when the object is none of the allowed targets.
   const Target* AllowedTarget(const Ref<Object>& object) const;
-  void UseOnCurrentTarget() const;
+  /// False when the item is only picked, and nothing is played.
+  bool UseOnCurrentTarget() const;
 
   Ref<Object> currentTarget;
 };

@@ -15,7 +15,6 @@ void LoadSprite(const Ref<SpriteAddressable>& loader, const SpriteAddress& pictu
   loader->atlasReference = picture.atlasReference;
   loader->atlasedSpriteName = picture.atlasedSpriteName;
   loader->spriteReference = picture.spriteReference;
-  if (!picture.spriteReference.IsSet() && picture.sprite) loader->spriteReference = {picture.sprite->Address()};
   loader->LoadSprite(true);
 }
 
@@ -44,11 +43,6 @@ Ref<SpriteRenderer> BuildingSlotInfo::Overlay() const {
 void BuildingSlotInfo::Prepare() {
   EnsureLoader(Owner());
   if (const auto overlay = Overlay()) EnsureLoader(overlay->Owner());
-  if (currentBuilding != SpriteAddress()) return;
-  const auto loader = Get<SpriteAddressable>();
-  const auto renderer = Get<SpriteRenderer>();
-  currentBuilding = {renderer ? renderer->sprite : nullptr, loader->atlasReference, loader->spriteReference,
-                     loader->atlasedSpriteName};
 }
 
 void BuildingSlotInfo::Preview(int choice, bool withHighlight) const {

@@ -157,6 +157,8 @@ void IAPManager::ProcessPurchase(const std::string& productId, const std::string
 }
 
 void IAPManager::BuyWithCoins(const ProductInfo& wanted, Ref<IAPButtonManager> button) {
+  // Coins are not sold for coins. What else the coins would buy nothing of is refused.
+  if (wanted.isCoinsShop && wanted.purpose == ProductPurpose::BUY_COINS) return;
   if (!wanted.isCoinsShop || !IsSoldForCoins(wanted.purpose)) {
     return LogError("TQ: Shop error: {} can not be purchased using coins!", wanted.id);
   }

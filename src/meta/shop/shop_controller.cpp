@@ -42,8 +42,11 @@ Routine ShopController::RunSales() {
 int ShopController::Rotate() const {
   const DateTime now = DateTime::Now();
   const double daysAway = now.DaysSince(DateTime::Parse(XmlLoader::profile->LastPlayed).value_or(now));
-  const int current = HasIndex(shopAction, Stored().CurrentAction) ? Stored().CurrentAction : 0;
-  return Stored().CurrentAction = (current + std::max(static_cast<int>(daysAway), 0)) % Count(shopAction);
+  // A stored index past the list goes round it; a negative one would fall before it, and starts it again.
+  const int64_t current = std::max(Stored().CurrentAction, 0);
+  const int64_t packages = Count(shopAction);
+  const int64_t days = std::max(static_cast<int64_t>(daysAway), int64_t{0});
+  return Stored().CurrentAction = static_cast<int>((current + days % packages) % packages);
 }
 
 Routine ShopController::ChooseSale() {

@@ -58,12 +58,15 @@ void DestroyChildren(Ref<Object> MinigameUI::* bar) {
 
 }  // namespace
 
+// A minigame without its display is better than a scene change that never ends, so a failure, or a hub that names
+// no display, counts as loaded.
 void UIManagerMobile::LoadMinigameUI() {
   const auto create = [this](Ref<Object> display) { MinigameUILoaded(display); };
-  if (!WithTemplate(*this, minigameUIPrefab, minigameUIReference, create)) create(nullptr);
+  if (WithTemplate(*this, minigameUIPrefab, minigameUIReference, create)) return;
+  minigameUIObject = nullptr;
+  minigameUILoaded = true;
 }
 
-// A minigame without its display is better than a scene change that never ends, so a failure counts as loaded.
 void UIManagerMobile::MinigameUILoaded(Ref<Object> display) const {
   if (!display) LogError("FATAL ERROR: MinigameUI Failed to Load");
   minigameUIObject = display ? Instantiate(display, minigameUISpawn) : nullptr;

@@ -82,8 +82,13 @@ void OptionsControllerMobile::OpenOptions() {
 void OptionsControllerMobile::CloseOptions() const { optionsPanel->ClosePanel(); }
 
 // Without a localization table the button offers the log-in, as it does to a player who is not logged in.
+// It sets the label's text only; the key is set when the panel opens.
 void OptionsControllerMobile::CheckFacebookLogin() const {
-  ShowLogIn(Social::Get().IsLoggedIn() && LocalizationManager::Instance());
+  if (!fbConnectText) return;
+  const bool loggedIn = Social::Get().IsLoggedIn() && LocalizationManager::Instance();
+  fbConnectText->text = loggedIn ? Localized(fbConnectedLocalizationString, fbConnectedString)
+                                 : Localized(fbConnectLocalizationString, fbConnectString);
+  fbLog->SetEnabled(!loggedIn);
 }
 
 void OptionsControllerMobile::ShowLogIn(bool loggedIn) const {

@@ -146,6 +146,12 @@ TEST_F(StreamedSprite, ATaskImageIsWaitedForUntilItArrivesOrCannot) {
     EXPECT_TRUE(awaited.empty()) << address;
     EXPECT_EQ(card->image->Enabled(), address == std::string("shapes/star"));
   }
+  card->spriteReference.address = "shapes/star";
+  card->LoadSprite(true);
+  player.Step(3);
+  awaited = {card};
+  card->LoadSprite(true);
+  EXPECT_TRUE(awaited.empty()) << "a picture that is there already";
 }
 
 TEST_F(StreamedSprite, EachOfTwoOverlappingLoadsShowsItsPictureAsItEnds) {

@@ -1,5 +1,6 @@
 // The game manager among the real interface, days and energy.
 #include "core/camera/camera_controller.h"
+#include "core/map/sprite_addressable.h"
 #include "core/profile/profile_stage.h"
 #include "engine/services/local/local_analytics.h"
 #include "meta/rewards/limited_time_event_manager.h"
@@ -235,6 +236,37 @@ TEST_F(GameManager, APauseNotesTheEnergyWithoutWritingAndResumingAddsWhatWasEarn
   player.Step(5);
   EXPECT_EQ(Energy().CurrentEnergy(), energy + 5);
   EXPECT_EQ(ReadFile(XmlSaver::LocalFile()), written);
+}
+
+TEST_F(GameManager, APauseDuringTheCopyChoiceNotesTheEnergyInThePlayedProfile) {
+  Enter();
+  CreateFolder(ProfileStage::Bucket());
+  WriteFile(ProfileStage::Bucket() / "player@example.com.xml", ToXml(Saved(), "profile"));
+  const std::shared_ptr<Profile> played = XmlLoader::profile.Shared();
+  Energy().UseEnergy(20);
+  player.Wait(1.5f);
+  for (const char* button : {"OpenPause", "OpenOptions", "Connect"}) TapSoon(player, button);
+  player.WaitFor("TakeCloud");
+  ASSERT_FALSE(XmlLoader::profile);
+  WallClock::Advance(30);
+  player.Minimise(true);
+  EXPECT_EQ(played->Energy.LastCounted, DateTime::Now().ToText());
+  EXPECT_EQ(played->Energy.RemainingToNext, Energy().RemainingTimeSeconds());
+  player.Minimise(false);
+}
+
+TEST_F(GameManager, TheMapGoesOnWithoutATaskPictureThatNeverArrives) {
+  Manager().mainScene = "town";
+  Manager().LoadScene("town", false, false);
+  player.WaitForScene("town");
+  const Ref<SpriteAddressable> stuck = Object::Create("Stuck")->Add<SpriteAddressable>();
+  GameManagerMobile::currentlyLoadingTasksImages->push_back(stuck);
+  const double start = Time::RealNow();
+  player.WaitUntil([] { return Logged("The scene goes on without the tasks' pictures"); });
+  EXPECT_NEAR(Time::RealNow() - start, 20, 0.5);
+  AwaitMap();
+  EXPECT_TRUE(GameManagerMobile::currentlyLoadingTasksImages->empty());
+  EXPECT_TRUE(player.CanTap("OpenPlay"));
 }
 
 TEST_F(GameManager, AStarEventStartsOnAnyDayOfTheMonthButThatOfItsLastEnd) {

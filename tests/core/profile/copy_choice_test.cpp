@@ -1,4 +1,5 @@
 #include "core/profile/profile_stage.h"
+#include "support/log_watch.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,7 @@ TEST_P(CopyChoice, NoCopyIsLostUnseen) {
   EXPECT_EQ(Preferences::GetInt("saveDialogue"), row.login == Login::ChosenBefore || firstUpload ? 1 : 0);
   EXPECT_THAT(ListFiles(ProfileStage::Bucket()), testing::Each("ann@example.com.xml"));
   if (row.local == Copy::Damaged) EXPECT_EQ(ReadFile(XmlSaver::LocalFile().WithSuffix(".damaged")), kDamage);
+  if (row.answer == Answer::Failed) EXPECT_FALSE(support::Logged("Server load")) << "a fetch with no answer just stops";
 }
 
 std::string RowName(const testing::TestParamInfo<Setting>& info) {

@@ -76,6 +76,7 @@ TEST_F(DailyReward, MidnightClosesTheSaleAndBringsTheNextRewardWhichPays) {
   player.WaitUntil([] { return IsShown("DailyPanel"); }, 60);
   EXPECT_FALSE(IsShown("Sale"));
   EXPECT_EQ(Offered(), 0);
+  EXPECT_FALSE(DailyRewards::Instance()->day[0]->checkmark->IsActive()) << "claimed yesterday, and today's again";
   ClaimTwice();
   EXPECT_EQ(Wallet().Coins(), coins + 25);
   EXPECT_EQ(Offered(), -1);

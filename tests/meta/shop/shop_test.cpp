@@ -144,6 +144,9 @@ TEST_F(Shop, NothingIsChargedForWhatCannotBeGranted) {
     shop->BuyProduct(way, id, nullptr);
     EXPECT_TRUE(Logged(message)) << id;
   }
+  shop->product.push_back({true, "pile", false, 10, IAPManager::ProductPurpose::BUY_COINS});
+  shop->BuyProduct(BuyType::Coins, "pile", nullptr);
+  EXPECT_FALSE(Logged("pile")) << "coins for coins are simply not sold";
   player.Step(3);
   EXPECT_EQ(std::pair(Wallet().Coins(), Wallet().Hint()), std::pair(1000, 0));
 }
@@ -209,6 +212,10 @@ TEST_F(Sale, LastsItsHoursOnceADayAndMovesOnWithTheDaysAway) {
   EXPECT_EQ(Running(), "picnic ") << "the labels change once the first second has passed";
   player.Wait(1.1f);
   EXPECT_EQ(Running(), "picnic 05:59");
+  Saved().ShopActions = {"never", 4, "never"};
+  Relaunch(0);
+  player.Wait(1.1f);
+  EXPECT_EQ(Running(), "detective 05:59") << "a stored package past the list goes round it";
 }
 
 TEST_F(Sale, EndsAtMidnightAndTheNextBeginsADayAfterIt) {
