@@ -91,12 +91,16 @@ TEST(Potion, AnAnimationLocksTheBarButAnUnlistedItemDoesNot) {
   EXPECT_TRUE(TheMinigame()->Finished());
 }
 
+// The two boxes overlap on one hatch, and an animal is taken only where its own box lies in front.
 TEST(MarketCart, AWildAnimalMustMakeRoom) {
   const auto lamp = [] { return Find<SpriteRenderer>("Stall1/Lamp")->color; };
   Player player = Player::In("market_cart");
   Begin(player);
   for (const char* animal : {"Hen", "Fox", "Sheep", "Pig", "Goat"}) Take(player, animal);
   Use(player, "hen", "FarmHatch");
+  Use(player, "fox", "FarmHatch");
+  EXPECT_THAT(Inventory(), testing::Contains("fox"));
+  EXPECT_EQ(lamp(), Color(0.5f, 0.5f, 0.5f, 1));
   Use(player, "fox", "WildHatch");
   for (const char* animal : {"sheep", "pig"}) Use(player, animal, "FarmHatch");
   player.Screenshot("market_cart");

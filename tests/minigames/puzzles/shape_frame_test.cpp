@@ -53,6 +53,9 @@ TEST(ShapeFrame, ShapesTurnLeaveAndAreStacked) {
   player.Release();
   player.Tap("Flat");
   EXPECT_EQ(FindObject("Flat")->LocalScale().x, 0) << "a factor of 0 is applied like any other";
+  MinigameShape::ReturnFromProgressFrame(Find<ShapeItem>("Flat"));
+  EXPECT_EQ(FindObject("Flat")->Parent(), FindObject("Tray"));
+  EXPECT_EQ(FindObject("Flat")->LocalScale(), Vec3(0)) << "but is not divided by on the way back";
 }
 
 }  // namespace

@@ -62,18 +62,21 @@ TEST(PartConnection, EitherPartOfAPairCanBeTakenButOnlyOneAtATime) {
   EXPECT_TRUE(player.CanTap("Second"));
 }
 
-TEST(ThreeOfAKind, EachGroupCountsOnceAndOnlyWhole) {
+TEST(ThreeOfAKind, APieceTakenAgainCountsAndTapsStayOpenDuringAVerdict) {
   Player player = Player::In("three_of_a_kind");
   Begin(player);
   TapEach(player, {"Fruit0", "Fruit1", "Fruit0"}, 0.7f);
-  player.Screenshot("three_of_a_kind");
-  EXPECT_TRUE(player.CanTap("Fruit0"));
-  // The third fruit comes too late: a wrong pick is already ending the run.
-  TapEach(player, {"Tool0", "Fruit2"}, 0.1f);
-  player.Wait(1);
-  EXPECT_EQ(Find<SpriteRenderer>("Fruit0/Ring")->Alpha(), 0);
+  player.Wait(0.5f);
+  EXPECT_FALSE(IsShown("Fruit0") || IsShown("Fruit1") || IsShown("Fruit2"));
 
-  for (const char* group : {"Fruit", "Tool", "Bird", "Flower"}) {
+  // The last tool is picked while the wrong bird waits for its verdict: the tools are found all the same.
+  TapEach(player, {"Tool0", "Tool1", "Bird0", "Tool2"}, 0.1f);
+  player.Screenshot("three_of_a_kind");
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("Tool0") || IsShown("Tool2"));
+  EXPECT_EQ(Find<SpriteRenderer>("Bird0/Ring")->Alpha(), 0);
+
+  for (const char* group : {"Bird", "Flower"}) {
     EXPECT_FALSE(TheMinigame()->Finished());
     for (int i = 0; i < 3; ++i) player.Tap(fmt::format("{}{}", group, i));
     player.Wait(0.9f);
@@ -97,7 +100,7 @@ TEST(GroupSelection, WithoutAClipAFoundGroupFadesAndTakesNoTaps) {
   EXPECT_EQ(Find<SpriteRenderer>("Piece0")->Alpha(), 0);
 }
 
-TEST(GroupSelection, APiecePickedAgainInTheRunLightsUpAgainButCountsOnce) {
+TEST(GroupSelection, EveryPickButARepeatOfTheLastCounts) {
   Player player = Player::InYaml(R"(
     - use: kit/puzzle_camera
     - name: Groups
@@ -109,12 +112,14 @@ TEST(GroupSelection, APiecePickedAgainInTheRunLightsUpAgainButCountsOnce) {
            children: [{name: Ring, SpriteRenderer: {sprite: shapes/circle, color: "#ffffff00"}, TqSpriteFader: {fadeInDuration: 0.1, fadeOutDuration: 0.1}}]}
     - {name: Clear, position: [0, 2], BoxCollider: {size: 1}, EventTrigger: {pointerDown: {on: /Groups, call: TqGroupSelectionCheck.DeselectAll}}})",
                                  {.bare = true});
-  TapEach(player, {"Piece0", "Clear", "Piece1", "Piece0"}, 0.3f);
+  TapEach(player, {"Piece0", "Piece0", "Piece1", "Clear"}, 0.3f);
+  player.Wait(0.5f);
+  EXPECT_EQ(Find<SpriteRenderer>("Piece0/Ring")->Alpha(), 0);
+  EXPECT_TRUE(player.CanTap("Piece0")) << "the same piece twice in a row counts once";
+  TapEach(player, {"Piece0"}, 0.3f);
   EXPECT_EQ(Find<SpriteRenderer>("Piece0/Ring")->Alpha(), 1);
-  player.Wait(0.8f);
-  EXPECT_TRUE(player.CanTap("Piece0")) << "two of three";
-  TapEach(player, {"Piece2"}, 0.8f);
-  EXPECT_FALSE(player.CanTap("Piece0"));
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.CanTap("Piece0") || player.CanTap("Piece2")) << "the first piece again completes the group";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/minigames.h"
 
@@ -31,6 +32,21 @@ TEST(WeepingJack, EachStepOfThePlayWaitsForTheOneBefore) {
   EXPECT_FALSE(TheMinigame()->Finished());
   player.Tap("Key");
   player.WaitUntil(MinigameWon);
+}
+
+// A move of no time puts the pot in its place at once, so that the play can go on.
+TEST(WeepingJack, APotMovedInNoTimeStandsInItsPlaceAtOnce) {
+  constexpr const char* kSample = "scenes/puzzles/weeping_jack.yaml";
+  constexpr std::string_view kTime = "flowerMovementTime: 0.7";
+  std::string sample = Content(Content::FindFolder()).ReadFile(kSample);
+  const size_t time = sample.find(kTime);
+  ASSERT_NE(time, std::string::npos);
+  sample.replace(time, kTime.size(), "flowerMovementTime: 0");
+  Player player = Player::In("weeping_jack", {.files = {{kSample, sample}}});
+  Begin(player);
+  player.Tap("Pot0");
+  player.Step(2);
+  EXPECT_EQ(Vec2(FindObject("Pot0")->Position()), Vec2(-1.25f, -0.8f));
 }
 
 TEST(StarPictures, AWrongStarPutsOutOnlyItsOwnChartAndBothTogetherWin) {

@@ -216,8 +216,9 @@ TEST_F(Turning, LeversStopAtTheirLimitsAndWinOnTheGreen) {
   ExpectWin();
 }
 
-// A turn of 0 seconds is made at once, as every blend of no time is: the ring snaps, the button and the turntable turn.
-TEST_F(Turning, ATurnOfNoTimeIsMadeAtOnce) {
+// A dragged ring whose snap takes no time stays where it was dropped, within its tolerance, and the puzzle is won; the
+// button's and the turntable's turns of 0 seconds are made at once.
+TEST_F(Turning, ATurnOfNoTimeIsMadeAtOnceButARingOfNoSnapTimeStaysPut) {
   const auto open = [&](const std::string& objects) {
     player.reset();
     player.reset(new Player(Player::InYaml("  - {use: kit/minigame, Minigame: {showDescription: false}}" + objects)));
@@ -228,9 +229,11 @@ TEST_F(Turning, ATurnOfNoTimeIsMadeAtOnce) {
     rotation: 350
     SpriteRenderer: {sprite: shapes/gear, size: [4, 4]}
     CircleCollider: {radius: 2}
-    TqRingsRotation: {rings: [{ring: ., alloweAngleOffset: 20, correctAngle: 0, rotationTime: 0}]})");
-  Swing("Ring", 1.5f, 0, 15);
-  EXPECT_EQ(AngleOf("Ring"), 0);
+    TqRingsRotation: {finishMinigame: true, rings: [{ring: ., alloweAngleOffset: 20, correctAngle: 0, rotationTime: 0}]})");
+  Swing("Ring", 1.5f, 0, 25);
+  player->Step(3);
+  EXPECT_NEAR(AngleOf("Ring"), 10, 2) << "the swing, less the pixels before a drag begins";
+  EXPECT_TRUE(TheMinigame()->Finished());
 
   open(R"(
   - name: Knob

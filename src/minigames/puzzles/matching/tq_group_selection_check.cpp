@@ -26,6 +26,10 @@ class TqGroupSelectionCheck : public Component {
   void SelectPiece(const Ref<Object>& selection);
   void DeselectAll() const;
 
+  /// The name of the last counted pick, and the group of the running row (-1 for none).
+  std::string currentSelected;
+  int currentSelectedGroupID = -1;
+
  private:
   static constexpr float kVerdictDelay = 0.5f;
 
@@ -33,13 +37,8 @@ class TqGroupSelectionCheck : public Component {
   void Highlight(const Ref<Object>& piece) const;
   void TakeOff(const Ref<Object>& piece) const;
   Routine WrongSelection();
-  Routine FinishGroup();
+  Routine FinishGroup(int groupID);
   void EndRun();
-
-  /// The names of the pieces picked in a row, all of one group.
-  std::vector<std::string> run;
-  int currentSelectedGroupID = -1;
-  RoutineHandle wrongSelection;
 };
 
 DESCRIBE_RECORD(TqGroupSelectionCheck::Group, FIELDS(groupID, groupElements));
@@ -67,35 +66,41 @@ void PlayOn(const Ref<Object>& piece, const std::shared_ptr<AnimationClip>& clip
 }  // namespace
 
 void TqGroupSelectionCheck::SelectPiece(const Ref<Object>& selection) {
-  if (!selection || selection->Name().empty() || wrongSelection) return;
+  if (!selection) return;
   for (Group& group : groups) {
     const auto isIt = [&](const Ref<Object>& member) { return member && member->Name() == selection->Name(); };
-    const bool isLastPicked = !run.empty() && run.back() == selection->Name();
-    if (std::ranges::any_of(group.groupElements, isIt) && !isLastPicked) Pick(selection, group);
+    if (std::ranges::any_of(group.groupElements, isIt)) Pick(selection, group);
   }
 }
 
+// Taps stay open while a verdict waits. Every pick of the running group but the last counted one counts, so a piece
+// picked again after another one counts once more.
 void TqGroupSelectionCheck::Pick(const Ref<Object>& piece, Group& group) {
-  const bool isFirst = run.empty();
-  const bool isWrong = !isFirst && group.groupID != currentSelectedGroupID;
-  Sound(isWrong ? wrongAudClip : selectAudClip);
-  Highlight(piece);
-  if (isWrong) {
-    wrongSelection = StartRoutine(WrongSelection());
+  const std::string& name = piece->Name();
+  if (currentSelected.empty() && currentSelectedGroupID == -1) {
+    if (name.empty()) return;
+    Sound(selectAudClip);
+    currentSelected = name;
+    currentSelectedGroupID = group.groupID;
+    ++group.numberOfSelectedElements;
+    Highlight(piece);
     return;
   }
+  if (name == currentSelected) return;
 
-  // A piece picked again in the same run is the last picked once more, but is not counted again.
-  const bool isCounted = Contains(run, piece->Name());
-  std::erase(run, piece->Name());
-  run.push_back(piece->Name());
-  currentSelectedGroupID = group.groupID;
+  if (group.groupID != currentSelectedGroupID) {
+    Sound(wrongAudClip);
+    Highlight(piece);
+    StartRoutine(WrongSelection());
+    return;
+  }
+  Sound(selectAudClip);
+  currentSelected = name;
+  Highlight(piece);
   const int size = Count(group.groupElements);
-  if (isFirst) {
-    ++group.numberOfSelectedElements;
-  } else if (!isCounted && group.numberOfSelectedElements < size && ++group.numberOfSelectedElements == size) {
+  if (group.numberOfSelectedElements < size && ++group.numberOfSelectedElements == size) {
     Sound(correctAudClip);
-    StartRoutine(FinishGroup());
+    StartRoutine(FinishGroup(group.groupID));
   }
 }
 
@@ -119,11 +124,13 @@ Routine TqGroupSelectionCheck::WrongSelection() {
   EndRun();
 }
 
-Routine TqGroupSelectionCheck::FinishGroup() {
+// The group is the one completed, not the running one when the wait ends: a wrong pick's verdict, due first, may
+// have ended the run meanwhile, and the found group must still leave the board.
+Routine TqGroupSelectionCheck::FinishGroup(int groupID) {
   LogInfo("Finish Group");
   co_await Seconds(kVerdictDelay);
   for (const Group& group : groups) {
-    if (group.groupID != currentSelectedGroupID) continue;
+    if (group.groupID != groupID) continue;
     for (const Ref<Object>& member : group.groupElements) TakeOff(member);
   }
   EndRun();
@@ -137,7 +144,7 @@ void TqGroupSelectionCheck::TakeOff(const Ref<Object>& piece) const {
 }
 
 void TqGroupSelectionCheck::EndRun() {
-  run.clear();
+  currentSelected.clear();
   currentSelectedGroupID = -1;
 }
 

@@ -123,7 +123,9 @@ void TqRingsRotation::WinCheck() {
   float longest = 0;
   for (const RingsAngle& record : rings) {
     if (record.allRingsSameRot) continue;
-    StartRoutine(TurnTo(record.ring, Rotation::AboutZ(record.correctAngle), record.rotationTime));
+    // A snap of no time never runs: the ring lies within its tolerance already and stays where it was dropped.
+    if (record.rotationTime > 0)
+      StartRoutine(TurnTo(record.ring, Rotation::AboutZ(record.correctAngle), record.rotationTime));
     longest = std::max(longest, record.rotationTime);
   }
   StartRoutine(WaitToFinish(longest));
