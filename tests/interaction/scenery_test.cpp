@@ -219,5 +219,18 @@ TEST(Waver, APushWithNoSwingsToCalmDownIsOverAfterOne) {
   }
 }
 
+TEST(Waver, ANegativeSwingCountCalmsDownOverAsManySwings) {
+  Player player = InRoom(R"(
+  - {use: kit/thing, name: Leaf, Waver: {playOnStart: false, rotate: true, angleOffset: 20}})");
+  const auto waver = Find<Waver>("Leaf");
+  waver->Play();
+  player.Wait(2.5f);
+  waver->UpdateRotate(60, 1, -3);
+  for (const auto& [after, side] : {std::pair{0.5f, 3.f}, {1.f, -7 / 3.f}, {1.f, 5 / 3.f}, {1.f, -1.f}, {1.f, 1.f}}) {
+    player.Wait(after);
+    EXPECT_NEAR(DeltaAngle(0, waver->Owner().Angles().z) / 20, side, 0.05f);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -103,7 +103,7 @@ void Waver::OnRotateStepComplete() {
 }
 
 void Waver::UpdateRotate(float newAngle, float newSpeed, int returnSwingCount) {
-  const auto swings = static_cast<float>(std::max(returnSwingCount, 1));
+  const auto swings = static_cast<float>(std::max(std::abs(returnSwingCount), 1));
   rotateUpdatedValue = newAngle;
   rotateUpdatedPeriod = newSpeed;
   rotateReturnValue = std::abs(angleOffset - newAngle) / swings;
