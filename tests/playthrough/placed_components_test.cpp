@@ -12,15 +12,14 @@ using Names = std::set<std::string, std::less<>>;
 
 /// Pieces that their game makes and fits with a component of its own at run time, so that no file names them.
 const Names kAddedByCode{
-    "ClutterItem",           // each piece that a clutter search lays out
-    "PartBehaviour",         // each part of the statue that the figure puzzle cuts from its picture
-    "RectOverlapCheck",      // the visibility test that a long list's row brings along
-    "TqFlower",              // the flower beds' tap targets
-    "TqFlowerPest",          // the pests on the flowers
-    "TqPanelAnimations",     // the panel that a composite item opens on its game's object
-    "TqSwapObject",          // the tiles of a swap puzzle
-    "TqTokenBehaviour",      // the tokens of an ordering puzzle
-    "TqWheelsAndRopesWheel"  // the wheels that the ropes puzzle makes for its pegs
+    "ClutterItem",        // each piece that a clutter search lays out
+    "PartBehaviour",      // each part of the statue that the figure puzzle cuts from its picture
+    "RectOverlapCheck",   // the visibility test that a long list's row brings along
+    "TqFlower",           // the flower beds' tap targets
+    "TqFlowerPest",       // the pests on the flowers
+    "TqPanelAnimations",  // the panel that a composite item opens on its game's object
+    "TqSwapObject",       // the tiles of a swap puzzle
+    "TqTokenBehaviour",   // the tokens of an ordering puzzle
 };
 
 /// The component classes that the objects of one expanded file place.

@@ -98,6 +98,28 @@ TEST(Gems, AResetBeforeTheBoardIsFirstSwitchedOnIsIgnored) {
   EXPECT_EQ(TimesLogged("undone"), 1);
 }
 
+TEST(Gems, AResetThatItsOwnEventsCallForAgainRunsOnce) {
+  Player player = Player::InYaml(R"(
+  - use: kit/minigame
+    with: {reset: true, onReset: [{on: /Gems, call: TqGemSwap.ResetGems}]}
+    Minigame: {showDescription: false}
+  - name: Gems
+    AnimationEditor: {}
+    TqGemSwap:
+      pairs: [{slot: ., gem: Gem}]
+      onResetEvents: [{call: AnimationEditor.Log, with: undone}, {eventDelay: 0.2, eventTotrigger: {on: /Gems, call: TqGemSwap.ResetGems}}]
+    children: [{name: Gem}]
+)");
+  FindObject("Gems", engine::Inactive::Include)->SetActive(true);
+  player.Step(2);
+  player.Tap("Reset");
+  player.Wait(0.5f);
+  EXPECT_EQ(TimesLogged("undone"), 1);
+  player.Tap("Reset");
+  player.Wait(0.5f);
+  EXPECT_EQ(TimesLogged("undone"), 2) << "open again once its events have fired";
+}
+
 TEST(NumberDials, EveryScramblePressIsUndoneByOneLessPressThanItsRingIsLong) {
   Player player = Player::InYaml(R"(
   - {use: kit/minigame, Minigame: {showDescription: false, onStartEvents: [{on: /Game, call: SetActive, with: true}]}}

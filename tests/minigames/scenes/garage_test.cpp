@@ -97,6 +97,40 @@ TEST(GarageLane, TheNextHintWaitsForItsForerunnerTheTurnForItsOwnTimeAndAResetCe
   EXPECT_EQ(FindObject("Dolly")->Angles().z, 0);
 }
 
+// Only the free fields are searched: a wall that took a place among them would send the dolly round the other way.
+TEST(GarageWalk, OfTwoWaysAsShortTheDollyTakesTheOneThatTheFreeFieldsGive) {
+  Player player = Player::InYaml(R"(
+- {use: kit/minigame}
+- name: Yard
+  TqGarageCleaning:
+    row: 3
+    col: 3
+    dolly: Dolly
+    dollyMovementTime: 1
+    field:
+      - {each: [0, 1, 2, 3, 4], item: {field: ./Field$it, type: Free}}
+      - {type: Blocked}
+      - {each: [6, 7, 8], item: {field: ./Field$it, type: Free}}
+  children:
+    - {name: Field0, position: [0, 0], BoxCollider: {size: [1, 1]}}
+    - {name: Field1, position: [1, 0], BoxCollider: {size: [1, 1]}}
+    - {name: Field2, position: [2, 0], BoxCollider: {size: [1, 1]}}
+    - {name: Field3, position: [0, -1], BoxCollider: {size: [1, 1]}}
+    - {name: Field4, position: [1, -1], BoxCollider: {size: [1, 1]}}
+    - {name: Field6, position: [0, -2], BoxCollider: {size: [1, 1]}}
+    - {name: Field7, position: [1, -2], BoxCollider: {size: [1, 1]}, children: [{name: Dolly}]}
+    - {name: Field8, position: [2, -2], BoxCollider: {size: [1, 1]}}
+)");
+  Begin(player);
+  player.Tap("Field0");
+  player.Wait(1.5f);
+  const Vec3 between = FindObject("Dolly")->Position();
+  EXPECT_TRUE(Near(between.x, 1) && between.y > -0.9f && between.y < -0.1f)
+      << between.x << ", " << between.y << ": up through the middle column first, then left along the top row";
+  player.Wait(1.5f);
+  EXPECT_EQ(FindObject("Dolly")->Parent()->Name(), "Field0");
+}
+
 TEST(GarageWiring, AWallNeedsNoObjectAndABrokenHintOrBoardIsReported) {
   Player player = Player::InYaml(R"(
 - {use: kit/minigame, with: {reset: true, onReset: {on: Lane, call: TqGarageCleaning.ResetScene}}}

@@ -121,6 +121,38 @@ TEST_F(MillBelts, BeltsRunAndHumWhileAPairIsJoinedAndTheSceneLasts) {
   EXPECT_EQ(hums(), 0);
 }
 
+TEST(MillWiring, TheBoardPlaysWithTheWheelsItsScenePlaced) {
+  Player player = Player::InYaml(R"(
+- {use: kit/minigame}
+- {name: $it, each: [wheel, driver, belt], active: false, SpriteRenderer: {sprite: belts/$it}}
+- name: Mill
+  TqWheelsAndRopes:
+    gridParent: .
+    gridSize: [2, 2]
+    objectToSpawn: wheel
+    rope: belt
+    specialsToSpawn: [{objectToSpawn: driver, spawnCells: [[0, 0], [1, 1]]}]
+    onFinish: [{on: /Minigame, call: Minigame.SetFinished, with: true}]
+  children:
+    - name: $name
+      each: [{name: Left, look: driver, special: true}, {name: Middle, look: wheel, special: false}, {name: Right, look: driver, special: true}]
+      step: [1.5, 0]
+      SpriteRenderer: {sprite: belts/$look}
+      CircleCollider: {radius: 0.5}
+      TqWheelsAndRopesWheel: {controllerRef: /Mill, gridPosition: [0, $i], isSpecial: $special}
+)");
+  Begin(player);
+  const Ref<Object> mill = FindObject("Mill");
+  ASSERT_EQ(mill->ChildCount(), 3) << "neither laid out again nor taken away";
+  EXPECT_EQ(mill->Child(2)->Name(), "Right");
+  EXPECT_NEAR(mill->Child(2)->LocalPosition().x, 3, 1e-5f);
+  player.Press(FindObject("Left"));
+  player.MoveTo(FindObject("Middle"), 1);
+  player.MoveTo(FindObject("Right"), 1);
+  player.Release();
+  player.WaitUntil(MinigameWon);
+}
+
 TEST(MillWiring, ASkippedCellKeepsItsGapAndTheNextRowStartsBelowTheFirstWheelMade) {
   const Player player = Player::InYaml(R"(
 - {name: $it, each: [wheel, belt], SpriteRenderer: {sprite: belts/$it}}
@@ -135,6 +167,7 @@ TEST(MillWiring, ASkippedCellKeepsItsGapAndTheNextRowStartsBelowTheFirstWheelMad
     specialsToSpawn: [{objectToSpawn: blank, spawnCells: [[0, 0]]}]
 )",
                                        {.bare = true});
+  Find<TqWheelsAndRopes>("Mill")->GenerateGrid();
   EXPECT_TRUE(Logged("blank has no sprite renderer attached"));
   const Ref<Object> mill = FindObject("Mill");
   ASSERT_EQ(mill->ChildCount(), 3);
@@ -143,16 +176,18 @@ TEST(MillWiring, ASkippedCellKeepsItsGapAndTheNextRowStartsBelowTheFirstWheelMad
   EXPECT_NEAR(mill->Child(1)->Position().x, mill->Child(0)->Position().x, 1e-4f);
 }
 
-TEST(MillWiring, ASpecialWhosePartnerLiesOffTheGridIsReported) {
+TEST(MillWiring, ASpecialWithoutAPartnerIsReported) {
   const Player player = Player::InYaml(R"(
 - {name: $it, each: [wheel, driver, belt], SpriteRenderer: {sprite: belts/$it}}
 - name: Mill
   TqWheelsAndRopes:
     gridParent: .
-    gridSize: [1, 3]
     objectToSpawn: wheel
     rope: belt
-    specialsToSpawn: [{objectToSpawn: driver, spawnCells: [[0, 0], [0, 3]]}]
+    specialsToSpawn: [{objectToSpawn: driver}]
+  children:
+    - {name: Lone, SpriteRenderer: {sprite: belts/driver}, TqWheelsAndRopesWheel: {controllerRef: /Mill, isSpecial: true}}
+    - {name: Plain, position: [1, 0], SpriteRenderer: {sprite: belts/wheel}, TqWheelsAndRopesWheel: {controllerRef: /Mill}}
 )",
                                        {.bare = true});
   EXPECT_TRUE(Logged("has no pair of special 0"));

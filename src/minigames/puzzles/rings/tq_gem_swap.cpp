@@ -54,6 +54,7 @@ class TqGemSwap : public Component {
   std::vector<const GemOrder*> RingAround(const Object& centre) const;
   void Randomize();
   Routine WaitCo();
+  Routine ReopenReset();
   Routine Swap(Wheel wheel);
   void WinCheck();
 
@@ -181,7 +182,6 @@ void TqGemSwap::WinCheck() {
 }
 
 void TqGemSwap::ResetGems() {
-  // Also keeps a reset event that calls for another reset from running twice.
   if (!std::exchange(canReset, false)) return;
   MarkReset();
   RunEventsOr(*this, onResetEvents);
@@ -191,6 +191,17 @@ void TqGemSwap::ResetGems() {
     hints = originalHints;
     hints.Offer();
   }
+  if (onResetEvents.empty()) {
+    canReset = true;
+  } else {
+    StartRoutine(ReopenReset());
+  }
+}
+
+// The reset's events fire a frame later at the soonest, each after its own delay: one of them that calls for another
+// reset finds it still shut, instead of resetting the board on every frame from then on.
+Routine TqGemSwap::ReopenReset() {
+  co_await Seconds(std::ranges::max(onResetEvents, {}, &DelayedEvents::eventDelay).eventDelay);
   canReset = true;
 }
 

@@ -47,7 +47,8 @@ class TqGarageCleaning : public Component {
   Ref<Object> BoxOn(int index) const;
   /// The field one step further from `from` through `next`, if those two are neighbours and the board goes on.
   std::optional<int> Beyond(int from, int next) const;
-  std::vector<TqNode> Nodes() const;
+  /// A field's node is locked while a box stands on it.
+  void LockBoxedNodes();
 
   void Highlight(int index);
   void Release(int index) const;
@@ -60,6 +61,10 @@ class TqGarageCleaning : public Component {
   void WinCheck();
 
   Ref<TqSound> bgSound;
+  /// One for each free field, kept from the start: a search begins where the last one left them.
+  std::vector<TqNode> nodes;
+  /// The field of each node, and the node of each field (-1 for a blocked one).
+  std::vector<int> fieldOfNode, nodeOfField;
   /// False during a move, and for good after the win.
   bool canClick = false;
   Ref<Object> lightBox;
@@ -103,15 +108,28 @@ void TqGarageCleaning::OnStart() {
                        });
   if (!isWhole || DollyIndex() < 0)
     return LogError("TQ: {} needs all its fields, and the dolly on a free one", Whereabouts());
+  nodeOfField.assign(field.size(), -1);
   for (int i = 0; i < Count(field); ++i) {
     if (field[i].type == Type::Blocked) continue;
     const Ref<Object> free = field[i].field;
+    nodeOfField[i] = Count(nodes);
+    fieldOfNode.push_back(i);
+    nodes.push_back({.Position = free->Position()});
     if (const Ref<Object> standing = TokenIn(free)) startFields.emplace_back(standing, free);
     AddPointerEntry(free, PointerEvent::Down, this, [this, i] { OnFieldClick(i); });
     AddPointerEntry(free, PointerEvent::Up, this, [this, i] { Release(i); });
     AddPointerEntry(free, PointerEvent::Enter, this, [this, i] { Highlight(i); });
     AddPointerEntry(free, PointerEvent::Exit, this, [this, i] { Leave(i); });
   }
+  // The free fields beside each other, in the board's order.
+  for (TqNode& node : nodes) {
+    const int at = fieldOfNode[&node - nodes.data()];
+    for (int other = 0; other < Count(nodes); ++other) {
+      const int there = fieldOfNode[other];
+      if (std::abs(there / col - at / col) + std::abs(there % col - at % col) == 1) node.neighbours.push_back(other);
+    }
+  }
+  LockBoxedNodes();
   DropWithoutObject(*this, hints, &HintSlotBox::box);
   DropWithoutObject(*this, hints, &HintSlotBox::slot);
   dollyStartRot = dolly->WorldRotation();
@@ -145,17 +163,8 @@ std::optional<int> TqGarageCleaning::Beyond(int from, int next) const {
   return targetRow * col + targetCol;
 }
 
-std::vector<TqNode> TqGarageCleaning::Nodes() const {
-  std::vector<TqNode> nodes(field.size());
-  for (int i = 0; i < Count(field); ++i) {
-    if (field[i].field) nodes[i].Position = field[i].field->Position();
-    nodes[i].isLocked = field[i].type == Type::Blocked || BoxOn(i);
-    for (const int other : {i - col, i - 1, i + 1, i + col}) {
-      if (HasIndex(field, other) && (other / col == i / col || other % col == i % col))
-        nodes[i].neighbours.push_back(other);
-    }
-  }
-  return nodes;
+void TqGarageCleaning::LockBoxedNodes() {
+  for (int node = 0; node < Count(nodes); ++node) nodes[node].isLocked = BoxOn(fieldOfNode[node]) != nullptr;
 }
 
 // Playing
@@ -186,8 +195,8 @@ void TqGarageCleaning::OnFieldClick(int index) {
     if (target && field[*target].type == Type::Free && !BoxOn(*target)) StartRoutine(MoveBox(index, *target));
     return;
   }
-  std::vector<TqNode> nodes = Nodes();
-  const std::vector<int> path = TqPathFinder::FindPath(nodes, DollyIndex(), index, true);
+  std::vector<int> path = TqPathFinder::FindPath(nodes, nodeOfField[DollyIndex()], nodeOfField[index], true);
+  for (int& step : path) step = fieldOfNode[step];
   if (!path.empty()) StartRoutine(FollowPath(path));
 }
 
@@ -211,6 +220,8 @@ Routine TqGarageCleaning::MoveBox(int index, int target) {
   const Ref<Object> box = BoxOn(index);
   PutToken(box, field[target].field);
   PutToken(dolly, field[index].field);
+  nodes[nodeOfField[target]].isLocked = true;
+  nodes[nodeOfField[index]].isLocked = false;
   if (boxPushSound) bgSound->PlayAudio(boxPushSound);
   SetLit(std::exchange(lightBox, nullptr), false);
   SetPlaced(box, false);
@@ -270,6 +281,7 @@ void TqGarageCleaning::ResetScene() {
       }
     }
   }
+  LockBoxedNodes();
   if (HintList::GetList()) HintList::GetList()->HintObjects.clear();
   currentHint = 0;
   OfferHint();

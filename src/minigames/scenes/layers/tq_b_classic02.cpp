@@ -198,6 +198,7 @@ Routine TqBClassic02::OnWrongCo() {
   co_await Seconds(onWrongDelay);
   layer = 1;
   for (const Ref<Object>& cell : AllCells()) {
+    // A fade still under way would take the layer that comes back into play away again.
     cell->Get<TqSpriteFader>()->StopAllRoutines();
     cell->Get<SpriteRenderer>()->SetAlpha(1);
     SetColliderEnabled(cell, true);

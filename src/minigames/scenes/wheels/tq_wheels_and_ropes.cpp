@@ -20,7 +20,6 @@ void TqWheelsAndRopes::OnCreate() {
   bgSound = AddEffectsSound(*this);
   const auto ropeRenderer = ComponentOf<SpriteRenderer>(rope);
   if (!gridParent || !ropeRenderer) return LogError("TQ: {} needs a parent for its grid and a rope", Whereabouts());
-  GenerateGrid();
   ReportMissingPartners();
   originalRopeWidth = ropeRenderer->WorldBounds().Width() / 2;
   if (const auto wheel = ComponentOf<SpriteRenderer>(objectToSpawn))
@@ -88,7 +87,10 @@ void TqWheelsAndRopes::MakeWheel(Object& made, Ref<Object> original, Vec2 cell) 
 
 void TqWheelsAndRopes::ReportMissingPartners() const {
   for (int id = 0; id < Count(specialsToSpawn); ++id) {
-    const auto isOfKind = [id](const Ref<Object>& made) { return made->Get<TqWheelsAndRopesWheel>()->OwnerID() == id; };
+    const auto isOfKind = [id](const Ref<Object>& placed) {
+      const auto wheel = placed->Get<TqWheelsAndRopesWheel>();
+      return wheel && wheel->OwnerID() == id;
+    };
     if (std::ranges::count_if(gridParent->Children(), isOfKind) < 2)
       LogError("TQ: {} has no pair of special {}", Whereabouts(), id);
   }

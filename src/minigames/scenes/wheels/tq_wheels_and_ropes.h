@@ -9,8 +9,8 @@ namespace game {
 
 class TqSound;
 
-/// A grid of wheels. The player drags a rope from each special wheel through its neighbours to its partner; a rope that
-/// crosses another breaks it. It is won when every kind of special is connected.
+/// A grid of wheels, the children of `gridParent`. The player drags a rope from each special wheel through its
+/// neighbours to its partner; a rope that crosses another breaks it. It is won when every kind of special is connected.
 class TqWheelsAndRopes : public Component {
  public:
   using Wheel = Ref<TqWheelsAndRopesWheel>;
@@ -56,6 +56,9 @@ class TqWheelsAndRopes : public Component {
   bool isFinished = false;
 
   void ResetMG();
+  /// Lays a grid of wheels out under `gridParent`, in place of all it holds, from `gridSize`, `padding` and each
+  /// special's `spawnCells`. The board never calls it: it plays with the wheels that its scene has placed there.
+  void GenerateGrid();
 
   // For the wheels
   void BeginDrag(Wheel wheel);
@@ -71,7 +74,6 @@ class TqWheelsAndRopes : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
-  void GenerateGrid();
   void ReportMissingPartners() const;
   void MakeWheel(Object& made, Ref<Object> original, Vec2 cell);
 
