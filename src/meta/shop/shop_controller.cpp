@@ -42,11 +42,13 @@ Routine ShopController::RunSales() {
 int ShopController::Rotate() const {
   const DateTime now = DateTime::Now();
   const double daysAway = now.DaysSince(DateTime::Parse(XmlLoader::profile->LastPlayed).value_or(now));
-  // A stored index past the list goes round it; a negative one would fall before it, and starts it again.
-  const int64_t current = std::max(Stored().CurrentAction, 0);
+  // A stored index past the list goes round it; one that comes out below nought would fall before the list, and goes
+  // round it from the end. A last game dated in the future counts no days.
   const int64_t packages = Count(shopAction);
   const int64_t days = std::max(static_cast<int64_t>(daysAway), int64_t{0});
-  return Stored().CurrentAction = static_cast<int>((current + days % packages) % packages);
+  int64_t next = (Stored().CurrentAction + days % packages) % packages;
+  if (next < 0) next += packages;
+  return Stored().CurrentAction = static_cast<int>(next);
 }
 
 Routine ShopController::ChooseSale() {

@@ -209,9 +209,9 @@ TEST_F(Sale, LastsItsHoursOnceADayAndMovesOnWithTheDaysAway) {
   EXPECT_EQ(After(12), "");
   Saved().ShopActions = {"never", -7, "never"};
   Relaunch(-72);
-  EXPECT_EQ(Running(), "picnic ") << "the labels change once the first second has passed";
+  EXPECT_EQ(Running(), "harvest ") << "the labels change once the first second has passed";
   player.Wait(1.1f);
-  EXPECT_EQ(Running(), "picnic 05:59");
+  EXPECT_EQ(Running(), "harvest 05:59") << "a stored package below nought goes round the list from its end";
   Saved().ShopActions = {"never", 4, "never"};
   Relaunch(0);
   player.Wait(1.1f);
