@@ -176,22 +176,5 @@ TEST(MillWiring, ASkippedCellKeepsItsGapAndTheNextRowStartsBelowTheFirstWheelMad
   EXPECT_NEAR(mill->Child(1)->Position().x, mill->Child(0)->Position().x, 1e-4f);
 }
 
-TEST(MillWiring, ASpecialWithoutAPartnerIsReported) {
-  const Player player = Player::InYaml(R"(
-- {name: $it, each: [wheel, driver, belt], SpriteRenderer: {sprite: belts/$it}}
-- name: Mill
-  TqWheelsAndRopes:
-    gridParent: .
-    objectToSpawn: wheel
-    rope: belt
-    specialsToSpawn: [{objectToSpawn: driver}]
-  children:
-    - {name: Lone, SpriteRenderer: {sprite: belts/driver}, TqWheelsAndRopesWheel: {controllerRef: /Mill, isSpecial: true}}
-    - {name: Plain, position: [1, 0], SpriteRenderer: {sprite: belts/wheel}, TqWheelsAndRopesWheel: {controllerRef: /Mill}}
-)",
-                                       {.bare = true});
-  EXPECT_TRUE(Logged("has no pair of special 0"));
-}
-
 }  // namespace
 }  // namespace game

@@ -20,7 +20,6 @@ void TqWheelsAndRopes::OnCreate() {
   bgSound = AddEffectsSound(*this);
   const auto ropeRenderer = ComponentOf<SpriteRenderer>(rope);
   if (!gridParent || !ropeRenderer) return LogError("TQ: {} needs a parent for its grid and a rope", Whereabouts());
-  ReportMissingPartners();
   originalRopeWidth = ropeRenderer->WorldBounds().Width() / 2;
   if (const auto wheel = ComponentOf<SpriteRenderer>(objectToSpawn))
     originalDistance = wheel->WorldBounds().Width() + padding.right;
@@ -83,17 +82,6 @@ void TqWheelsAndRopes::MakeWheel(Object& made, Ref<Object> original, Vec2 cell) 
   wheel.specialID = wheel.isSpecial ? static_cast<int>(special - specialsToSpawn.begin()) : 0;
   wheel.gridPosition = cell;
   wheel.controllerRef = this;
-}
-
-void TqWheelsAndRopes::ReportMissingPartners() const {
-  for (int id = 0; id < Count(specialsToSpawn); ++id) {
-    const auto isOfKind = [id](const Ref<Object>& placed) {
-      const auto wheel = placed->Get<TqWheelsAndRopesWheel>();
-      return wheel && wheel->OwnerID() == id;
-    };
-    if (std::ranges::count_if(gridParent->Children(), isOfKind) < 2)
-      LogError("TQ: {} has no pair of special {}", Whereabouts(), id);
-  }
 }
 
 // Chains

@@ -74,7 +74,6 @@ class TqWheelsAndRopes : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
-  void ReportMissingPartners() const;
   void MakeWheel(Object& made, Ref<Object> original, Vec2 cell);
 
   /// Null when it is in none.
