@@ -82,6 +82,21 @@ TEST_F(MillBelts, ACrossingKeepsWhatHangsFromASpecialAndTheResetClearsAll) {
   EXPECT_EQ(FindObject("Mill")->ChildCount(), 1);
 }
 
+TEST_F(MillBelts, AResetDuringADragEndsItAndTheRestOfTheDragDrawsNothing) {
+  player.Press(Wheel(11));
+  player.MoveTo(Wheel(21), 1);
+  player.MoveTo(Wheel(31), 1);
+  ASSERT_THAT(Marked(kBlue), ElementsAre(21, 31));
+  Find<TqWheelsAndRopes>("Mill")->ResetMG();
+  player.MoveTo(Wheel(32), 1);
+  player.MoveTo(Wheel(33), 1);
+  player.Release();
+  EXPECT_TRUE(Marked(kBlue).empty());
+  EXPECT_TRUE(specials[kBlue].ropes.empty());
+  Draw({11, 21, 31, 32, 33, 34});
+  EXPECT_TRUE(specials[kBlue].isConnected) << "the board plays on after the reset";
+}
+
 TEST_F(MillBelts, TheWheelWhereAnOpenChainIsCrossedKeepsItsTurnAndTheLooseRestTurnsBack) {
   Draw({22, 12, 2, 1});
   player.Wait(0.3f);
