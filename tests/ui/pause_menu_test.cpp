@@ -204,16 +204,23 @@ TEST_F(Achievements, CoinsAndALargerMaximumShowTheEntrysOwnIconWhateverItShowedB
   OpenPage("OpenAchievements");
   AchievementDataMobile& coins = *Manager()->Find(COMPLETE_1_LVL_IN_1_MIN);
   AchievementDataMobile& hints = *Manager()->Find(COMPLETE_3_LVL_IN_1_MIN);
-  const auto iconOf = [&](AchievementDataMobile& row) {
+  const auto show = [&](AchievementDataMobile& row) {
     for (const AchievementDataMobile* each : {&coins, &hints}) each->achievementLoader->UnloadObject();
     row.achievementLoader->LoadObject();
-    player.Step(3);
-    const Ref<Image> icon = row.achievementLoader->ahievementObject->claimRewardImage;
+    return row.achievementLoader->ahievementObject->claimRewardImage;
+  };
+  const auto nameOf = [](const Ref<Image>& icon) {
     return icon->Enabled() && icon->sprite ? icon->sprite->Name() : std::string("none");
+  };
+  const auto iconOf = [&](AchievementDataMobile& row) {
+    const Ref<Image> icon = show(row);
+    player.Step(3);
+    return nameOf(icon);
   };
   EXPECT_EQ(iconOf(hints), "hints");
   EXPECT_EQ(iconOf(coins), "🪙");
   EXPECT_EQ(iconOf(hints), "hints");
+  EXPECT_EQ(nameOf(show(coins)), "🪙") << "the entry's own icon is back on the frame the row takes it";
   hints.reward.type = AchievementMobile::RewardType::MAX_ENERGY;
   EXPECT_EQ(iconOf(hints), "🪙");
 }

@@ -58,8 +58,6 @@ void CameraController::OnCreate() {
 }
 
 void CameraController::OnStart() {
-  // Without a largest size the camera keeps its own, which a size of 0 would shrink to nothing.
-  if (zoomConstraint.y <= 0) zoomConstraint = Vec2(orthoCamera->size);
   zoomConstraintDif = zoomConstraint.y - zoomConstraint.x;
   StartRoutine(ChunkCo());
   if (isMinigame) {

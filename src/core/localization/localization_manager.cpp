@@ -25,14 +25,7 @@ std::string FullKey(const std::string& rawKey) {
 
 }  // namespace
 
-// The newest copy, which a scene brings with it, takes over from the one kept from an earlier scene. That one then
-// goes, or each visit to such a scene would leave one more behind for the rest of the game.
-void LocalizationManager::OnCreate() {
-  const Ref<LocalizationManager> previous = Instance();
-  ClaimInstance(SecondCopy::Replace);
-  Owner().KeepAcrossLoads();
-  if (previous && previous.Get() != this) Destroy(&previous->Owner());
-}
+void LocalizationManager::OnCreate() { ClaimInstance(SecondCopy::Replace); }
 
 void LocalizationManager::OnStart() { LoadLocalization(Preferences::GetText("localization")); }
 

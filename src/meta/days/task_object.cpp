@@ -90,8 +90,11 @@ void TaskObject::LocalizeText() const {
 
 void TaskObject::GetTaskImage() {
   if (!taskImageUI) return;
-  addressableLoad = Owner().GetOrAdd<SpriteAddressable>();
-  addressableLoad->isOnMap = false;
+  if (!addressableLoad) addressableLoad = Get<SpriteAddressable>();
+  if (!addressableLoad) {
+    addressableLoad = Owner().Add<SpriteAddressable>();
+    addressableLoad->isOnMap = false;
+  }
   addressableLoad->image = taskImageUI;
   addressableLoad->UnloadSprite(true, false);
   addressableLoad->atlasReference = taskData->taskSpriteAtlas;

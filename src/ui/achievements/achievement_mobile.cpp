@@ -35,8 +35,14 @@ void AchievementMobile::OnCreate() {
 void AchievementMobile::ShowOwnRewardIcon() const {
   SpriteAddressable& loader = *claimRewardImageSpriteAddressable;
   if (loader.state == SpriteAddressable::State::unloaded && claimRewardImage->sprite == ownRewardIcon) return;
-  loader.UnloadSprite(true, false);
-  if (!ownRewardIcon) return;
+  const bool onItsWay =
+      loader.state == SpriteAddressable::State::loading || loader.state == SpriteAddressable::State::toUnload;
+  loader.UnloadSprite(false, false);
+  // The entry's own icon is at hand, so it goes straight back: the row never shows an empty box meanwhile.
+  claimRewardImage->sprite = ownRewardIcon;
+  claimRewardImage->SetEnabled(ownRewardIcon != nullptr);
+  if (!onItsWay || !ownRewardIcon) return;
+  // A picture still on its way would land over it; a load of the own icon after it has the last word.
   loader.atlasReference.clear();
   loader.atlasedSpriteName.clear();
   loader.spriteReference = {ownRewardIcon->Address()};

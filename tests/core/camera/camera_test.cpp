@@ -255,16 +255,19 @@ TEST(PuzzleCamera, AWindowThatWidensKeepsTheBoardInTheMiddle) {
   EXPECT_TRUE(Near(Controller()->orthoCamera->ViewportToWorld({1, 1, 0}), {7.92f, 3.6f, -20}, 0.01f));
 }
 
-// A camera without limits to its zoom keeps the size it was given, rather than shrinking to nothing.
-TEST(PuzzleCamera, WithoutZoomLimitsKeepsItsOwnSize) {
-  Player player = Player::InYaml(
-      "- {use: kit/camera, Camera: {size: 3}, CameraController: {isMinigame: true, zoom: true}}\n"
-      "- {name: Peg, BoxCollider: {}}");
-  player.Hover(kMiddle);
-  player.Wheel(3);
-  player.Wait(1);
-  EXPECT_EQ(Size(), 3);
-  EXPECT_TRUE(player.CanTap("Peg"));
+// A puzzle's camera starts at its largest size, whatever size it was given; without zoom it stays there.
+TEST(PuzzleCamera, StartsAtItsLargestSize) {
+  for (const bool zoom : {true, false}) {
+    SCOPED_TRACE(zoom);
+    Player player = Player::InYaml(fmt::format(
+        "- {{use: kit/puzzle_camera, Camera: {{size: 3}}, CameraController: {{zoom: {}, zoomConstraint: [1, 4]}}}}",
+        zoom));
+    EXPECT_EQ(Size(), 4);
+    player.Hover(kMiddle);
+    player.Wheel(3);
+    player.Wait(1);
+    EXPECT_EQ(Size() < 4, zoom);
+  }
 }
 
 TEST(LastingCanvases, FindTheirCamerasAfterEachLoad) {

@@ -17,8 +17,8 @@ class Language : public support::Stage {
 
  private:
   static std::map<std::string, std::string> WithScenes(std::map<std::string, std::string> files) {
-    files["scenes/first.yaml"] = "objects: [{name: Texts, LocalizationManager: {}}]";
-    files["scenes/hall.yaml"] = "objects: [{name: Hall}]";
+    files.try_emplace("scenes/first.yaml", "objects: [{name: Texts, LocalizationManager: {}}]");
+    files.try_emplace("scenes/hall.yaml", "objects: [{name: Hall}]");
     return files;
   }
 };
@@ -87,21 +87,33 @@ TEST(Localization, ALoadReplacesTheTableUnlessItFindsNone) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST(Localization, AScenesOwnCopyTakesOverFromTheOneKept) {
+// The newest manager answers. One that a scene holds goes with it; one on an object kept across loads lasts.
+TEST(Localization, TheNewestManagerAnswersAndLastsAsLongAsItsObject) {
   Language language({{"texts/_Localization.txt", "a\t\"Hello\""}});
-  for (int visit = 0; visit < 3; ++visit) {
-    language.Load("hall");
-    language.Load("first");
-  }
+  language.Load("hall");
+  EXPECT_FALSE(LocalizationManager::Instance());
+  EXPECT_EQ(Localized("a", "own"), "own");
+
+  language.Load("first");
+  const Ref<LocalizationManager> scenes = LocalizationManager::Instance();
+  ASSERT_TRUE(scenes);
+  const Ref<Object> kept = Object::Create("Kept");
+  kept->KeepAcrossLoads();
+  const Ref<LocalizationManager> lasting = kept->Add<LocalizationManager>();
   language.Step();
-  const std::vector<Ref<LocalizationManager>> managers = FindAll<LocalizationManager>();
-  ASSERT_EQ(managers.size(), 1);
-  EXPECT_EQ(managers.front(), LocalizationManager::Instance());
+  EXPECT_EQ(LocalizationManager::Instance(), lasting);
+  EXPECT_TRUE(scenes);
+
+  language.Load("hall");
+  language.Step();
+  EXPECT_EQ(FindAll<LocalizationManager>(), std::vector{lasting});
+  EXPECT_EQ(LocalizationManager::Instance(), lasting);
   EXPECT_EQ(Localized("a", ""), "Hello");
 }
 
 TEST(Localization, AKeyWithAColonFollowsTheActiveScene) {
-  Language language({{"texts/_Localization.txt", "first:door\t\"Gate\"\nhall:door\t\"Stairs\""}});
+  Language language({{"texts/_Localization.txt", "first:door\t\"Gate\"\nhall:door\t\"Stairs\""},
+                     {"scenes/hall.yaml", "objects: [{name: Hall, LocalizationManager: {}}]"}});
   EXPECT_EQ(Localized(":door", ""), "Gate");
   language.Load("hall");
   EXPECT_EQ(Localized(":door", ""), "Stairs");

@@ -9,7 +9,6 @@ namespace support {
 /// manager, then `objects`. The difficulty's timings are those that the title menu gives a casual player.
 inline std::string InterfaceRoom(std::string_view objects = "") {
   return fmt::format(R"(objects:
-  - use: launch/localization
   - use: desktop/managers
     children:
       - name: Settings

@@ -170,6 +170,35 @@ TEST_F(Story, OnlyAnUnlockedCardShowsItsPictureBeforeItArrives) {
   }
 }
 
+// A card's picture goes through the loader it was given, else through the one it carries; only a loader that it has to
+// add for itself is set apart from the map's.
+TEST_F(Story, ACardLoadsItsPictureThroughTheLoaderItHas) {
+  Enter();
+  TaskObject& card = *UIManagerMobile::Instance()->playPanelTaskObject;
+  DestroyNow(card.Get<SpriteAddressable>());
+  const Ref<SpriteAddressable> given = card.taskImageUI->Owner().Add<SpriteAddressable>();
+  given->isOnMap = false;
+  card.addressableLoad = given;
+  card.taskImageUI->sprite = nullptr;
+  card.GetTaskImage();
+  player.Step(3);
+  EXPECT_FALSE(card.Get<SpriteAddressable>());
+  EXPECT_TRUE(card.taskImageUI->sprite);
+  EXPECT_EQ(given->atlasedSpriteName, card.taskData->taskSpriteName);
+
+  DestroyNow(given);
+  const Ref<SpriteAddressable> carried = card.Owner().Add<SpriteAddressable>();
+  card.GetTaskImage();
+  EXPECT_EQ(card.addressableLoad, carried);
+  EXPECT_TRUE(carried->isOnMap);
+
+  DestroyNow(carried);
+  card.GetTaskImage();
+  ASSERT_TRUE(card.addressableLoad);
+  EXPECT_EQ(card.addressableLoad, card.Get<SpriteAddressable>());
+  EXPECT_FALSE(card.addressableLoad->isOnMap);
+}
+
 TEST_F(Story, ANewTaskReachesItsAnnouncementButNotTheCopiesOfThePlayPanelAndARefreshedRow) {
   Enter();
   OpenTasks();
