@@ -44,7 +44,7 @@ void Flowers::AddItemCopyToHintListAndSetActive(Ref<Object> item) const {
   const std::string name = ItemNameOf(ComponentOf<ItemBehaviour>(item));
   const auto copy = std::ranges::find(copiedItems, name, ItemNameOf);
   if (name.empty() || copy == copiedItems.end()) return;
-  HintFirst(ObjectOf(*copy), true);
+  RehintFirst(ObjectOf(*copy));
   (*copy)->Owner().SetActive(true);
 }
 
@@ -112,8 +112,8 @@ void Flowers::UpdateHint() { StartRoutine(SetHint()); }
 Routine Flowers::SetHint() {
   co_await NextFrame();
   std::erase(copiedItems, nullptr);
-  for (auto copy = copiedItems.rbegin(); copy != copiedItems.rend(); ++copy) HintFirst(ObjectOf(*copy), true);
-  HintFirst(ObjectOf(resetButton), isWrong);
+  for (auto copy = copiedItems.rbegin(); copy != copiedItems.rend(); ++copy) RehintFirst(ObjectOf(*copy));
+  isWrong ? HintFirst(ObjectOf(resetButton), true) : Unhint(ObjectOf(resetButton));
 
   const std::vector<Ref<ItemSlotBehaviour>> slots = AllSlots();
   for (const Ref<ItemSlotBehaviour>& slot : slots) {
