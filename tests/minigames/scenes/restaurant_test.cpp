@@ -415,6 +415,21 @@ TEST_F(FlowerWindow, IsWonByFollowingTheHintsAfterAReset) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST_F(FlowerWindow, TheSlotHintWaitsForTheNextFlowerOfTheOrderToBeInTheBar) {
+  auto& window = *Find<TqFlowerWindowSeq>("Minigame");
+  const std::string second = ItemNameOf(window.itemOrder[1].item);
+  EXPECT_THAT(HintedItems(), ElementsAre(ItemNameOf(window.itemOrder[0].item)));
+  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
+    if (slot->item->Name() == second) slot->item = nullptr;  // as a slot left empty
+  }
+  for (int update = 0; update < 2; ++update) {
+    window.PickUpItem();
+    player.Step(2);
+    EXPECT_THAT(HintedItems(), IsEmpty()) << "no other flower is hinted in its stead";
+  }
+  EXPECT_FALSE(window.itemOrder[1].isUsed);
+}
+
 TEST_F(FlowerWindow, GivesEverythingBackWhenItIsFullAndWrong) {
   EXPECT_THAT(HintedItems(), ElementsAre("red_rose"));
   Plant({"yellow_sunflower", "red_rose", "violet_hyacinth", "early_tulip"});

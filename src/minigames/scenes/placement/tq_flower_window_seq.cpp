@@ -108,7 +108,7 @@ void Flowers::AllowReset(bool allow) {
 
 void Flowers::UpdateHint() { StartRoutine(SetHint()); }
 
-// Every update moves the slot hint on to the next thing of the order, whether or not that is in the bar by then.
+// Each update gives the slot hint to the next thing of the order that has not had it, once that thing is in the bar.
 Routine Flowers::SetHint() {
   co_await NextFrame();
   std::erase(copiedItems, nullptr);
@@ -127,8 +127,10 @@ Routine Flowers::SetHint() {
   const auto holdsDue = [&](const Ref<ItemSlotBehaviour>& slot) {
     return slot->item && slot->item->Name() == NameIn(*due);
   };
-  if (const auto slot = std::ranges::find_if(slots, holdsDue); slot != slots.end()) (*slot)->item->dummyHint = false;
-  due->isUsed = true;
+  if (const auto slot = std::ranges::find_if(slots, holdsDue); slot != slots.end()) {
+    (*slot)->item->dummyHint = false;
+    due->isUsed = true;
+  }
 }
 
 }  // namespace game
