@@ -2,6 +2,8 @@
 #include "interaction/hints/hint_list.h"
 #include "interaction/room.h"
 #include "minigames/framework/curves/bezier_curve_transform_path_point.h"
+#include "minigames/scenes/placement/inventory_chores.h"
+#include "minigames/scenes/placement/tq_flower_window_seq.h"
 #include "minigames/scenes/restaurant/tq_restaurant_cake_decor.h"
 #include "minigames/scenes/restaurant/tq_restaurant_minigame01.h"
 #include "minigames/scenes/restaurant/tq_restaurant_pizza.h"
@@ -413,12 +415,66 @@ TEST_F(FlowerWindow, IsWonByFollowingTheHintsAfterAReset) {
   player.WaitUntil(MinigameWon);
 }
 
+TEST_F(FlowerWindow, TheSlotHintWaitsForTheNextFlowerOfTheOrderToBeInTheBar) {
+  auto& window = *Find<TqFlowerWindowSeq>("Minigame");
+  const std::string second = ItemNameOf(window.itemOrder[1].item);
+  EXPECT_THAT(HintedItems(), ElementsAre(ItemNameOf(window.itemOrder[0].item)));
+  for (const auto& slot : FilledSlotsOf(InventoryBar())) {
+    if (slot->item->Name() == second) slot->item = nullptr;  // as a slot left empty
+  }
+  for (int update = 0; update < 2; ++update) {
+    window.PickUpItem();
+    player.Step(2);
+    EXPECT_THAT(HintedItems(), IsEmpty()) << "no other flower is hinted in its stead";
+  }
+  EXPECT_FALSE(window.itemOrder[1].isUsed);
+}
+
 TEST_F(FlowerWindow, GivesEverythingBackWhenItIsFullAndWrong) {
   EXPECT_THAT(HintedItems(), ElementsAre("red_rose"));
   Plant({"yellow_sunflower", "red_rose", "violet_hyacinth", "early_tulip"});
   EXPECT_EQ(TimesLogged("TQ: Playing wrong"), 1);
   EXPECT_EQ(Inventory().size(), 4);
   EXPECT_FALSE(IsShown("Pot0/Wilted") || TheMinigame()->isReset);
+}
+
+// Hints
+
+// Taking a thing off the hint list that is not on it warns, as the list does for anyone who asks.
+TEST(PuzzleHints, TakingOffWhatIsNotListedWarns) {
+  const struct {
+    const char* scene;
+    std::function<void(Player&)> setUp, play;
+    const char* unlisted;
+    int times;
+  } puzzles[] = {
+      // A ring that is not due is pushed three times; the second and third push take its own button off.
+      {"flower_beds", [](Player&) {}, [](Player& player) { TapInTurn(player, {"RightButton"}, 0.8f); }, "RightButton",
+       2},
+      {"house_numbers", [](Player&) { HintList::GetList()->RemoveFromHint(FindObject("Knob0")); },
+       [](Player& player) { TapInTurn(player, {"Knob1"}, 0.8f); }, "Knob0", 1},
+      // A card starts over after a right layer, when the restart was never hinted.
+      {"burger_bar", [](Player& player) { Use(player, "lower_bun", "Plate"); },
+       [](Player& player) { TapInTurn(player, {"Card1"}); }, "Reset", 1},
+      // Every hint update with no wrong flower takes the reset off.
+      {"flower_window",
+       [](Player& player) {
+         for (const char* flower : {"Flower3", "Flower1", "Flower2", "Flower0"}) Take(player, flower);
+       },
+       [](Player& player) { Use(player, HintedItems().at(0), "WindowBox"); }, "Reset", 1},
+  };
+  for (const auto& puzzle : puzzles) {
+    Player player = Player::In(puzzle.scene);
+    Begin(player);
+    player.Step(2);
+    puzzle.setUp(player);
+    ClearLog();
+    puzzle.play(player);
+    EXPECT_EQ(
+        TimesLogged(fmt::format("TQ:There is no object {} in hint list that you want to remove.", puzzle.unlisted)),
+        puzzle.times)
+        << puzzle.scene;
+  }
 }
 
 // Vault

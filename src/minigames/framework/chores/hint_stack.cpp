@@ -28,4 +28,8 @@ void HintStack::Withdraw() const {
   if (Front() && list && list->InList(Front())) list->RemoveFromHint(Front());
 }
 
+void HintStack::Unlist() const {
+  if (const Ref<HintList> list = HintList::GetList()) list->RemoveFromHint(Front());
+}
+
 }  // namespace game

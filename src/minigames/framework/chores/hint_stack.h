@@ -21,6 +21,8 @@ class HintStack {
   /// Puts the next tap at the front of the scene's hint list, if there is one, or takes it off.
   void Offer() const;
   void Withdraw() const;
+  /// Takes the next tap off the scene's hint list by the list's own removal, which warns when it is not listed.
+  void Unlist() const;
   /// None when the board is back where it began.
   Ref<Object> Front() const { return taps.empty() ? nullptr : taps.front(); }
 

@@ -50,7 +50,7 @@ DESCRIBE(TqGrowMinigame01, Minigame,
 void TqGrowMinigame01::OnStart() {
   isComplete = ComponentOf<ClipPlayer>(box) && ComponentOf<ClipPlayer>(head) && mouth && key && boxOpen &&
                Count(flower) >= 2 && flower[0] && flower[1];
-  if (!isComplete) return LogError("{} lacks a part of its play", Whereabouts());
+  if (!isComplete) return LogError("TQ: {} lacks a part of its play", Whereabouts());
   AddPointerEntry(box, PointerEvent::Click, this, [this] { ShakeBox(); });
 }
 

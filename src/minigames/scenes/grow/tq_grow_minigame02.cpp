@@ -69,7 +69,7 @@ void TqGrowMinigame02::OnStart() {
       OnPointerEach(*this, sequences[id].dots->Children(), PointerEvent::Click,
                     [this, id](int dot) { SetDot(dot, id); });
     } else {
-      LogError("{}: sequence {} needs an order, and a fading glow for each fading dot", Whereabouts(), id);
+      LogError("TQ: {}: sequence {} needs an order, and a fading glow for each fading dot", Whereabouts(), id);
     }
   }
 }

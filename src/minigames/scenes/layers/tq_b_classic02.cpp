@@ -67,7 +67,7 @@ DESCRIBE(TqBClassic02, Minigame,
 
 void TqBClassic02::OnStart() {
   if (!IsBoardSound())
-    return LogError("{} needs a layer, and a pictured cell for each layer in every stack", Whereabouts());
+    return LogError("TQ: {} needs a layer, and a pictured cell for each layer in every stack", Whereabouts());
   for (const Ref<Object>& cell : AllCells()) {
     const auto fader = cell->GetOrAdd<TqSpriteFader>();
     fader->fadeInDuration = spriteFadeInDuration;

@@ -38,12 +38,12 @@ DESCRIBE(TqEgypt02Board, Component,
          FIELDS(tokens, tokensSolution, resetButton, endButton, invokeParallel, finishedEvents), ACTIONS(Reset, End));
 
 void TqEgypt02Board::OnStart() {
-  if (!tokens) return LogError("{} has no tokens", Whereabouts());
+  if (!tokens) return LogError("TQ: {} has no tokens", Whereabouts());
   for (const Ref<Object>& child : tokens->Children()) {
     if (const auto token = child->Get<TqEgypt02Token>()) {
       AddPointerEntry(child, PressOf(*child), this, [this, token] { SelectedToken(token); });
     } else {
-      LogError("{} is no token", child->Path());
+      LogError("TQ: {} is no token", child->Path());
     }
   }
 }

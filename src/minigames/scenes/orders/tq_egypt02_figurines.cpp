@@ -53,7 +53,7 @@ DESCRIBE(TqEgypt02Figurines, Component,
 void TqEgypt02Figurines::OnCreate() {
   bgSound = AddEffectsSound(*this);
   if (coversStartingOrder.size() != coversCorrectOrder.size())
-    LogError("{} has two orders of different lengths", Whereabouts());
+    LogError("TQ: {} has two orders of different lengths", Whereabouts());
 }
 
 TqEgypt02Figurines::CoverObject* TqEgypt02Figurines::CoverOf(const Ref<Object>& jar) {
@@ -62,7 +62,7 @@ TqEgypt02Figurines::CoverObject* TqEgypt02Figurines::CoverOf(const Ref<Object>& 
 }
 
 void TqEgypt02Figurines::SelectJar(Ref<Object> jar) {
-  if (!CoverOf(jar)) return LogError("{} was given a jar that is not in its row", Whereabouts());
+  if (!CoverOf(jar)) return LogError("TQ: {} was given a jar that is not in its row", Whereabouts());
   if (selectedJar) return selectedJar == jar ? DeselectJar() : SwitchPlaces(jar);
   bgSound->PlayAudio(selectSound);
   selectedJar = jar;

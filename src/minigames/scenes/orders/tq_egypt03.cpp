@@ -9,7 +9,7 @@ constexpr float kSwapDelay = 0.5f;
 
 void Highlight(const Object& slot, bool on) {
   const auto glow = slot.ChildCount() > 1 ? slot.Child(1)->Get<SpriteRenderer>() : nullptr;
-  if (!glow) return LogError("{} needs a highlight as its second child", slot.Path());
+  if (!glow) return LogError("TQ: {} needs a highlight as its second child", slot.Path());
   glow->color = Color::kWhite.WithAlpha(on ? 1 : 0);
 }
 
@@ -62,7 +62,7 @@ DESCRIBE(ChangableItemBehaviour, Component, FIELDS(locked), ACTIONS(Unlock));
 void TqEgypt03::OnStart() {
   bgSound = AddEffectsSound(*this);
   if (slotsContainer) slotsCurrent = slotsContainer->Children();
-  if (slotsCurrent.size() != slotsFinal.size()) LogError("{} has not as many slots as its solution", Whereabouts());
+  if (slotsCurrent.size() != slotsFinal.size()) LogError("TQ: {} has not as many slots as its solution", Whereabouts());
 }
 
 void TqEgypt03::SelectSlot(Ref<Object> slot) {

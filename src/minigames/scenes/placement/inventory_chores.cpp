@@ -47,4 +47,15 @@ void HintFirst(const Ref<Object>& object, bool listed) {
   if (listed) hints->AddToHintFirst(object);
 }
 
+void Unhint(const Ref<Object>& object) {
+  if (const Ref<HintList> hints = HintList::GetList()) hints->RemoveFromHint(object);
+}
+
+void RehintFirst(const Ref<Object>& object) {
+  const Ref<HintList> hints = HintList::GetList();
+  if (!hints || !object) return;
+  hints->RemoveFromHint(object);
+  hints->AddToHintFirst(object);
+}
+
 }  // namespace game

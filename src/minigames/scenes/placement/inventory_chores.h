@@ -21,5 +21,9 @@ bool IsInInventory(const std::string& itemName);
 void HintOnly(const std::string& itemName, const Ref<Object>& dummy);
 /// Puts it first in the scene's hint list, or takes it off.
 void HintFirst(const Ref<Object>& object, bool listed);
+/// Takes it off the scene's hint list by the list's own removal, which warns when it is not listed.
+void Unhint(const Ref<Object>& object);
+/// Takes it off the same way, and puts it first.
+void RehintFirst(const Ref<Object>& object);
 
 }  // namespace game

@@ -44,7 +44,7 @@ void Flowers::AddItemCopyToHintListAndSetActive(Ref<Object> item) const {
   const std::string name = ItemNameOf(ComponentOf<ItemBehaviour>(item));
   const auto copy = std::ranges::find(copiedItems, name, ItemNameOf);
   if (name.empty() || copy == copiedItems.end()) return;
-  HintFirst(ObjectOf(*copy), true);
+  RehintFirst(ObjectOf(*copy));
   (*copy)->Owner().SetActive(true);
 }
 
@@ -108,12 +108,12 @@ void Flowers::AllowReset(bool allow) {
 
 void Flowers::UpdateHint() { StartRoutine(SetHint()); }
 
-// Every update moves the slot hint on to the next thing of the order, whether or not that is in the bar by then.
+// Each update gives the slot hint to the next thing of the order that has not had it, once that thing is in the bar.
 Routine Flowers::SetHint() {
   co_await NextFrame();
   std::erase(copiedItems, nullptr);
-  for (auto copy = copiedItems.rbegin(); copy != copiedItems.rend(); ++copy) HintFirst(ObjectOf(*copy), true);
-  HintFirst(ObjectOf(resetButton), isWrong);
+  for (auto copy = copiedItems.rbegin(); copy != copiedItems.rend(); ++copy) RehintFirst(ObjectOf(*copy));
+  isWrong ? HintFirst(ObjectOf(resetButton), true) : Unhint(ObjectOf(resetButton));
 
   const std::vector<Ref<ItemSlotBehaviour>> slots = AllSlots();
   for (const Ref<ItemSlotBehaviour>& slot : slots) {
@@ -127,8 +127,10 @@ Routine Flowers::SetHint() {
   const auto holdsDue = [&](const Ref<ItemSlotBehaviour>& slot) {
     return slot->item && slot->item->Name() == NameIn(*due);
   };
-  if (const auto slot = std::ranges::find_if(slots, holdsDue); slot != slots.end()) (*slot)->item->dummyHint = false;
-  due->isUsed = true;
+  if (const auto slot = std::ranges::find_if(slots, holdsDue); slot != slots.end()) {
+    (*slot)->item->dummyHint = false;
+    due->isUsed = true;
+  }
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ DESCRIBE(Minigame_Block, Component, FIELDS(pair));
 
 void Minigame_Block::OnStart() {
   game = Minigame_BlockController::Instance();
-  if (!game || !pair) LogError("{} needs a controller and a partner", Whereabouts());
+  if (!game || !pair) LogError("TQ: {} needs a controller and a partner", Whereabouts());
 }
 
 void Minigame_Block::OnPointerDown() {
@@ -133,7 +133,7 @@ void Minigame_Block::Vanish(bool bothHavePlayers) const {
     return;
   }
   const auto sprite = Get<SpriteRenderer>();
-  if (!sprite) return LogError("{} has no picture", Whereabouts());
+  if (!sprite) return LogError("TQ: {} has no picture", Whereabouts());
   sprite->SetAlpha(0);
   if (!bothHavePlayers || Owner().ChildCount() == 0) return;
   if (const auto highlight = Owner().Child(0)->Get<SpriteRenderer>()) highlight->color = sprite->color;

@@ -20,7 +20,7 @@ DESCRIBE(Minigame_BlockController, Component,
 void Minigame_BlockController::OnCreate() {
   ClaimInstance(SecondCopy::Replace);
   bgSound = AddEffectsSound(*this);
-  if (!blocksHolder) return LogError("{} has no blocks", Whereabouts());
+  if (!blocksHolder) return LogError("TQ: {} has no blocks", Whereabouts());
   unusedBlocks = blocksHolder->Children();
   ObjectTracker::onLoadFinish->Connect(this, &Minigame_BlockController::PairedBlocksChecker);
 }
@@ -93,7 +93,8 @@ class MiniGame_NumberChecker : public Component {
 
   void Show(int digit) const {
     const auto picture = Get<SpriteRenderer>();
-    if (!picture || !HasIndex(spriteNumbers, digit)) return LogError("{} has no picture for {}", Whereabouts(), digit);
+    if (!picture || !HasIndex(spriteNumbers, digit))
+      return LogError("TQ: {} has no picture for {}", Whereabouts(), digit);
     picture->sprite = spriteNumbers[digit];
   }
 };

@@ -112,7 +112,7 @@ void Burger::ResetMinigame() {
   if (finished || !std::exchange(canReset, false)) return;
   isReset = true;
   isCombinationWrong = false;
-  HintFirst(restartButton, false);
+  Unhint(restartButton);
   for (ItemsOrder& each : items) {
     if (std::exchange(each.placed, false)) RunEvents(each.onReturnToHand);
     each.obj->SetPosition(each.startPosition);

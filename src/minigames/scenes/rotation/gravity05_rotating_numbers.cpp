@@ -86,7 +86,11 @@ void Gravity05RotatingNumbers::SwapChildren(int ID) {
   }
   interactable = false;
   const auto pressed = std::ranges::find(button, ID, &Btn::id);
-  if (path.Front() && pressed != button.end()) path.Play(pressed->button, kPressesToComeRound);
+  if (path.Front() && pressed != button.end()) {
+    path.Unlist();
+    path.Record(pressed->button, kPressesToComeRound);
+    path.Offer();
+  }
   StartRoutine(RotateGroup(ID));
   StartRoutine(PositionAtCorrectPlace(ID));
   CycleTokens(swapingObjectsGroup[ID].slotsOfSwapableObjects);

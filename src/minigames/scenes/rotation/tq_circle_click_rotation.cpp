@@ -51,6 +51,7 @@ class TqCircleClickRotation : public Component {
   void OnStart() override;
 
   void ButtonClick(int index);
+  void FollowPath(const Ref<Object>& tapped);
   Routine RotateCo(int index);
   void WinCheck();
 
@@ -100,9 +101,24 @@ void TqCircleClickRotation::CanPlay(bool val) {
 
 void TqCircleClickRotation::ButtonClick(int index) {
   if (!canPlay || !std::exchange(canClick, false)) return;
-  if (path.Front()) path.Play(ObjectOf(rotationButton[index].button), hint.repeatTime + 1);
+  if (path.Front()) FollowPath(ObjectOf(rotationButton[index].button));
   StartRoutine(RotateCo(index));
   RunEvents(onRotate);
+}
+
+// A tap on the ring that was due undoes it; any other is pushed once for each tap that undoes it, the next tap
+// leaving the hint list before each push (so from the second on, the list is asked to drop the tapped ring's button).
+void TqCircleClickRotation::FollowPath(const Ref<Object>& tapped) {
+  if (tapped == path.Front()) {
+    path.Unlist();
+    path.Record(tapped, 0);
+  } else {
+    for (int i = 0; i < hint.repeatTime; ++i) {
+      path.Unlist();
+      path.Push(tapped, 2);
+    }
+  }
+  path.Offer();
 }
 
 Routine TqCircleClickRotation::RotateCo(int index) {
@@ -133,7 +149,7 @@ void TqCircleClickRotation::WinCheck() {
   }
   canClick = !solved;
   if (!solved) return;
-  path.Withdraw();
+  path.Unlist();
   RunEvents(onFinish);
 }
 
