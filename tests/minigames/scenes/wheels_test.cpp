@@ -88,6 +88,8 @@ TEST_F(MillBelts, AResetDuringADragEndsItAndTheRestOfTheDragDrawsNothing) {
   player.MoveTo(Wheel(31), 1);
   ASSERT_THAT(Marked(kBlue), ElementsAre(21, 31));
   Find<TqWheelsAndRopes>("Mill")->ResetMG();
+  player.Step();
+  EXPECT_EQ(FindObject("Mill")->ChildCount(), 1) << "no belt is left hanging from the pointer";
   player.MoveTo(Wheel(32), 1);
   player.MoveTo(Wheel(33), 1);
   player.Release();
