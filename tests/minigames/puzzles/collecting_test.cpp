@@ -97,8 +97,11 @@ TEST(MarketCart, AWildAnimalMustMakeRoom) {
   Player player = Player::In("market_cart");
   Begin(player);
   for (const char* animal : {"Hen", "Fox", "Sheep", "Pig", "Goat"}) Take(player, animal);
-  Use(player, "hen", "FarmHatch");
-  Use(player, "fox", "FarmHatch");
+  // The wild box lies under the middle of the farm's: there the farm's takes what comes.
+  const Vec3 hatch = FindObject("WildHatch")->Position();
+  const Vec3 wildMiddle = hatch + Vec3(0.55f, 0, 0);
+  Use(player, "hen", Target::AtWorld(hatch));
+  Use(player, "fox", Target::AtWorld(wildMiddle));
   EXPECT_THAT(Inventory(), testing::Contains("fox"));
   EXPECT_EQ(lamp(), Color(0.5f, 0.5f, 0.5f, 1));
   Use(player, "fox", "WildHatch");
