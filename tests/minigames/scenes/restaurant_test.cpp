@@ -16,10 +16,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Flight = BezierCurveTransformAnimation;
 
-/// At a time scale of 0 only real time goes on.
-struct FrozenTime {
-  FrozenTime() { Time::SetScale(0); }
-  ~FrozenTime() { Time::SetScale(1); }
+/// The game runs at this time scale while it lasts; at 0 only real time goes on.
+struct TimeScale {
+  explicit TimeScale(float scale) { Time::SetScale(scale); }
+  ~TimeScale() { Time::SetScale(1); }
 };
 
 void TapInTurn(Player& player, std::initializer_list<Target> targets, float pause = 0.6f) {
@@ -95,8 +95,13 @@ TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
     EXPECT_EQ(FindObject("White_Cream/Piece4")->LocalScale(), Vec3(1)) << "its pulse ended when the flower was picked";
     TapInTurn(player, {flower, At("Cake/Bottom/Spot6")});
     EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
-    TapInTurn(player, {flower, Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0))});
+    const Target holder = Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0));
+    TapInTurn(player, {flower, holder});
     EXPECT_TRUE(IsAt(flower, "Flower"));
+    // Its segment runs forwards again.
+    TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+    EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
+    TapInTurn(player, {flower, holder});
 
     Decorate(player, "Top", "CWFWC");
     TapInTurn(player, {"Reset"});
@@ -105,6 +110,23 @@ TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
     // Its curves run forwards again.
     TapInTurn(player, {At("Flower"), At("Cake/Top/Spot3")});
     EXPECT_TRUE(IsAt(flower, "Cake/Top/Spot3"));
+  }
+}
+
+TEST(BirthdayCake, AResetFromARoutineLandsEveryPieceAtHomeAtAnyFrameRate) {
+  // The reset's wait can end while a curve still has its last step to take.
+  for (const float frame : {0.005f, 0.01f, 0.0125f, 1.f / 60, 0.025f, 0.035f}) {
+    Player player = Player::In("birthday_cake", {.frameSeconds = frame});
+    TqRestaurantCakeDecor& cake = *Find<TqRestaurantCakeDecor>("Minigame");
+    Begin(player);
+    const Ref<Object> flower = FindObject("Flower/Piece4");
+    TapInTurn(player, {At("Flower"), At("Cake/Top/Spot0")});
+    ASSERT_TRUE(IsAt(flower, "Cake/Top/Spot0"));
+    cake.After(0, [&cake] { cake.ResetElements(); });
+    player.Wait(1);
+    EXPECT_TRUE(IsAt(flower, "Flower")) << frame;
+    TapInTurn(player, {At("Flower"), At("Cake/Top/Spot1")});
+    EXPECT_TRUE(IsAt(flower, "Cake/Top/Spot1")) << frame;
   }
 }
 
@@ -123,11 +145,26 @@ TEST(BirthdayCake, AnElementFliesByItsOwnCurveInTheCurvesModeAndTime) {
     curve.loopMode = c.loop;
     curve.updateMode = c.update;
     player.Tap(At("Flower"));
-    std::optional<FrozenTime> frozen;
-    if (c.update == Flight::UpdateMode::UnscaledTime) frozen.emplace();
+    std::optional<TimeScale> frozen;
+    if (c.update == Flight::UpdateMode::UnscaledTime) frozen.emplace(0);
     TapInTurn(player, {At("Cake/Bottom/Spot5")}, 1);
     EXPECT_TRUE(IsAt(FindObject("Flower/Piece4"), c.landing)) << c.landing;
   }
+}
+
+TEST(BirthdayCake, AReturnOnRealTimeLandsHomeThoughTheGameRunsFaster) {
+  Player player = Player::In("birthday_cake");
+  Begin(player);
+  const Ref<Object> flower = FindObject("Flower/Piece4");
+  TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+  Find<Flight>("Flower/Piece4/ToBottom")->updateMode = Flight::UpdateMode::UnscaledTime;
+  {
+    const TimeScale twice(2);
+    TapInTurn(player, {flower, Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0))});
+  }
+  EXPECT_TRUE(IsAt(flower, "Flower"));
+  TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+  EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
 }
 
 TEST(BirthdayCake, AReturnFliesItsSegmentWithTheEndsExchanged) {
@@ -203,7 +240,7 @@ TEST_F(PizzaOrder, AnIngredientFliesByItsOwnCurveInTheCurvesModeAndTime) {
   player.Wait(0.4f);
   EXPECT_TRUE(IsAt(Ingredient(2), "Slice1/Spot1")) << "its curve goes on with the next segment";
   pizza.pizzaItem[4].target[2].bezier->updateMode = Flight::UpdateMode::UnscaledTime;
-  const FrozenTime frozen;
+  const TimeScale frozen(0);
   Put(4, 2);
   EXPECT_TRUE(IsAt(Ingredient(4), "Slice2/Spot0")) << "on real time";
 }
@@ -222,8 +259,36 @@ TEST_F(PizzaOrder, AResetIsRefusedWhileOneFliesOntoThePizzaButNotWhileOneReturns
   EXPECT_TRUE(TheMinigame()->isReset);
   player.Wait(0.6f);
   EXPECT_TRUE(IsAt(Ingredient(0), "Dish0") && IsAt(Ingredient(2), "Dish2"));
-  Put(4, 0);
-  EXPECT_TRUE(IsAt(Ingredient(4), "Slice0/Spot0"));
+  // Their curves run forwards again.
+  Put(2, 0);
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Slice0/Spot0") && IsAt(Ingredient(0), "Slice0/Spot1"));
+}
+
+TEST(PizzaOrderAtAnyFrameRate, AResetFromARoutineLandsEveryIngredientAtHome) {
+  for (const float frame : {0.005f, 0.01f, 0.0125f, 1.f / 60, 0.025f, 0.035f}) {
+    Player player = Player::In("pizza_order", {.frameSeconds = frame});
+    TqRestaurantPizza& pizza = *Find<TqRestaurantPizza>("Minigame");
+    Begin(player);
+    const Ref<Object> ingredient = pizza.pizzaItem[0].item;
+    TapInTurn(player, {ingredient, pizza.slice[0].slice});
+    TapInTurn(player, {pizza.pizzaItem[2].item, pizza.slice[0].slice});
+    pizza.After(0, [&pizza] { pizza.ResetPizza(); });
+    player.Wait(1);
+    EXPECT_TRUE(IsAt(ingredient, "Dish0") && IsAt(pizza.pizzaItem[2].item, "Dish2")) << frame;
+  }
+}
+
+TEST_F(PizzaOrder, AReturnOnRealTimeLandsHomeThoughTheGameRunsFaster) {
+  Put(0, 0);
+  pizza.pizzaItem[0].target[0].bezier->updateMode = Flight::UpdateMode::UnscaledTime;
+  {
+    const TimeScale twice(2);
+    TapInTurn(player, {Ingredient(0)});
+  }
+  EXPECT_TRUE(IsAt(Ingredient(0), "Dish0"));
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(0), "Slice0/Spot0"));
 }
 
 TEST_F(PizzaOrder, AnIngredientGoesBackFromThePositionWhereItLies) {

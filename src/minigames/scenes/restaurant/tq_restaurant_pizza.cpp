@@ -100,18 +100,21 @@ Routine Pizza::PlacePizzaItem() {
 // once the longest flight is over.
 Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset) {
   float time = 0;
+  std::vector<FlightPath> flights;
   for (PizzaItem* each : items) {
     each->pizzaSliceId = -1;
     each->item->SetParent(each->startParent);
     const FlightPath home = WayBack(each->path);
     if (home.curve) home.curve->ReverseSegments();
     home.Fly();
+    flights.push_back(home);
     time = std::max(time, home.Duration());
   }
   SetHints();
   SetFlying(true);
   if (isReset) canReset = false;
   co_await Seconds(time);
+  for (const FlightPath& home : flights) co_await Landing(home);
   for (PizzaItem* each : items) {
     if (each->path.curve) each->path.curve->ReverseSegments();
   }
