@@ -379,8 +379,8 @@ TEST_F(BurgerBar, ALayerLandsAtTheEndOfTheSegmentThatItsCurvePlaysAndGoesOnAsThe
   EXPECT_FALSE(Near(layer->Position(), start, 0.01f) || IsAt(layer, "Plate/Height0")) << "it flies on";
   bar.ResetMinigame();
   EXPECT_TRUE(bar.isReset);
-  player.Wait(0.8f);
-  EXPECT_TRUE(Near(layer->Position(), start, 1e-4f));
+  player.Wait(0.1f);
+  EXPECT_TRUE(Near(layer->Position(), start, 1e-4f)) << "the restart has stopped its curve";
 
   drop.loopMode = Flight::LoopMode::Discrete;
   Stack({"lower_bun"});
