@@ -299,6 +299,38 @@ TEST_F(PizzaOrder, AnIngredientGoesBackFromThePositionWhereItLies) {
   EXPECT_LT(glm::distance(Ingredient(0)->Position(), PlaceOf("Slice0/Spot1")), 0.05f);
 }
 
+TEST_F(PizzaOrder, WithoutAWayToTheSliceAnIngredientIsTimedAndSentBackByTheCurveItLastFlew) {
+  Put(0, 0);
+  Put(2, 0);
+  TapInTurn(player, {Ingredient(2)});
+  std::erase_if(pizza.pizzaItem[2].target, [&](const auto& way) { return way.target == pizza.slice[1].slice; });
+  TapInTurn(player, {Ingredient(2), pizza.slice[1].slice}, 0.2f);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Dish2")) << "it does not fly";
+  pizza.ResetPizza();
+  EXPECT_FALSE(TheMinigame()->isReset) << "the last curve's segment is not yet over";
+  player.Wait(0.4f);
+  player.Tap(Ingredient(2));
+  const Vec3 flying = Ingredient(2)->Position();
+  EXPECT_LT(glm::distance(flying, PlaceOf("Slice0/Spot1")), glm::distance(flying, PlaceOf("Dish2")) / 3)
+      << "its last curve takes it home, from the spot where that one left it";
+  player.Wait(0.6f);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Dish2"));
+  // The slice has its own first position back.
+  Put(4, 1);
+  Put(6, 1);
+  EXPECT_TRUE(IsAt(Ingredient(4), "Slice1/Spot0") && IsAt(Ingredient(6), "Slice1/Spot1"));
+}
+
+TEST_F(PizzaOrder, AnIngredientWithNoWaysAtAllLiesOnTheSliceWhereItIsAndComesBackAtOnce) {
+  pizza.pizzaItem[2].target.clear();
+  TapInTurn(player, {Ingredient(2), pizza.slice[0].slice}, 0.1f);
+  EXPECT_EQ(pizza.pizzaItem[2].pizzaSliceId, 0);
+  TapInTurn(player, {Ingredient(2)}, 0.1f);
+  EXPECT_TRUE(pizza.pizzaItem[2].pizzaSliceId == -1 && IsAt(Ingredient(2), "Dish2"));
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(0), "Slice0/Spot0"));
+}
+
 TEST_F(PizzaOrder, ANewSelectionEndsThePulseOfTheLast) {
   for (const char* slice : {"Slice0", "Slice1"}) TapInTurn(player, {slice}, 0.2f);
   EXPECT_EQ(FindObject("Slice0/Holder")->LocalScale(), Vec3(1));
