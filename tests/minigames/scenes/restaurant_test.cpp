@@ -18,10 +18,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Flight = BezierCurveTransformAnimation;
 
-/// At a time scale of 0 only real time goes on.
-struct FrozenTime {
-  FrozenTime() { Time::SetScale(0); }
-  ~FrozenTime() { Time::SetScale(1); }
+/// The game runs at this time scale while it lasts; at 0 only real time goes on.
+struct TimeScale {
+  explicit TimeScale(float scale) { Time::SetScale(scale); }
+  ~TimeScale() { Time::SetScale(1); }
 };
 
 void TapInTurn(Player& player, std::initializer_list<Target> targets, float pause = 0.6f) {
@@ -97,8 +97,13 @@ TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
     EXPECT_EQ(FindObject("White_Cream/Piece4")->LocalScale(), Vec3(1)) << "its pulse ended when the flower was picked";
     TapInTurn(player, {flower, At("Cake/Bottom/Spot6")});
     EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
-    TapInTurn(player, {flower, Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0))});
+    const Target holder = Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0));
+    TapInTurn(player, {flower, holder});
     EXPECT_TRUE(IsAt(flower, "Flower"));
+    // Its segment runs forwards again.
+    TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+    EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
+    TapInTurn(player, {flower, holder});
 
     Decorate(player, "Top", "CWFWC");
     TapInTurn(player, {"Reset"});
@@ -107,6 +112,23 @@ TEST(BirthdayCake, PiecesMoveReturnAndResetExactlyAtAnyFrameRate) {
     // Its curves run forwards again.
     TapInTurn(player, {At("Flower"), At("Cake/Top/Spot3")});
     EXPECT_TRUE(IsAt(flower, "Cake/Top/Spot3"));
+  }
+}
+
+TEST(BirthdayCake, AResetFromARoutineLandsEveryPieceAtHomeAtAnyFrameRate) {
+  // The reset's wait can end while a curve still has its last step to take.
+  for (const float frame : {0.005f, 0.01f, 0.0125f, 1.f / 60, 0.025f, 0.035f}) {
+    Player player = Player::In("birthday_cake", {.frameSeconds = frame});
+    TqRestaurantCakeDecor& cake = *Find<TqRestaurantCakeDecor>("Minigame");
+    Begin(player);
+    const Ref<Object> flower = FindObject("Flower/Piece4");
+    TapInTurn(player, {At("Flower"), At("Cake/Top/Spot0")});
+    ASSERT_TRUE(IsAt(flower, "Cake/Top/Spot0"));
+    cake.After(0, [&cake] { cake.ResetElements(); });
+    player.Wait(1);
+    EXPECT_TRUE(IsAt(flower, "Flower")) << frame;
+    TapInTurn(player, {At("Flower"), At("Cake/Top/Spot1")});
+    EXPECT_TRUE(IsAt(flower, "Cake/Top/Spot1")) << frame;
   }
 }
 
@@ -125,11 +147,26 @@ TEST(BirthdayCake, AnElementFliesByItsOwnCurveInTheCurvesModeAndTime) {
     curve.loopMode = c.loop;
     curve.updateMode = c.update;
     player.Tap(At("Flower"));
-    std::optional<FrozenTime> frozen;
-    if (c.update == Flight::UpdateMode::UnscaledTime) frozen.emplace();
+    std::optional<TimeScale> frozen;
+    if (c.update == Flight::UpdateMode::UnscaledTime) frozen.emplace(0);
     TapInTurn(player, {At("Cake/Bottom/Spot5")}, 1);
     EXPECT_TRUE(IsAt(FindObject("Flower/Piece4"), c.landing)) << c.landing;
   }
+}
+
+TEST(BirthdayCake, AReturnOnRealTimeLandsHomeThoughTheGameRunsFaster) {
+  Player player = Player::In("birthday_cake");
+  Begin(player);
+  const Ref<Object> flower = FindObject("Flower/Piece4");
+  TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+  Find<Flight>("Flower/Piece4/ToBottom")->updateMode = Flight::UpdateMode::UnscaledTime;
+  {
+    const TimeScale twice(2);
+    TapInTurn(player, {flower, Target::AtWorld(PlaceOf("Flower") + Vec3(0.55f, 0, 0))});
+  }
+  EXPECT_TRUE(IsAt(flower, "Flower"));
+  TapInTurn(player, {At("Flower"), At("Cake/Bottom/Spot6")});
+  EXPECT_TRUE(IsAt(flower, "Cake/Bottom/Spot6"));
 }
 
 TEST(BirthdayCake, AReturnFliesItsSegmentWithTheEndsExchanged) {
@@ -205,7 +242,7 @@ TEST_F(PizzaOrder, AnIngredientFliesByItsOwnCurveInTheCurvesModeAndTime) {
   player.Wait(0.4f);
   EXPECT_TRUE(IsAt(Ingredient(2), "Slice1/Spot1")) << "its curve goes on with the next segment";
   pizza.pizzaItem[4].target[2].bezier->updateMode = Flight::UpdateMode::UnscaledTime;
-  const FrozenTime frozen;
+  const TimeScale frozen(0);
   Put(4, 2);
   EXPECT_TRUE(IsAt(Ingredient(4), "Slice2/Spot0")) << "on real time";
 }
@@ -224,8 +261,36 @@ TEST_F(PizzaOrder, AResetIsRefusedWhileOneFliesOntoThePizzaButNotWhileOneReturns
   EXPECT_TRUE(TheMinigame()->isReset);
   player.Wait(0.6f);
   EXPECT_TRUE(IsAt(Ingredient(0), "Dish0") && IsAt(Ingredient(2), "Dish2"));
-  Put(4, 0);
-  EXPECT_TRUE(IsAt(Ingredient(4), "Slice0/Spot0"));
+  // Their curves run forwards again.
+  Put(2, 0);
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Slice0/Spot0") && IsAt(Ingredient(0), "Slice0/Spot1"));
+}
+
+TEST(PizzaOrderAtAnyFrameRate, AResetFromARoutineLandsEveryIngredientAtHome) {
+  for (const float frame : {0.005f, 0.01f, 0.0125f, 1.f / 60, 0.025f, 0.035f}) {
+    Player player = Player::In("pizza_order", {.frameSeconds = frame});
+    TqRestaurantPizza& pizza = *Find<TqRestaurantPizza>("Minigame");
+    Begin(player);
+    const Ref<Object> ingredient = pizza.pizzaItem[0].item;
+    TapInTurn(player, {ingredient, pizza.slice[0].slice});
+    TapInTurn(player, {pizza.pizzaItem[2].item, pizza.slice[0].slice});
+    pizza.After(0, [&pizza] { pizza.ResetPizza(); });
+    player.Wait(1);
+    EXPECT_TRUE(IsAt(ingredient, "Dish0") && IsAt(pizza.pizzaItem[2].item, "Dish2")) << frame;
+  }
+}
+
+TEST_F(PizzaOrder, AReturnOnRealTimeLandsHomeThoughTheGameRunsFaster) {
+  Put(0, 0);
+  pizza.pizzaItem[0].target[0].bezier->updateMode = Flight::UpdateMode::UnscaledTime;
+  {
+    const TimeScale twice(2);
+    TapInTurn(player, {Ingredient(0)});
+  }
+  EXPECT_TRUE(IsAt(Ingredient(0), "Dish0"));
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(0), "Slice0/Spot0"));
 }
 
 TEST_F(PizzaOrder, AnIngredientGoesBackFromThePositionWhereItLies) {
@@ -234,6 +299,38 @@ TEST_F(PizzaOrder, AnIngredientGoesBackFromThePositionWhereItLies) {
   for (BezierCurveTransformSegment& segment : pizza.pizzaItem[0].target[0].bezier->segments) segment.duration = 30;
   player.Tap(Ingredient(0));
   EXPECT_LT(glm::distance(Ingredient(0)->Position(), PlaceOf("Slice0/Spot1")), 0.05f);
+}
+
+TEST_F(PizzaOrder, WithoutAWayToTheSliceAnIngredientIsTimedAndSentBackByTheCurveItLastFlew) {
+  Put(0, 0);
+  Put(2, 0);
+  TapInTurn(player, {Ingredient(2)});
+  std::erase_if(pizza.pizzaItem[2].target, [&](const auto& way) { return way.target == pizza.slice[1].slice; });
+  TapInTurn(player, {Ingredient(2), pizza.slice[1].slice}, 0.2f);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Dish2")) << "it does not fly";
+  pizza.ResetPizza();
+  EXPECT_FALSE(TheMinigame()->isReset) << "the last curve's segment is not yet over";
+  player.Wait(0.4f);
+  player.Tap(Ingredient(2));
+  const Vec3 flying = Ingredient(2)->Position();
+  EXPECT_LT(glm::distance(flying, PlaceOf("Slice0/Spot1")), glm::distance(flying, PlaceOf("Dish2")) / 3)
+      << "its last curve takes it home, from the spot where that one left it";
+  player.Wait(0.6f);
+  EXPECT_TRUE(IsAt(Ingredient(2), "Dish2"));
+  // The slice has its own first position back.
+  Put(4, 1);
+  Put(6, 1);
+  EXPECT_TRUE(IsAt(Ingredient(4), "Slice1/Spot0") && IsAt(Ingredient(6), "Slice1/Spot1"));
+}
+
+TEST_F(PizzaOrder, AnIngredientWithNoWaysAtAllLiesOnTheSliceWhereItIsAndComesBackAtOnce) {
+  pizza.pizzaItem[2].target.clear();
+  TapInTurn(player, {Ingredient(2), pizza.slice[0].slice}, 0.1f);
+  EXPECT_EQ(pizza.pizzaItem[2].pizzaSliceId, 0);
+  TapInTurn(player, {Ingredient(2)}, 0.1f);
+  EXPECT_TRUE(pizza.pizzaItem[2].pizzaSliceId == -1 && IsAt(Ingredient(2), "Dish2"));
+  Put(0, 0);
+  EXPECT_TRUE(IsAt(Ingredient(0), "Slice0/Spot0"));
 }
 
 TEST_F(PizzaOrder, ANewSelectionEndsThePulseOfTheLast) {
@@ -316,8 +413,8 @@ TEST_F(BurgerBar, ALayerLandsAtTheEndOfTheSegmentThatItsCurvePlaysAndGoesOnAsThe
   EXPECT_FALSE(Near(layer->Position(), start, 0.01f) || IsAt(layer, "Plate/Height0")) << "it flies on";
   bar.ResetMinigame();
   EXPECT_TRUE(bar.isReset);
-  player.Wait(0.8f);
-  EXPECT_TRUE(Near(layer->Position(), start, 1e-4f));
+  player.Wait(0.1f);
+  EXPECT_TRUE(Near(layer->Position(), start, 1e-4f)) << "the restart has stopped its curve";
 
   drop.loopMode = Flight::LoopMode::Discrete;
   Stack({"lower_bun"});

@@ -37,6 +37,7 @@ class BezierCurveAnimation : public Component {
     return HasIndex(segments, segmentIndex) ? &segments[segmentIndex] : nullptr;
   }
   int SegmentIndex() const { return segmentIndex; }
+  float SegmentTime() const { return segmentTime; }
   float SegmentProcess() const { return segmentProcess; }
 
   /// Both put the target at the segment's start at once.

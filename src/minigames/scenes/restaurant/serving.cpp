@@ -39,6 +39,16 @@ void FlightPath::Fly() const {
   if (curve) curve->StartSegment(segment);
 }
 
+Routine Landing(FlightPath path) {
+  const auto onIt = [&path] {
+    return path.curve && path.curve->IsRunning() && path.curve->SegmentIndex() == path.segment;
+  };
+  for (float reached = 0; onIt() && path.curve->SegmentTime() >= reached;) {
+    reached = path.curve->SegmentTime();
+    co_await NextFrame();
+  }
+}
+
 Routine Pass(float seconds) { co_await Seconds(seconds); }
 
 Routine Together(Component* host, std::vector<Routine> moves) {

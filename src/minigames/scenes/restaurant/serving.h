@@ -45,6 +45,11 @@ struct FlightPath {
   void Fly() const;
 };
 
+/// Ends once the curve has left the path's segment: it has landed, gone on, paused, stopped or begun the segment again.
+/// A wait of the segment's time can end a frame before the curve's own clock does, and a curve turned round on that
+/// frame would take its last step on the turned segment.
+Routine Landing(FlightPath path);
+
 /// Only waits, in scaled time: a move that stands for a flight whose curve runs it.
 Routine Pass(float seconds);
 

@@ -121,6 +121,7 @@ Routine Cake::FlyHome(Element* element) {
   path.curve->ReverseSegment(path.segment);
   path.Fly();
   co_await Seconds(path.Duration());
+  co_await Landing(path);
   Raise(element->element, -addPlacementLayer);
   path.curve->ReverseSegment(path.segment);
   selectedElementIndex = -1;
@@ -189,21 +190,22 @@ void Cake::ResetElements() {
 // Every placed element flies home along its own curve run backwards; the curves are turned round again once the
 // longest flight is over.
 Routine Cake::ResetFlights() {
-  std::vector<Ref<BezierCurveTransformAnimation>> reversed;
+  std::vector<FlightPath> flights;
   float time = 0;
   for (Element& element : elements) {
     if (element.placedIndex < 0) continue;
     const FlightPath path = PathOf(element);
     Lift(element);
-    reversed.push_back(path.curve);
+    flights.push_back(path);
     ReverseBezier(*path.curve, true);
     path.Fly();
     time = std::max(time, path.Duration());
   }
   BlockInput(true);
   co_await Seconds(time);
-  for (const Ref<BezierCurveTransformAnimation>& curve : reversed) {
-    if (curve) ReverseBezier(*curve, false);
+  for (const FlightPath& path : flights) co_await Landing(path);
+  for (const FlightPath& path : flights) {
+    if (path.curve) ReverseBezier(*path.curve, false);
   }
   BlockInput(false);
   CheckRules();

@@ -115,6 +115,10 @@ void Burger::ResetMinigame() {
   Unhint(restartButton);
   for (ItemsOrder& each : items) {
     if (std::exchange(each.placed, false)) RunEvents(each.onReturnToHand);
+    // A curve still under way would carry the layer back onto the burger.
+    for (const Ref<BezierCurveTransformAnimation>& curve : each.bezier) {
+      if (curve && curve->IsRunning()) curve->Stop();
+    }
     each.obj->SetPosition(each.startPosition);
   }
   RunEvents(onReset);

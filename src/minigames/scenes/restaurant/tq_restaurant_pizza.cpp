@@ -79,8 +79,14 @@ Routine Pizza::PlacePizzaItem() {
   PizzaItem& placed = pizzaItem[std::exchange(selectedPizzaItem, -1)];
   const int sliceId = std::exchange(selectedSlice, -1);
   sound->PlayAudio(movementSound);
+  const int position = FreePosition(sliceId).value_or(0);
   const auto way = std::ranges::find(placed.target, slice[sliceId].slice, &PizzaTarget::target);
-  placed.path = {way != placed.target.end() ? way->bezier : nullptr, FreePosition(sliceId).value_or(0)};
+  const bool flies = way != placed.target.end();
+  if (flies) {
+    placed.usedTarget = static_cast<int>(way - placed.target.begin());
+    way->usedSegment = position;
+  }
+  placed.path = {LastTarget(placed) ? LastTarget(placed)->bezier : nullptr, position};
   placed.pizzaSliceId = sliceId;
   placed.item->SetParent(slice[sliceId].holder);
   SetHints();
@@ -88,7 +94,7 @@ Routine Pizza::PlacePizzaItem() {
   SetFlying(true);
   canReset = false;
   Raise(placed.item, addLayerOrder);
-  placed.path.Fly();
+  if (flies) placed.path.Fly();
   co_await Seconds(placed.path.Duration());
   Raise(placed.item, -addLayerOrder);
   SetFlying(false);
@@ -100,23 +106,31 @@ Routine Pizza::PlacePizzaItem() {
 // once the longest flight is over.
 Routine Pizza::ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset) {
   float time = 0;
+  std::vector<FlightPath> flights;
   for (PizzaItem* each : items) {
     each->pizzaSliceId = -1;
     each->item->SetParent(each->startParent);
-    const FlightPath home = WayBack(each->path);
+    const PizzaTarget* used = LastTarget(*each);
+    const FlightPath home = WayBack({each->path.curve, used ? used->usedSegment : 0});
     if (home.curve) home.curve->ReverseSegments();
     home.Fly();
+    flights.push_back(home);
     time = std::max(time, home.Duration());
   }
   SetHints();
   SetFlying(true);
   if (isReset) canReset = false;
   co_await Seconds(time);
+  for (const FlightPath& home : flights) co_await Landing(home);
   for (PizzaItem* each : items) {
     if (each->path.curve) each->path.curve->ReverseSegments();
   }
   SetFlying(false);
   if (isReset) canReset = !isSolved;
+}
+
+const Pizza::PizzaTarget* Pizza::LastTarget(const PizzaItem& item) {
+  return HasIndex(item.target, item.usedTarget) ? &item.target[item.usedTarget] : nullptr;
 }
 
 FlightPath Pizza::WayBack(const FlightPath& way) {

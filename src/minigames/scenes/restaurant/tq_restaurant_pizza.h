@@ -24,6 +24,8 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
     Ref<Object> target;
     /// Segment k leads from the ingredient's own place to position k of that slice.
     Ref<BezierCurveTransformAnimation> bezier;
+    /// The segment that it last flew.
+    int usedSegment = 0;
   };
 
   struct PizzaItem {
@@ -31,7 +33,9 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
     std::vector<PizzaTarget> target;
     std::vector<DelayedEvents> onSelect, onDeselect, onReturnToHand;
 
-    /// The slice on which it lies, or -1, and the way that it took there. The segment is its position.
+    /// The target entry last flown; a slice with no entry of its own is timed and left by that one's curve.
+    int usedTarget = 0;
+    /// The slice on which it lies, or -1, and the curve of its last target entry. The segment is its position.
     int pizzaSliceId = -1;
     FlightPath path;
     Ref<Object> startParent;
@@ -58,6 +62,8 @@ class TqRestaurantPizza : public Minigame, public SelectionPulse {
   Routine PlacePizzaItem();
   void SetFlying(bool flying);
   Routine ReturnPizzaItems(std::vector<PizzaItem*> items, bool isReset);
+  /// None when it has no target entries.
+  static const PizzaTarget* LastTarget(const PizzaItem& item);
   /// The same way, as it is numbered while its curve runs backwards.
   static FlightPath WayBack(const FlightPath& way);
   void WinCheck();
