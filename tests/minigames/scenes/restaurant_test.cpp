@@ -527,6 +527,25 @@ TEST_F(FlowerWindow, TheSlotHintWaitsForTheNextFlowerOfTheOrderToBeInTheBar) {
   EXPECT_FALSE(window.itemOrder[1].isUsed);
 }
 
+// A wrong round lists the reset once; the flowers still on the lawn are moved before it at each update.
+TEST(FlowerWindowHints, AFlowerStillOnTheLawnIsHintedBeforeTheResetOfAWrongRound) {
+  Player player = Player::In("flower_window");
+  Begin(player);
+  for (const char* flower : {"Flower0", "Flower1"}) Take(player, flower);
+  Use(player, "yellow_sunflower", "WindowBox");
+  player.Step(2);
+  EXPECT_EQ(FirstHinted(), FindObject("Reset"));
+  Take(player, "Flower2");
+  player.Step(2);
+  const std::vector<HintObject>& hinted = HintList::GetList()->HintObjects;
+  const auto place = [&](const char* name) {
+    return std::ranges::find_if(hinted,
+                                [&](const HintObject& entry) { return entry.obj && entry.obj->Name() == name; }) -
+           hinted.begin();
+  };
+  EXPECT_LT(place("Flower3"), place("Reset"));
+}
+
 TEST_F(FlowerWindow, GivesEverythingBackWhenItIsFullAndWrong) {
   EXPECT_THAT(HintedItems(), ElementsAre("red_rose"));
   Plant({"yellow_sunflower", "red_rose", "violet_hyacinth", "early_tulip"});

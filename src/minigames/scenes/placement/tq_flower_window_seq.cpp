@@ -113,7 +113,12 @@ Routine Flowers::SetHint() {
   co_await NextFrame();
   std::erase(copiedItems, nullptr);
   for (auto copy = copiedItems.rbegin(); copy != copiedItems.rend(); ++copy) RehintFirst(ObjectOf(*copy));
-  isWrong ? HintFirst(ObjectOf(resetButton), true) : Unhint(ObjectOf(resetButton));
+  // Put first once: a reset listed already stays behind the copies that lead now.
+  if (!isWrong) {
+    Unhint(ObjectOf(resetButton));
+  } else if (const Ref<HintList> hints = HintList::GetList(); hints && resetButton) {
+    hints->AddToHintFirst(ObjectOf(resetButton));
+  }
 
   const std::vector<Ref<ItemSlotBehaviour>> slots = AllSlots();
   for (const Ref<ItemSlotBehaviour>& slot : slots) {
