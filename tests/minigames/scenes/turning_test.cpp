@@ -195,6 +195,34 @@ TEST_F(Turning, NumbersGoRoundAndTheHintsStillLeadHomeAfterAReset) {
   EXPECT_EQ(TokensIn({"Slot0", "Slot5"}), (Names{"Number1", "Number6"}));
 }
 
+TEST(TurningNumbers, AGroupThatNoButtonNamesLeavesNoHintUntilItComesRound) {
+  Player player = Player::InYaml(R"(
+  - {use: kit/minigame, Minigame: {showDescription: false}}
+  - {name: Hints, HintList: {}}
+  - {name: Slot$i, repeat: 4, position: [$i, 0], children: [{name: Token$i}]}
+  - {name: Knob$i, repeat: 2, position: [$i, -2], BoxCollider: {}, EventTrigger: {pointerDown: {on: /Numbers, call: Gravity05RotatingNumbers.SwapChildren, with: $i}}}
+  - name: Numbers
+    Gravity05RotatingNumbers:
+      swapingObjectsGroup:
+        - {repeat: 2, item: {ID: $i, rotatePoint: Knob$i, slotsOfSwapableObjects: [Slot0, Slot1, Slot2, Slot3]}}
+      button: [{button: Knob0, id: 0}]
+      hint: [Knob0])");
+  player.Step(2);
+  const auto firstHinted = [] {
+    const std::vector<HintObject>& hinted = HintList::GetList()->HintObjects;
+    return hinted.empty() ? std::string() : hinted[0].obj->Name();
+  };
+  ASSERT_EQ(firstHinted(), "Knob0");
+  const auto press = [&] {
+    player.Tap("Knob1");
+    player.Wait(1);
+  };
+  press();
+  EXPECT_EQ(firstHinted(), "") << "the move to undo has no button to show";
+  for (int more = 0; more < 3; ++more) press();
+  EXPECT_EQ(firstHinted(), "Knob0") << "round again, the hints lead home";
+}
+
 // Levers
 
 TEST_F(Turning, LeversStopAtTheirLimitsAndWinOnTheGreen) {

@@ -13,6 +13,11 @@ void HintStack::Push(const Ref<Object>& tapped, int cycleLength) {
   if (tapped) taps.insert(taps.begin(), std::max(cycleLength - 1, 0), tapped);
 }
 
+void HintStack::RecordNone(int cycleLength) {
+  if (!taps.empty() && !taps.front()) return taps.pop_front();
+  taps.insert(taps.begin(), std::max(cycleLength - 1, 0), nullptr);
+}
+
 void HintStack::Play(const Ref<Object>& tapped, int cycleLength) {
   Withdraw();
   Record(tapped, cycleLength);

@@ -23,8 +23,11 @@ class HintStack {
   void Withdraw() const;
   /// Takes the next tap off the scene's hint list by the list's own removal, which warns when it is not listed.
   void Unlist() const;
-  /// None when the board is back where it began.
+  /// A move that no button stands for: like Record, with an empty entry in place of the button.
+  void RecordNone(int cycleLength);
+  /// None when the board is back where it began, or when the next move has no button.
   Ref<Object> Front() const { return taps.empty() ? nullptr : taps.front(); }
+  bool Empty() const { return taps.empty(); }
 
  private:
   std::deque<Ref<Object>> taps;

@@ -86,9 +86,13 @@ void Gravity05RotatingNumbers::SwapChildren(int ID) {
   }
   interactable = false;
   const auto pressed = std::ranges::find(button, ID, &Btn::id);
-  if (path.Front() && pressed != button.end()) {
+  if (!path.Empty()) {
     path.Unlist();
-    path.Record(pressed->button, kPressesToComeRound);
+    if (pressed != button.end()) {
+      path.Record(pressed->button, kPressesToComeRound);
+    } else {
+      path.RecordNone(kPressesToComeRound);
+    }
     path.Offer();
   }
   StartRoutine(RotateGroup(ID));
