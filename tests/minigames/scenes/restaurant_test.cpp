@@ -544,6 +544,7 @@ TEST(FlowerWindowHints, AFlowerStillOnTheLawnIsHintedBeforeTheResetOfAWrongRound
            hinted.begin();
   };
   EXPECT_LT(place("Flower3"), place("Reset"));
+  EXPECT_LT(place("Reset"), std::ssize(hinted)) << "the reset stays listed";
 }
 
 TEST_F(FlowerWindow, GivesEverythingBackWhenItIsFullAndWrong) {

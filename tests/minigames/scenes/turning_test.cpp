@@ -210,16 +210,18 @@ TEST(TurningNumbers, AGroupThatNoButtonNamesLeavesNoHintUntilItComesRound) {
   player.Step(2);
   const auto firstHinted = [] {
     const std::vector<HintObject>& hinted = HintList::GetList()->HintObjects;
-    return hinted.empty() ? std::string() : hinted[0].obj->Name();
+    return hinted.empty() || !hinted[0].obj ? std::string() : hinted[0].obj->Name();
   };
   ASSERT_EQ(firstHinted(), "Knob0");
   const auto press = [&] {
     player.Tap("Knob1");
     player.Wait(1);
   };
+  for (int presses = 1; presses < 4; ++presses) {
+    press();
+    EXPECT_EQ(firstHinted(), "") << "the move to undo has no button to show, after " << presses;
+  }
   press();
-  EXPECT_EQ(firstHinted(), "") << "the move to undo has no button to show";
-  for (int more = 0; more < 3; ++more) press();
   EXPECT_EQ(firstHinted(), "Knob0") << "round again, the hints lead home";
 }
 

@@ -88,7 +88,7 @@ void Gravity05RotatingNumbers::SwapChildren(int ID) {
   const auto pressed = std::ranges::find(button, ID, &Btn::id);
   if (!path.Empty()) {
     path.Unlist();
-    if (pressed != button.end()) {
+    if (pressed != button.end() && pressed->button) {
       path.Record(pressed->button, kPressesToComeRound);
     } else {
       path.RecordNone(kPressesToComeRound);
